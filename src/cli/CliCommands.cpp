@@ -1,0 +1,9 @@
+#include "CliCommand.h"
+
+// Each command lives in a file of its own; this table makes it known to main and to --help.
+const std::vector<CliCommand> &cliCommands()
+{
+    static const std::vector<CliCommand> commands{
+    };
+    return commands;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The process-wide date and number formats. Every date the program shows or reads goes through
+// these functions, so the system locale never changes what a user sees or what a file holds.
+namespace DateFormat {
+
+// kind 0: dd.mm.yyyy (the program's own format); 1: yyyy-mm-dd (individual-records files from
+// 2017); 2: yyyy-mm-dd with '-' between time parts. Other kinds change nothing.
+void setDateFormat(int kind);
+int currentKind();
+
+// The date that stands for "no date" (the day before 31.12.1899 + 1, as the stored lists expect).
+QDate zeroDate();
+bool isZero(const QDate &date);
+
+// Reads a date in the current short format; one-digit day and month are accepted.
+bool tryStrToDate(const QString &text, QDate &result);
+// As tryStrToDate; a text that is no date throws AppError "'<text>' не является правильной датой".
+QDate strToDate(const QString &text);
+QString dateToStr(const QDate &date);
+
+// Numbers always use the point as decimal separator; surrounding blanks are ignored.
+bool tryStrToFloat(const QString &text, double &result);
+double strToFloat(const QString &text);
+// The shortest text with a point: 1.5 stays "1.5", 2 gives "2".
+QString floatToStr(double value);
+
+// The text of an empty masked date field.
+inline const QString &emptyDateMask()
+{
+    static const QString mask = QStringLiteral("  .  .    ");
+    return mask;
+}
+}

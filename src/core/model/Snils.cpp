@@ -1,0 +1,29 @@
+#include "Snils.h"
+
+namespace Snils {
+
+bool checkSNILS(const QString &text)
+{
+    QString digits = text;
+    if (text.contains(QLatin1Char('-'))) {
+        digits.clear();
+        for (int position : {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14})
+            if (position <= text.size())
+                digits.append(text.at(position - 1));
+    }
+    if (digits.size() <= 10)
+        return false;
+    auto digit = [&](int i) { return static_cast<int>(digits.at(i).unicode()) - '0'; };
+    for (int i = 0; i < 11; ++i)
+        if (digit(i) < 0 || digit(i) > 9)
+            return false;
+    const int control = digit(9) * 10 + digit(10);
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += (9 - i) * digit(i);
+    int expected = sum % 101;
+    if (expected == 100)
+        expected = 0;
+    return control == expected;
+}
+}

@@ -1,0 +1,93 @@
+#include "TApplicationShell.h"
+
+#include "TAboutBox.h"
+#include "TErrorWithStackTraceForm.h"
+#include "TGateForm.h"
+#include "TMainForm.h"
+#include "TParamForm.h"
+#include "TalvenApplication.h"
+
+#include "app/AppError.h"
+#include "app/DateFormat.h"
+#include "app/ProgramDir.h"
+#include "app/TEXEVersionData.h"
+#include "app/TLogger.h"
+
+TApplicationShell::TApplicationShell(TalvenApplication &app, QString homeOption)
+    : m_app(app), m_homeOption(std::move(homeOption))
+{
+}
+
+TApplicationShell::~TApplicationShell() = default;
+
+bool TApplicationShell::start()
+{
+    try {
+        runSequence();
+        return true;
+    } catch (const AppError &e) {
+        m_failureText = e.message();
+    } catch (const std::exception &e) {
+        m_failureText = QString::fromUtf8(e.what());
+    }
+    m_splash.reset();
+    TLogger &log = TLogger::instance();
+    log.AddEntry(QStringLiteral("Ошибка при инициализации!!!"));
+    log.AddEntry(m_failureText);
+    return false;
+}
+
+void TApplicationShell::runSequence()
+{
+    TLogger &log = TLogger::instance();
+    log.AddEntry(QStringLiteral("Логгер успешно создан"));
+    log.AddEntry(QStringLiteral("Установка разделителей дат и времени"));
+    DateFormat::setDateFormat(0);
+    log.AddEntry(QStringLiteral("Запуск программы (") + programVersionText() + QLatin1Char(')'));
+
+    log.AddEntry(QStringLiteral("Инициализация"));
+    m_app.setApplicationName(QStringLiteral("Программа для подготовки перечня"));
+    ProgramDir::resolve(m_homeOption, TalvenApplication::applicationDirPath());
+    ProgramDir::installMissingDataFiles();
+
+    // The keyboard layout belongs to the desktop session here; there is nothing to switch.
+    log.AddEntry(QStringLiteral("Установка региональных стандартов"));
+
+    m_splash = std::make_unique<TGateForm>(programVersionText());
+    m_splash->show();
+    log.AddEntry(QStringLiteral("Отображение окна запуска программы"));
+
+    m_splash->setStatus(QStringLiteral("Идет загрузка: Установка соединения с БД"));
+    log.AddEntry(QStringLiteral("Установка соединения с БД"));
+
+    m_splash->setStatus(QStringLiteral("Идет загрузка: Создание форм"));
+    log.AddEntry(QStringLiteral("Создание форм"));
+    createForms();
+
+    m_splash->hide();
+    m_splash.reset();
+    log.AddEntry(QStringLiteral("Инициализация завершена"));
+    m_mainForm->show();
+}
+
+void TApplicationShell::createForms()
+{
+    m_mainForm = std::make_unique<TMainForm>();
+    m_errorForm = std::make_unique<TErrorWithStackTraceForm>(m_mainForm.get());
+    m_app.setErrorHandler([this](const QString &message, const QStringList &stack) { FormCallStack(message, stack); });
+    m_paramForm = std::make_unique<TParamForm>(m_mainForm.get());
+    m_aboutBox = std::make_unique<TAboutBox>(m_mainForm.get());
+    m_paramForm->setDatabasePath(programDir() + QStringLiteral("source.db"));
+    m_mainForm->setDialogs(m_paramForm.get(), m_aboutBox.get());
+    QObject::connect(m_mainForm.get(), &TMainForm::firstShown, m_mainForm.get(), [this] { onFirstShow(); });
+}
+
+void TApplicationShell::onFirstShow()
+{
+}
+
+void TApplicationShell::FormCallStack(const QString &message, const QStringList &stack)
+{
+    m_errorForm->SetError(message, stack);
+    m_errorForm->exec();
+}

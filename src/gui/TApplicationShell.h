@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class TAboutBox;
+class TErrorWithStackTraceForm;
+class TGateForm;
+class TMainForm;
+class TParamForm;
+class TalvenApplication;
+
+// The program's start-up sequence and the windows that live for the whole run.
+class TApplicationShell
+{
+public:
+    TApplicationShell(TalvenApplication &app, QString homeOption);
+    ~TApplicationShell();
+
+    // Runs the start-up up to the event loop. On an error returns false with failureText set and
+    // the failure lines logged; the caller then offers to save the log and ends the program.
+    bool start();
+    const QString &failureText() const { return m_failureText; }
+
+    TMainForm *mainForm() const { return m_mainForm.get(); }
+    TErrorWithStackTraceForm *errorForm() const { return m_errorForm.get(); }
+    TParamForm *paramForm() const { return m_paramForm.get(); }
+
+    // What the error window shows for an error no command handled.
+    void FormCallStack(const QString &message, const QStringList &stack);
+
+private:
+    void runSequence();
+    void createForms();
+    void onFirstShow();
+
+    TalvenApplication &m_app;
+    QString m_homeOption;
+    QString m_failureText;
+    std::unique_ptr<TGateForm> m_splash;
+    std::unique_ptr<TMainForm> m_mainForm;
+    std::unique_ptr<TErrorWithStackTraceForm> m_errorForm;
+    std::unique_ptr<TParamForm> m_paramForm;
+    std::unique_ptr<TAboutBox> m_aboutBox;
+};

@@ -1,0 +1,29 @@
+#include "TalvenApplication.h"
+
+#include "app/AppError.h"
+#include "app/CallStack.h"
+
+#include <QDebug>
+
+TalvenApplication::TalvenApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool TalvenApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const AppError &e) {
+        report(e.message());
+    } catch (const std::exception &e) {
+        report(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void TalvenApplication::report(const QString &message)
+{
+    const QStringList stack = CallStack::capture(1);
+    if (m_handler)
+        m_handler(message, stack);
+    else
+        qWarning().noquote() << message;
+}

@@ -1,0 +1,38 @@
+#include "TestHome.h"
+
+#include "app/ProgramDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestHome::TestHome() : m_previous(ProgramDir::path())
+{
+    ProgramDir::set(m_dir.path());
+}
+
+TestHome::~TestHome()
+{
+    ProgramDir::set(m_previous.isEmpty() ? QDir::tempPath() : m_previous);
+}
+
+const QString &TestHome::path() const
+{
+    return ProgramDir::path();
+}
+
+QString TestHome::writeFile(const QString &relative, const QByteArray &content) const
+{
+    const QString fileName = path() + relative;
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return fileName;
+}
+
+QByteArray TestHome::readFile(const QString &relative) const
+{
+    QFile file(path() + relative);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
