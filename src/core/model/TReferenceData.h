@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TDopTariffLgotGroup.h"
+#include "TSameLgotGroup.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The classifiers of the schema file and the rules of the rule file, read once at start-up and
+// shared by every window, check and exchange service. The GUI fills its choice lists from here.
+struct TReferenceData
+{
+    // Classifiers read with the main window, in schema order.
+    QStringList listTypes;     // КлассификаторТиповПеречня
+    QStringList orgTypes;      // КлассификаторТиповПредприятий
+    QStringList activityTypes; // КлассификаторВидовДеятельности
+
+    // Classifiers read with the subdivision editor.
+    QStringList changeTypes;  // КлассификаторТиповИзмененияПеречня (cbPosChangeType)
+    QStringList allUtClasses; // КлассификаторКлассУТ (AllUtClasses; also cbNamUTClass)
+    QStringList basisCodes;   // КлассификаторОснованийЛьготы (cbPosBasis, cbNamBasis)
+    QStringList stagBases;    // КлассификаторОснованийИсчисленияСтажа (cbNamStag)
+    QStringList terrConds;    // КлассификаторТерриториальныхУсловий (TerrConds)
+    QStringList dopTariffs;   // КлассификаторДополнительныйТариф (slDopTariff)
+    QStringList list12;       // КлассификаторПрофессий from its second value on
+    QStringList list1only;    // entries of list12 that begin with "1"
+    QStringList list2only;    // entries of list12 that begin with "2"
+    // Lower-cased list-position code -> the classifier's spelling.
+    QHash<QString, QString> list12Spelling;
+
+    // The first missing classifier of each reader ("Схема данных не соответствует формату: ...");
+    // empty when every classifier was found.
+    QString mainFailure;
+    QString editorFailure;
+
+    // The rule file.
+    TSameLgotGroup sameLgotRules;
+    TDopTariffLgotGroup dopTariffRules;
+    QStringList partRateWarnings; // "<ЛьготноеОснование>;<Код>;<ОснованиеВыслуги>"
+
+    // The data of this run; empty until the start-up (or a test) installs them.
+    static const TReferenceData &current();
+    static void setCurrent(TReferenceData data);
+};
