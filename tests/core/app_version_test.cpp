@@ -1,0 +1,38 @@
+#include "app/AppError.h"
+#include "app/DateFormat.h"
+#include "app/TEXEVersionData.h"
+
+#include <gtest/gtest.h>
+
+TEST(VersionTest, ProgramVersionIsTheFirstThreeComponents)
+{
+    EXPECT_EQ(TEXEVersionData::shortVersion(QStringLiteral("3.6.17.1151")), QStringLiteral("3.6.17"));
+    EXPECT_EQ(TEXEVersionData::shortVersion(QStringLiteral("3.10.2.5")), QStringLiteral("3.10.2"));
+    EXPECT_EQ(TEXEVersionData::shortVersion(QStringLiteral("1.0.0.7")), QStringLiteral("1.0.0"));
+    EXPECT_EQ(programVersionText(), programVersion() + QStringLiteral(" от ") + programReleaseDate());
+    QDate release;
+    EXPECT_TRUE(DateFormat::tryStrToDate(programReleaseDate(), release));
+}
+
+TEST(DateFormatTest, DatesAreDayMonthYearAndNumbersUseThePoint)
+{
+    DateFormat::setDateFormat(0);
+    EXPECT_EQ(DateFormat::dateToStr(QDate(2024, 3, 5)), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(DateFormat::strToDate(QStringLiteral("1.2.2023")), QDate(2023, 2, 1));
+    EXPECT_THROW(DateFormat::strToDate(QStringLiteral("31.02.2023")), AppError);
+    EXPECT_THROW(DateFormat::strToDate(QStringLiteral("2023-02-01")), AppError);
+    EXPECT_DOUBLE_EQ(DateFormat::strToFloat(QStringLiteral("12.5")), 12.5);
+    EXPECT_THROW(DateFormat::strToFloat(QStringLiteral("12,5")), AppError);
+    EXPECT_EQ(DateFormat::floatToStr(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(DateFormat::floatToStr(2), QStringLiteral("2"));
+}
+
+TEST(DateFormatTest, YearFirstKindReadsIndividualRecordDatesUntilResetAndUnknownKindsChangeNothing)
+{
+    DateFormat::setDateFormat(1);
+    EXPECT_EQ(DateFormat::strToDate(QStringLiteral("2023-02-01")), QDate(2023, 2, 1));
+    DateFormat::setDateFormat(7);
+    EXPECT_EQ(DateFormat::currentKind(), 1);
+    DateFormat::setDateFormat(0);
+    EXPECT_EQ(DateFormat::dateToStr(QDate(2023, 2, 1)), QStringLiteral("01.02.2023"));
+}
