@@ -1,0 +1,72 @@
+#pragma once
+
+#include "TDBData.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One of the subdivision editor's two tables without any widget: rows of text cells, row 0 the
+// header, the last row the empty entry row. Each row carries its TDBData, its row mark and (in the
+// named list) the fired flag.
+class TEditorTable
+{
+public:
+    enum class Kind { Positions, NameList };
+
+    // A table with the header row and one empty entry row.
+    static TEditorTable positions();
+    static TEditorTable nameList();
+
+    Kind kind() const { return m_kind; }
+    bool isPositions() const { return m_kind == Kind::Positions; }
+    int columnCount() const { return m_columnCount; }
+    int rowCount() const { return int(m_rows.size()); }
+    // Data rows are 1 .. rowCount()-2.
+    int lastDataRow() const { return rowCount() - 2; }
+
+    // Cells outside the table read as empty; writing outside the table is ignored.
+    const QString &cell(int row, int column) const;
+    void setCell(int row, int column, const QString &text);
+    const QStringList &rowCells(int row) const { return m_rows.at(row).cells; }
+
+    TDBData &data(int row) { return m_rows.at(row).data; }
+    const TDBData &data(int row) const { return m_rows.at(row).data; }
+    // The row's identity, -1 for a row outside the table.
+    int rowIdOf(int row) const;
+    // The first row 1 .. rowCount()-1 carrying the identity, -1 when none does.
+    int rowOfRowId(int rowId) const;
+
+    bool isMarked(int row) const { return m_rows.at(row).marked; }
+    void setMarked(int row, bool marked) { m_rows.at(row).marked = marked; }
+    bool isFired(int row) const { return m_rows.at(row).fired; }
+    void setFired(int row, bool fired) { m_rows.at(row).fired = fired; }
+
+    // Whether any cell of the row, column 0 included, holds text.
+    bool hasDataInRow(int row) const;
+
+    // Inserts an empty row with a fresh TDBData before the given row (1 .. rowCount()); returns it.
+    int insertRow(int before);
+    // Appends an empty row with a fresh TDBData; returns its index.
+    int appendRow();
+    // Removes a data row; the header and the last remaining row are never removed.
+    void removeRow(int row);
+    // Back to the header and one empty entry row.
+    void clearRows();
+
+private:
+    struct Row
+    {
+        QStringList cells;
+        TDBData data;
+        bool marked = false;
+        bool fired = false;
+    };
+
+    TEditorTable(Kind kind, const QStringList &titles);
+    Row emptyRow() const;
+
+    Kind m_kind;
+    int m_columnCount;
+    std::vector<Row> m_rows;
+};

@@ -1,0 +1,158 @@
+#include "TMessageList.h"
+
+#include "TEditorTable.h"
+
+#include <QRegularExpression>
+#include <iterator>
+
+TMessageList::Id TMessageList::append(const QString &text, int kind, std::optional<TMessageLocator> locator)
+{
+    const Id id = m_nextId++;
+    if (locator && locator->table)
+        m_byRow[RowKey(locator->table, locator->rowId)].insert(id);
+    indexText(id, text);
+    m_items.emplace(id, TMessage{text, kind, std::move(locator)});
+    return id;
+}
+
+void TMessageList::setText(Id id, const QString &text)
+{
+    const auto it = m_items.find(id);
+    if (it == m_items.end() || it->second.text == text)
+        return;
+    unindexText(id, it->second.text);
+    it->second.text = text;
+    indexText(id, text);
+}
+
+void TMessageList::remove(Id id)
+{
+    const auto it = m_items.find(id);
+    if (it == m_items.end())
+        return;
+    unindexText(id, it->second.text);
+    const auto &locator = it->second.locator;
+    if (locator && locator->table) {
+        const RowKey key(locator->table, locator->rowId);
+        auto rowIt = m_byRow.find(key);
+        if (rowIt != m_byRow.end()) {
+            rowIt->erase(id);
+            if (rowIt->empty())
+                m_byRow.erase(rowIt);
+        }
+    }
+    m_items.erase(it);
+}
+
+void TMessageList::clear()
+{
+    m_items.clear();
+    m_byText.clear();
+    m_byRow.clear();
+}
+
+const TMessage *TMessageList::message(Id id) const
+{
+    const auto it = m_items.find(id);
+    return it == m_items.end() ? nullptr : &it->second;
+}
+
+std::vector<TMessageList::Id> TMessageList::ids() const
+{
+    std::vector<Id> result;
+    result.reserve(m_items.size());
+    for (const auto &entry : m_items)
+        result.push_back(entry.first);
+    return result;
+}
+
+TMessageList::Id TMessageList::idAt(int index) const
+{
+    if (index < 0 || index >= size())
+        return 0;
+    return std::next(m_items.begin(), index)->first;
+}
+
+TMessageList::Id TMessageList::firstWithText(const QString &text) const
+{
+    const auto it = m_byText.constFind(textKey(text));
+    return it == m_byText.constEnd() ? 0 : *it->begin();
+}
+
+std::vector<TMessageList::Id> TMessageList::rowItems(const TEditorTable *table, int rowId) const
+{
+    const auto it = m_byRow.constFind(RowKey(table, rowId));
+    if (it == m_byRow.constEnd())
+        return {};
+    return std::vector<Id>(it->begin(), it->end());
+}
+
+bool TMessageList::isWarning(const QString &text)
+{
+    return text.contains(QStringLiteral("Предупреждение"));
+}
+
+int TMessageList::warningCount() const
+{
+    int count = 0;
+    for (const auto &entry : m_items)
+        count += isWarning(entry.second.text) ? 1 : 0;
+    return count;
+}
+
+int TMessageList::errorCount() const
+{
+    return size() - warningCount();
+}
+
+TMessageTarget TMessageList::locate(Id id)
+{
+    TMessageTarget target;
+    const auto it = m_items.find(id);
+    if (it == m_items.end() || !it->second.locator || !it->second.locator->namesComponent())
+        return target;
+    const TMessageLocator &locator = *it->second.locator;
+    if (!locator.table) {
+        target.page = 0;
+        target.field = locator.field;
+        return target;
+    }
+    target.page = 1;
+    target.table = locator.table;
+    int row = locator.row;
+    if (locator.table->rowIdOf(row) != locator.rowId) {
+        row = locator.table->rowOfRowId(locator.rowId);
+        if (row < 0)
+            return target;
+        relocateRow(it->second, id, row);
+    }
+    target.row = row;
+    target.column = locator.column;
+    return target;
+}
+
+void TMessageList::relocateRow(TMessage &item, Id id, int newRow)
+{
+    // "строка 5" must not also match inside "строка 52".
+    const QRegularExpression oldRow(QStringLiteral("строка %1(?!\\d)").arg(item.locator->row),
+                                    QRegularExpression::CaseInsensitiveOption);
+    QString text = item.text;
+    text.replace(oldRow, QStringLiteral("строка %1").arg(newRow));
+    item.locator->row = newRow;
+    setText(id, text);
+}
+
+void TMessageList::indexText(Id id, const QString &text)
+{
+    m_byText[textKey(text)].insert(id);
+}
+
+void TMessageList::unindexText(Id id, const QString &text)
+{
+    auto it = m_byText.find(textKey(text));
+    if (it == m_byText.end())
+        return;
+    it->erase(id);
+    if (it->empty())
+        m_byText.erase(it);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TMessageLocator.h"
+#include "TMessageTarget.h"
+
+#include <QHash>
+#include <QPair>
+#include <QString>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+// One message of the list: its text, its kind (1 field or subdivision, 2 positions row, 3
+// named-list row, 4 no tables filled) and, unless it is a bare collected item, its locator.
+struct TMessage
+{
+    QString text;
+    int kind = 1;
+    std::optional<TMessageLocator> locator;
+};
+
+// The subdivision editor's message list without its view. Items keep their insertion order (new
+// ones at the end). Lookups by exact text (without regard to case) and by table row go through
+// indexes, so adding, finding and removing never walks the list.
+class TMessageList
+{
+public:
+    using Id = quint64; // 0 = no item
+
+    Id append(const QString &text, int kind, std::optional<TMessageLocator> locator);
+    void setText(Id id, const QString &text);
+    void remove(Id id);
+    void clear();
+
+    int size() const { return int(m_items.size()); }
+    bool isEmpty() const { return m_items.empty(); }
+    const TMessage *message(Id id) const;
+    // Every item id, top to bottom.
+    std::vector<Id> ids() const;
+    // The item shown at a position of the list, 0 when there is none.
+    Id idAt(int index) const;
+
+    // The first item (from the top) whose text equals the text without regard to case.
+    Id firstWithText(const QString &text) const;
+    // The items about one table row (by its identity), top to bottom.
+    std::vector<Id> rowItems(const TEditorTable *table, int rowId) const;
+
+    // A message is a warning when its text contains "Предупреждение"; any other is an error.
+    static bool isWarning(const QString &text);
+    int warningCount() const;
+    int errorCount() const;
+
+    // The click on an item: where to go. A table row that moved is found again by its identity;
+    // the row number in the text and the locator then follow it.
+    TMessageTarget locate(Id id);
+
+private:
+    using RowKey = QPair<const TEditorTable *, int>;
+
+    static QString textKey(const QString &text) { return text.toCaseFolded(); }
+    void indexText(Id id, const QString &text);
+    void unindexText(Id id, const QString &text);
+    void relocateRow(TMessage &item, Id id, int newRow);
+
+    std::map<Id, TMessage> m_items;
+    QHash<QString, std::set<Id>> m_byText;
+    QHash<RowKey, std::set<Id>> m_byRow;
+    Id m_nextId = 1;
+};
