@@ -1,0 +1,213 @@
+#include "TCellChecks.h"
+
+#include "TCheckContext.h"
+#include "TCodeList.h"
+#include "TTest.h"
+#include "app/DateFormat.h"
+#include "editor/TEditorTable.h"
+#include "editor/TableColumns.h"
+
+namespace {
+struct RowColumns
+{
+    int basis1, list12, tariff, terrCond;
+};
+
+RowColumns columnsOf(const TEditorTable &table)
+{
+    if (table.isPositions())
+        return {PosCol::Basis1, PosCol::List12, PosCol::DopTariff, PosCol::TerrCond};
+    return {NameCol::Basis1, NameCol::List12, NameCol::DopTariff, NameCol::TerrCond};
+}
+}
+
+bool TCellChecks::testData(const TEditorTable &table, int row, const QString &message, int column)
+{
+    if (table.cell(row, column).isEmpty()) {
+        m_test.addError(TTest::rowPrefix(table, row), message, column, row, table, TTest::KindOfTable);
+        return false;
+    }
+    m_test.removeError(message, table, row);
+    return true;
+}
+
+bool TCellChecks::testDateFormat(const TEditorTable &table, int row, const QString &fieldName, int column)
+{
+    const QString &text = table.cell(row, column);
+    const QString base = QStringLiteral("Неверно заполнено поле \"") + fieldName
+                         + QStringLiteral("\". Даты заполняются в формате ДД.ММ.ГГГГ, например, 31.12.2006");
+    const bool valid = !text.isEmpty() && TTest::readDate(text).isValid();
+    if (text.isEmpty() || valid) {
+        m_test.removeError(base, table, row);
+        return valid;
+    }
+    const QString info = TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row)
+                         + QStringLiteral(", значение \"") + text + QStringLiteral("\": ");
+    m_test.setRowError(false, base, column, row, table, info);
+    return false;
+}
+
+void TCellChecks::testDates(TEditorTable &table, int row, bool skipOrder, int first)
+{
+    const bool positions = table.isPositions();
+    const QString begName = positions ? QStringLiteral("Дата ввода в штатное расписание")
+                                      : QStringLiteral("Начало периода работы");
+    const QString endName = positions ? QStringLiteral("Дата вывода из штатного расписания")
+                                      : QStringLiteral("Окончание периода работы");
+    for (const int column : {first, first + 1, first + 3, first + 4})
+        if (table.cell(row, column) == DateFormat::emptyDateMask())
+            table.setCell(row, column, QString());
+
+    testData(table, row, QStringLiteral("Не заполнено поле \"") + begName + QLatin1Char('"'), first);
+    if (!positions)
+        testData(table, row, QStringLiteral("Не заполнено поле \"") + endName + QLatin1Char('"'), first + 1);
+    const bool begValid = testDateFormat(table, row, begName, first);
+    const bool endValid = testDateFormat(table, row, endName, first + 1);
+    if (skipOrder)
+        return;
+    const QString base = endName + QStringLiteral(" не может быть раньше чем ") + begName.toLower();
+    const QString &begText = table.cell(row, first);
+    const QString &endText = table.cell(row, first + 1);
+    if (begValid && endValid && TTest::readDate(begText) > TTest::readDate(endText))
+        m_test.addError(TTest::rowPrefix(table, row) + endText + QStringLiteral(" ранее ") + begText
+                            + QStringLiteral(". "),
+                        base, first, row, table, TTest::KindOfTable);
+    else
+        m_test.removeError(base, table, row);
+}
+
+void TCellChecks::TestBasis(const TEditorTable &table, int row, int firstBasis)
+{
+    const QString base = QStringLiteral("Не указано ни одно из оснований пенсионной льготы");
+    const bool none = table.cell(row, firstBasis).isEmpty() && table.cell(row, firstBasis + 1).isEmpty()
+                      && table.cell(row, firstBasis + 2).isEmpty()
+                      && table.cell(row, columnsOf(table).terrCond).isEmpty();
+    if (none)
+        m_test.addError(TTest::rowPrefix(table, row), base, firstBasis, row, table, TTest::KindOfTable);
+    else
+        m_test.removeError(base, table, row);
+}
+
+void TCellChecks::testClassUT(const TEditorTable &table, int row, int tariffColumn, int utColumn)
+{
+    const QString missing = QStringLiteral(" Не указан класс условий труда");
+    const QString needless =
+        QStringLiteral(" Неправомерно указан класс условий труда, необходимо указать дополнительноый тариф");
+    const QString &ut = table.cell(row, utColumn);
+    const QString &tariff = table.cell(row, tariffColumn);
+    const QString prefix = TTest::rowPrefix(table, row);
+    // The warning and the error replace each other.
+    if (ut.isEmpty() && !tariff.isEmpty()) {
+        m_test.removeError(needless, table, row);
+        m_test.addError(prefix + QStringLiteral("[Предупреждение] "), missing, utColumn, row, table,
+                        TTest::KindOfTable);
+    } else if (!ut.isEmpty() && !tariff.contains(QStringLiteral("ДТ"))) {
+        m_test.removeError(missing, table, row);
+        m_test.addError(prefix + QStringLiteral("[Ошибка] "), needless, utColumn, row, table, TTest::KindOfTable);
+    } else {
+        m_test.removeError(missing, table, row);
+        m_test.removeError(needless, table, row);
+    }
+}
+
+void TCellChecks::testList12(const TEditorTable &table, int row, const TCodeList &choices, int codeColumn,
+                             int firstBasis)
+{
+    const QString base = QStringLiteral(" (столбец \"Позиция по спискам 1,2\")");
+    const QString &code = table.cell(row, codeColumn);
+    const auto bases = basesOf(table, row, firstBasis);
+    const auto has = [&bases](const char *basis) {
+        return std::find(bases.begin(), bases.end(), QString::fromUtf8(basis)) != bases.end();
+    };
+    const bool list1 = has("27-1");
+    const bool list2 = has("27-2");
+    const QString head = TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row);
+    QString info;
+    if (!code.isEmpty() && !list1 && !list2)
+        info = head + QStringLiteral(": Код профессии должен отсутствовать");
+    else if ((list1 || list2) && code.isEmpty())
+        info = head + QStringLiteral(": Не указан код профессии");
+    else if (!code.isEmpty() && !TTest::findInList(choices, code))
+        info = head + QStringLiteral(": Значение \"") + code + QStringLiteral("\" отсутствует в классификаторе");
+    else if (!code.isEmpty() && list1 && code.startsWith(QLatin1Char('2')))
+        info = head + QStringLiteral(": [Предупреждение] Для 27-1 код профессии должен начинаться с \"1\"");
+    else if (!code.isEmpty() && list2 && code.startsWith(QLatin1Char('1')))
+        info = head + QStringLiteral(":  [Предупреждение] Для 27-2 код профессии должен начинаться с \"2\"");
+    m_test.setRowError(info.isEmpty(), base, codeColumn, row, table, info);
+}
+
+void TCellChecks::testBasisForActual(const TEditorTable &table, int row, const QString &basis,
+                                     const QString &number, int column)
+{
+    const QString base = QStringLiteral(" (Неверно заполнено поле \"Код основания льготы ") + number
+                         + QStringLiteral("\")");
+    const QString actual = basis.isEmpty() ? basis : m_ctx.ref.sameLgotRules.getActual(basis, m_ctx.year);
+    if (actual == basis) {
+        m_test.removeError(base, table, row);
+        return;
+    }
+    const QString year = QString::number(m_ctx.year);
+    const QString prefix = TTest::rowPrefix(table, row);
+    const QString info = actual.isEmpty()
+                             ? prefix + QStringLiteral("Основание льготы ") + basis + QStringLiteral(" не актуально в ")
+                                   + year + QStringLiteral(" году")
+                             : prefix + QStringLiteral("[Предупреждение] Вместо основания льготы ") + basis
+                                   + QStringLiteral(" в ") + year + QStringLiteral(" году должно быть использовано ")
+                                   + actual;
+    m_test.setRowError(false, base, column, row, table, info);
+}
+
+TDopTariffLgotGroup::Bases TCellChecks::basesOf(const TEditorTable &table, int row, int first)
+{
+    return {table.cell(row, first), table.cell(row, first + 1), table.cell(row, first + 2)};
+}
+
+bool TCellChecks::tariffRequired(const TDopTariffLgotGroup &rules, const TDopTariffLgotGroup::Bases &bases,
+                                 const TPeriod &reporting, const QString &list12)
+{
+    return rules.NeedsAT(bases, reporting) && !rules.Exclusion(bases, list12);
+}
+
+void TCellChecks::testDopTariff(const TEditorTable &table, int row)
+{
+    const RowColumns columns = columnsOf(table);
+    const QString prefix = TTest::rowPrefix(table, row);
+    // The row prefix is part of the base, so each text belongs to its row.
+    const QString needless = prefix + QStringLiteral("В штатном расписании неправомерно указан \"Дополнительный тариф\"");
+    const QString missing = prefix + QStringLiteral("В штатном расписании должен быть указан \"Дополнительный тариф\"");
+    const auto bases = basesOf(table, row, columns.basis1);
+    const QString &code = table.cell(row, columns.list12);
+    const bool needs = m_ctx.ref.dopTariffRules.NeedsAT(bases, m_ctx.boundPeriod);
+    const bool tariffGiven = !QString(table.cell(row, columns.tariff)).remove(QLatin1Char('*')).isEmpty();
+    if (tariffGiven) {
+        m_test.removeError(missing, table, row);
+        if (needs)
+            m_test.removeError(needless, table, row);
+        else
+            m_test.addError(QString(), needless, columns.tariff, row, table, TTest::KindOfTable);
+        return;
+    }
+    m_test.removeError(needless, table, row);
+    if (needs && !m_ctx.ref.dopTariffRules.Exclusion(bases, code))
+        m_test.addError(QString(), missing, columns.tariff, row, table, TTest::KindOfTable);
+    else
+        m_test.removeError(missing, table, row);
+}
+
+void TCellChecks::testOnCorrectValue(const TEditorTable &table, int row, int column, const TCodeList &choices,
+                                     const QString &name)
+{
+    const QString base = QStringLiteral("нет в классификаторе \"") + name + QLatin1Char('"');
+    QString value = table.cell(row, column);
+    if (value.endsWith(QLatin1Char('*')))
+        value.chop(1);
+    QString missing;
+    for (const QString &part : value.split(QLatin1Char(';'))) {
+        if (!TTest::findInList(choices, part.trimmed())) {
+            missing = part.trimmed();
+            break;
+        }
+    }
+    m_test.setRowError(missing.isEmpty(), base, column, row, table,
+                       TTest::rowPrefix(table, row) + QStringLiteral("Значения \"") + missing + QStringLiteral("\" "));
+}

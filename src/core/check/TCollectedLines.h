@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The message lines gathered while validators run in collecting mode: each distinct line once, in
+// the order first raised. One collector may serve the validators of several subdivisions.
+class TCollectedLines
+{
+public:
+    void add(const QString &line);
+    const QStringList &lines() const { return m_lines; }
+    void clear();
+
+private:
+    QStringList m_lines;
+    QSet<QString> m_seen;
+};

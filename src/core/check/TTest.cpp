@@ -1,0 +1,137 @@
+#include "TTest.h"
+
+#include "TCodeList.h"
+#include "TCollectedLines.h"
+#include "app/DateFormat.h"
+#include "editor/TEditorTable.h"
+
+TTest::Id TTest::collect(const QString &info, const QString &base)
+{
+    m_collector->add(QStringLiteral("- ") + info + base);
+    // A caller that sets the text afterwards needs an item to set.
+    return m_list.append(QString(), 0, std::nullopt);
+}
+
+TTest::Id TTest::addError(const QString &info, const QString &base, int column, int row,
+                          const TEditorTable &table, int kind)
+{
+    if (lightMode())
+        return collect(info, base);
+    if (const Id found = findRowError(base, row, table))
+        return found;
+    const int rowId = table.rowIdOf(row);
+    const QString text = info + base;
+    // An identical text counts as the same message only within the same row: another row's item
+    // may carry a stale row number after rows moved.
+    for (const Id id : m_list.rowItems(&table, rowId))
+        if (m_list.message(id)->text.compare(text, Qt::CaseInsensitive) == 0)
+            return id;
+    if (kind == KindOfTable)
+        kind = table.isPositions() ? KindPosition : KindNameList;
+    TMessageLocator locator;
+    locator.table = &table;
+    locator.row = row;
+    locator.column = column;
+    locator.rowId = rowId;
+    return m_list.append(text, kind, locator);
+}
+
+TTest::Id TTest::addFieldError(const QString &info, const QString &base, const QString &field, int kind)
+{
+    if (lightMode())
+        return collect(info, base);
+    const QString text = info + base;
+    if (const Id found = m_list.firstWithText(text))
+        return found;
+    TMessageLocator locator;
+    locator.field = field;
+    return m_list.append(text, kind, locator);
+}
+
+void TTest::removeErrorByText(const QString &text)
+{
+    if (lightMode())
+        return;
+    m_list.remove(m_list.firstWithText(text));
+}
+
+TTest::Id TTest::findRowError(const QString &base, int row, const TEditorTable &table) const
+{
+    if (base.isEmpty())
+        return 0;
+    const int rowId = table.rowIdOf(row);
+    if (rowId < 0)
+        return 0;
+    for (const Id id : m_list.rowItems(&table, rowId))
+        if (m_list.message(id)->text.contains(base))
+            return id;
+    return 0;
+}
+
+void TTest::removeError(const QString &base, const TEditorTable &table, int row)
+{
+    if (lightMode())
+        return;
+    m_list.remove(findRowError(base, row, table));
+}
+
+void TTest::removeErrorsForAllString(const TEditorTable &table, int row)
+{
+    const int rowId = table.rowIdOf(row);
+    if (rowId < 0)
+        return;
+    for (const Id id : m_list.rowItems(&table, rowId))
+        m_list.remove(id);
+}
+
+void TTest::setRowError(bool ok, const QString &base, int column, int row, const TEditorTable &table,
+                        const QString &info)
+{
+    if (ok) {
+        removeError(base, table, row);
+        return;
+    }
+    setText(addError(info, base, column, row, table, KindOfTable), info + base);
+}
+
+bool TTest::findInList(const TCodeList &choices, const QString &value)
+{
+    return value.isEmpty() || choices.contains(value);
+}
+
+QDate TTest::readDate(const QString &text)
+{
+    QDate date;
+    if (text.isEmpty() || !DateFormat::tryStrToDate(text, date) || date.year() < 1850 || date.year() > 2100)
+        return QDate();
+    return date;
+}
+
+bool TTest::periodWithin(const QString &begin, const QString &end, const QDate &from, const QDate &to)
+{
+    const QDate first = readDate(begin);
+    const QDate last = readDate(end);
+    if (!first.isValid() || !last.isValid())
+        return true;
+    return from >= first && to <= last;
+}
+
+bool TTest::hasDataInRow(const TEditorTable &table, int row)
+{
+    return table.hasDataInRow(row);
+}
+
+bool TTest::isEmptyDate(const QString &text)
+{
+    return text.isEmpty() || text == DateFormat::emptyDateMask();
+}
+
+QString TTest::gridTitle(const TEditorTable &table)
+{
+    return table.isPositions() ? QStringLiteral("Позиции шт. расписания") : QStringLiteral("Поименный список");
+}
+
+QString TTest::rowPrefix(const TEditorTable &table, int row)
+{
+    return gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + QStringLiteral(": ");
+}
