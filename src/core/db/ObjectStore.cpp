@@ -1,0 +1,274 @@
+#include "ObjectStore.h"
+
+#include "RowValues.h"
+#include "app/AppError.h"
+#include "StoreTransaction.h"
+#include "SqliteConnection.h"
+#include "app/DateFormat.h"
+#include "model/RussianCollation.h"
+
+namespace {
+bool containsName(const QStringList &names, const QString &name)
+{
+    for (const QString &candidate : names) {
+        if (RussianCollation::compare(candidate, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+QStringList storedNames(SqliteConnection &connection, const QString &sql, int key)
+{
+    SqliteStatement &query = connection.cached(sql);
+    query.bind(1, key);
+    QStringList names;
+    while (query.next())
+        names << query.text(0);
+    return names;
+}
+
+QString withoutDateMask(const QString &date)
+{
+    return date == DateFormat::emptyDateMask() ? QString() : date;
+}
+
+RowValues &numberOrNull(RowValues &values, const char *column, const QString &text)
+{
+    return text.trimmed().isEmpty() ? values.null(column) : values.number(column, text);
+}
+}
+
+QString ObjectStore::duplicateSubdivisionMessage()
+{
+    return QStringLiteral("Запись о подразделении с таким номером и таким участком уже существует!");
+}
+
+void ObjectStore::updateStored(const RowValues &values, const char *table, const char *keyColumn, int key)
+{
+    if (values.update(m_connection, table, keyColumn, key) == 0)
+        throw AppError(QStringLiteral("В таблице %1 нет записи с ключом %2").arg(QString::fromLatin1(table)).arg(key));
+}
+
+void ObjectStore::saveListData(TTheList &list)
+{
+    RowValues values;
+    values.text("crDate", list.date)
+        .text("type", list.listType)
+        .integer("accPK", list.accPK)
+        .integer("lstYear", RowValues::toInteger(list.year))
+        .integer("lstPeriod", list.period);
+    if (list.list_id == -1)
+        list.list_id = values.insert(m_connection, "List");
+    else
+        updateStored(values, "List", "list_id", list.list_id);
+}
+
+void ObjectStore::saveOrgData(TTheList &list)
+{
+    StoreTransaction transaction(m_connection);
+    RowValues values;
+    values.text("checkStatus", list.checkStatus)
+        .text("regNum", list.num)
+        .text("name", list.name)
+        .text("orgType", list.orgType)
+        .text("discription", list.discript);
+    const std::pair<std::optional<TOfficial> *, const char *> officials[] = {
+        {&list.dir, "director_id"}, {&list.bossOK, "boss_OK_id"}, {&list.bossPK, "boss_PK_id"}};
+    for (const auto &[official, column] : officials) {
+        if (!*official)
+            continue;
+        transaction.setId((*official)->off_id, storeOfficial(**official));
+        values.integer(column, (*official)->off_id);
+    }
+    updateStored(values, "List", "list_id", list.list_id);
+    transaction.commit();
+}
+
+QString ObjectStore::saveOfficial(TOfficial &official)
+{
+    official.off_id = storeOfficial(official);
+    return QString::number(official.off_id);
+}
+
+int ObjectStore::storeOfficial(const TOfficial &official)
+{
+    RowValues values;
+    values.text("fio", official.fio).text("post", official.post).text("phone", official.phone);
+    if (official.off_id == -1)
+        return values.insert(m_connection, "Official");
+    updateStored(values, "Official", "off_id", official.off_id);
+    return official.off_id;
+}
+
+void ObjectStore::saveOrgActivity(const TTheList &list)
+{
+    syncActivities("org_acttype", "list_id", list.list_id, list.actTypes);
+}
+
+void ObjectStore::saveSubdivActivity(const TSubdivision &subdivision)
+{
+    syncActivities("subdiv_acttype", "subdiv_id", subdivision.subdiv_id, subdivision.actTypes);
+}
+
+void ObjectStore::syncActivities(const char *table, const char *keyColumn, int key, const QStringList &names)
+{
+    const QString tableName = QString::fromLatin1(table);
+    const QString keyName = QString::fromLatin1(keyColumn);
+    StoreTransaction transaction(m_connection);
+    const QStringList stored =
+        storedNames(m_connection, QStringLiteral("select name from %1 where %2=?").arg(tableName, keyName), key);
+    for (const QString &name : stored) {
+        if (containsName(names, name))
+            continue;
+        m_connection.cached(QStringLiteral("delete from %1 where %2=? and name=?").arg(tableName, keyName))
+            .bindAll(key, name)
+            .exec();
+    }
+    QStringList present = stored;
+    for (const QString &name : names) {
+        if (containsName(present, name))
+            continue;
+        m_connection.cached(QStringLiteral("insert into %1 (%2, name) values(?, ?)").arg(tableName, keyName))
+            .bindAll(key, name)
+            .exec();
+        present << name;
+    }
+    transaction.commit();
+}
+
+int ObjectStore::findSubdivision(int listId, const QString &num, const QString &sectName)
+{
+    SqliteStatement &query = m_connection.cached(QStringLiteral(
+        "select subdiv_id from subdivision where list_id=?1 and num=?2 "
+        "and (sectionName=?3 or (?3='' and sectionName is null)) order by subdiv_id"));
+    query.bindAll(listId, num, sectName);
+    return query.next() ? query.integer(0) : -1;
+}
+
+QString ObjectStore::saveSubdiv(const TTheList &list, TSubdivision &subdivision)
+{
+    RowValues values;
+    const bool isNew = subdivision.subdiv_id == -1;
+    if (isNew) {
+        if (findSubdivision(list.list_id, subdivision.num, subdivision.sectName) != -1)
+            return duplicateSubdivisionMessage();
+        values.integer("list_id", list.list_id);
+    }
+    values.text("num", subdivision.num)
+        .text("name", subdivision.name)
+        .text("discription", subdivision.discript)
+        .text("attDate", subdivision.attDate)
+        .text("specDate", subdivision.specDate)
+        .text("manufactureName", subdivision.manufName)
+        .text("manufactureDiscr", subdivision.manufDiscr)
+        .text("sectionName", subdivision.sectName)
+        .text("sectionDiscr", subdivision.sectDiscr);
+    if (isNew)
+        subdivision.subdiv_id = values.insert(m_connection, "Subdivision");
+    else
+        updateStored(values, "Subdivision", "subdiv_id", subdivision.subdiv_id);
+    return {};
+}
+
+void ObjectStore::savePosition(const TSubdivision &subdivision, TListPosition &position)
+{
+    StoreTransaction transaction(m_connection);
+    RowValues values;
+    const bool isNew = position.position_id == -1;
+    if (isNew)
+        values.integer("subdiv_id", subdivision.subdiv_id);
+    values.text("profession", position.proff).text("discription", position.discr).text("okpdtr", position.okpdtr);
+    numberOrNull(values, "staff", position.total);
+    numberOrNull(values, "fact", position.fact);
+    values.text("list1_2", position.list12)
+        .text("dopTariff", position.dopTariff)
+        .text("utClass", position.utClass)
+        .text("docs", position.docs)
+        .text("begDate", position.period.fBeg);
+    if (!position.period.fEnd.isEmpty())
+        values.text("endDate", position.period.fEnd);
+    values.text("changeType", position.posType).text("attDate", position.attDate).text("specDate", position.specDate);
+    if (isNew)
+        transaction.setId(position.position_id, values.insert(m_connection, "ListPos"));
+    else
+        updateStored(values, "ListPos", "position_id", position.position_id);
+    syncBasis("position_id", position.position_id, position);
+    transaction.commit();
+}
+
+void ObjectStore::syncBasis(const char *keyColumn, int key, const BasisSlots &owner)
+{
+    const QString keyName = QString::fromLatin1(keyColumn);
+    QStringList model;
+    for (const QString &code : owner.basis) {
+        if (!code.isEmpty())
+            model << code;
+    }
+    const QStringList stored =
+        storedNames(m_connection, QStringLiteral("select name from PrivilegeBasis where %1=?").arg(keyName), key);
+    for (const QString &name : stored) {
+        if (!containsName(model, name))
+            m_connection.cached(QStringLiteral("delete from PrivilegeBasis where %1=? and name=?").arg(keyName)).bindAll(key, name).exec();
+    }
+    QStringList present = stored;
+    for (const QString &code : model) {
+        if (containsName(present, code))
+            continue;
+        m_connection.cached(QStringLiteral("insert into PrivilegeBasis (%1, name) values(?, ?)").arg(keyName)).bindAll(key, code).exec();
+        present << code;
+    }
+}
+
+void ObjectStore::saveEmpl(int subdivId, TEmployee &employee)
+{
+    employee.pensionDate = withoutDateMask(employee.pensionDate);
+    if (employee.empl_id == -1) {
+        SqliteStatement &query = m_connection.cached(QStringLiteral(
+            "SELECT e.empl_id as id FROM Employee e where subdiv_id=? and num=? and fam=? and nam=? and ot=? "
+            "and pensionDate=? order by e.empl_id"));
+        query.bindAll(subdivId, employee.num, employee.fam, employee.nam, employee.ot, employee.pensionDate);
+        if (query.next()) {
+            employee.empl_id = query.integer(0);
+            return;
+        }
+    }
+    RowValues values;
+    if (employee.empl_id == -1)
+        values.integer("subdiv_id", subdivId);
+    values.text("num", employee.num)
+        .text("fam", employee.fam)
+        .text("nam", employee.nam)
+        .text("ot", employee.ot)
+        .text("pensionDate", employee.pensionDate)
+        .text("address", employee.address);
+    if (employee.empl_id == -1)
+        employee.empl_id = values.insert(m_connection, "Employee");
+    else
+        updateStored(values, "Employee", "empl_id", employee.empl_id);
+}
+
+void ObjectStore::savePeriod(const TEmployee &employee, TWorkPeriod &period)
+{
+    StoreTransaction transaction(m_connection);
+    RowValues values;
+    const bool isNew = period.period_id == -1;
+    if (isNew)
+        values.integer("empl_id", employee.empl_id);
+    values.text("begDate", period.period.fBeg)
+        .text("endDate", period.period.fEnd)
+        .text("post", period.post)
+        .text("post_staff", period.post_staff)
+        .text("list1_2", period.list12)
+        .text("dopTariff", period.dopTariff)
+        .text("utClass", period.utClass);
+    if (!period.rate.trimmed().isEmpty())
+        values.number("rate", period.rate);
+    if (!period.hours.trimmed().isEmpty())
+        values.number("hours", period.hours);
+    if (isNew)
+        transaction.setId(period.period_id, values.insert(m_connection, "WorkPeriod"));
+    else
+        updateStored(values, "WorkPeriod", "period_id", period.period_id);
+    syncBasis("period_id", period.period_id, period);
+    transaction.commit();
+}
