@@ -1,0 +1,375 @@
+#include "TNameListChecks.h"
+
+#include "BasisCodeLists.h"
+#include "TCheckContext.h"
+#include "TFieldChecks.h"
+#include "TPartTimeRules.h"
+#include "TTest.h"
+#include "app/DateFormat.h"
+#include "editor/TEditorTable.h"
+#include "editor/TableColumns.h"
+#include "model/Snils.h"
+#include "model/TTheList.h"
+
+namespace {
+const QString factTime = QStringLiteral("ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ");
+const QString diver = QStringLiteral("ВОДОЛАЗ");
+// The periods for which the стаж basis ВИРУС may be given, and the first day of СЕЛО.
+const QDate virusFirst(2020, 1, 1);
+const QDate virusLast(2020, 9, 30);
+const QDate villageFirst(2022, 1, 1);
+
+QStringList basesOf(const TEditorTable &nameList, int row)
+{
+    return {nameList.cell(row, NameCol::Basis1), nameList.cell(row, NameCol::Basis2),
+            nameList.cell(row, NameCol::Basis3)};
+}
+
+bool readRate(const QString &text, double &rate)
+{
+    return DateFormat::tryStrToFloat(text, rate);
+}
+}
+
+QString TNameListChecks::periodText(const QString &begin, const QString &end)
+{
+    const bool begDate = TTest::readDate(begin).isValid();
+    const bool endDate = TTest::readDate(end).isValid();
+    QString text;
+    if (begDate)
+        text += QStringLiteral("с ") + begin;
+    if (begDate && endDate)
+        text += QLatin1Char(' ');
+    if (endDate)
+        text += QStringLiteral("по ") + end;
+    return text;
+}
+
+QString TNameListChecks::basisIn(const TEditorTable &nameList, int row, const TCodeList &codes) const
+{
+    for (const QString &basis : basesOf(nameList, row))
+        if (!basis.isEmpty() && codes.contains(basis))
+            return basis;
+    return QString();
+}
+
+void TNameListChecks::testSNILS(TEditorTable &nameList, int row)
+{
+    if (nameList.cell(row, NameCol::Snils) == QStringLiteral("   -   -      "))
+        nameList.setCell(row, NameCol::Snils, QString());
+    m_cells.testData(nameList, row, QStringLiteral("Не указан страховой номер работника"), NameCol::Snils);
+    const QString &number = nameList.cell(row, NameCol::Snils);
+    m_test.setRowError(number.isEmpty() || Snils::checkSNILS(number),
+                       QStringLiteral("не является верным страховым номером"), NameCol::Snils, row, nameList,
+                       TTest::rowPrefix(nameList, row) + QStringLiteral("Значение \"") + number
+                           + QStringLiteral("\" "));
+}
+
+TNameListChecks::NumberCounts TNameListChecks::countNumbers(const TEditorTable &nameList)
+{
+    NumberCounts counts;
+    for (int row = 1; row < nameList.rowCount(); ++row)
+        if (nameList.data(row).rowType == 1)
+            ++counts[nameList.cell(row, NameCol::Snils)];
+    return counts;
+}
+
+void TNameListChecks::testSNILSUniqueness(const TEditorTable &nameList, int row, const NumberCounts *counts)
+{
+    const QString &number = nameList.cell(row, NameCol::Snils);
+    bool repeated = false;
+    if (!number.isEmpty()) {
+        const int own = nameList.data(row).rowType == 1 ? 1 : 0;
+        if (counts) {
+            repeated = counts->value(number) - own > 0;
+        } else {
+            for (int other = 1; other < nameList.rowCount() && !repeated; ++other)
+                repeated = other != row && nameList.data(other).rowType == 1
+                           && nameList.cell(other, NameCol::Snils) == number;
+        }
+    }
+    m_test.setRowError(!repeated,
+                       QStringLiteral("встречается в списке более одного раза. Используйте возможность ввода "
+                                      "периодов работы."),
+                       NameCol::Snils, row, nameList,
+                       TTest::rowPrefix(nameList, row) + QStringLiteral("Работник со страховым номером \"") + number
+                           + QStringLiteral("\" "));
+}
+
+void TNameListChecks::testPeriod(const TEditorTable &nameList, int row)
+{
+    const QString &begText = nameList.cell(row, NameCol::PeriodBeg);
+    const QString &endText = nameList.cell(row, NameCol::PeriodEnd);
+    const QDate begin = TTest::readDate(begText);
+    const QDate end = TTest::readDate(endText);
+    const QDate periodBegin = TTest::readDate(m_ctx.boundPeriod.fBeg);
+    const QDate periodEnd = TTest::readDate(m_ctx.boundPeriod.fEnd);
+    const bool outside = begin.isValid() && end.isValid()
+                         && ((periodBegin.isValid() && begin < periodBegin) || (periodEnd.isValid() && end > periodEnd));
+    m_test.setRowError(!outside, QStringLiteral(", указанного для Перечня"), NameCol::PeriodBeg, row, nameList,
+                       TTest::rowPrefix(nameList, row) + QStringLiteral("Период работы ") + begText
+                           + QLatin1Char('-') + endText + QStringLiteral(" выходит за пределы отчетного периода (")
+                           + m_ctx.boundPeriod.fBeg + QLatin1Char('-') + m_ctx.boundPeriod.fEnd + QLatin1Char(')'));
+}
+
+void TNameListChecks::testRate(const TEditorTable &nameList, int row)
+{
+    const QString &rateText = nameList.cell(row, NameCol::Rate);
+    const QStringList bases = basesOf(nameList, row);
+    const BasisCodeLists &codes = BasisCodeLists::get();
+    bool rangeOk = true;
+    bool presenceOk = true;
+    double rate = 0;
+    if (rateText.isEmpty()) {
+        rangeOk = std::none_of(bases.begin(), bases.end(),
+                               [&codes](const QString &b) { return codes.forcedDoRate.contains(b); });
+    } else if (!readRate(rateText, rate)) {
+        rangeOk = presenceOk = false;
+    } else {
+        rangeOk = rate >= 0 && rate <= 2;
+        presenceOk = !std::all_of(bases.begin(), bases.end(),
+                                  [&codes](const QString &b) { return codes.forcedNoRate.contains(b); });
+    }
+    const QString info = TTest::rowPrefix(nameList, row) + QStringLiteral("Значение поля \"Ставка\" (") + rateText
+                         + QStringLiteral(") неверное. ");
+    m_test.setRowError(rangeOk, QStringLiteral("Ставка должна быть числом от 0 до 2"), NameCol::Rate, row, nameList,
+                       info);
+    m_test.setRowError(presenceOk, QStringLiteral("Ставка не должна указываться"), NameCol::Rate, row, nameList,
+                       info);
+}
+
+void TNameListChecks::testStag(const TEditorTable &nameList, int row)
+{
+    const QString period = QStringLiteral("Код \"ВИРУС\" проставляется для периодов работы с 01.01.2020 до 30.09.2020");
+    const QString combination =
+        QStringLiteral("Код \"ВИРУС\" должен сочетаться с кодами 27-1/27-2 или 27-ГД/27-ГДХР/27-СМ/27-СМХР");
+    if (nameList.cell(row, NameCol::Stag) != QStringLiteral("ВИРУС")) {
+        m_test.removeError(period, nameList, row);
+        m_test.removeError(combination, nameList, row);
+        return;
+    }
+    const QString &begText = nameList.cell(row, NameCol::PeriodBeg);
+    const QString &endText = nameList.cell(row, NameCol::PeriodEnd);
+    const QString info = TTest::rowPrefix(nameList, row) + QStringLiteral("Период работы ")
+                         + periodText(begText, endText) + QStringLiteral(" :");
+    const QDate begin = TTest::readDate(begText);
+    const QDate end = TTest::readDate(endText);
+    if ((begin.isValid() && begin < virusFirst) || (end.isValid() && end > virusLast))
+        m_test.addError(info, period, NameCol::Stag, row, nameList, TTest::KindNameList);
+    else
+        m_test.removeError(period, nameList, row);
+
+    static const QStringList partners{QStringLiteral("27-1"), QStringLiteral("27-2"), QStringLiteral("27-ГД"),
+                                      QStringLiteral("27-СМ"), QStringLiteral("27-ГДХР"), QStringLiteral("27-СМХР")};
+    const QStringList bases = basesOf(nameList, row);
+    if (std::any_of(bases.begin(), bases.end(), [](const QString &b) { return partners.contains(b); }))
+        m_test.removeError(combination, nameList, row);
+    else
+        m_test.addError(info, combination, NameCol::Stag, row, nameList, TTest::KindNameList);
+}
+
+void TNameListChecks::TestTerrCond(const TEditorTable &nameList, int row)
+{
+    const QString &condition = nameList.cell(row, NameCol::TerrCond);
+    if (condition != QStringLiteral("СЕЛО"))
+        return;
+    const QString &begText = nameList.cell(row, NameCol::PeriodBeg);
+    const QString base = QStringLiteral("Основание \"") + condition
+                         + QStringLiteral("\" может быть указано только для периодов начиная с ")
+                         + villageFirst.toString(QStringLiteral("dd.MM.yyyy"));
+    const QDate begin = TTest::readDate(begText);
+    if (begin.isValid() && begin < villageFirst)
+        m_test.addError(TTest::rowPrefix(nameList, row) + QStringLiteral("Период работы ")
+                            + periodText(begText, nameList.cell(row, NameCol::PeriodEnd)) + QStringLiteral(" :"),
+                        base, NameCol::TerrCond, row, nameList, TTest::KindNameList);
+    else
+        m_test.removeError(base, nameList, row);
+}
+
+void TNameListChecks::testFactStag(const TEditorTable &nameList, int row)
+{
+    const QString wrongBasis = QStringLiteral(" (Ошибка в поле фактически отработанного времени)");
+    const QString wrongMonths = QStringLiteral(" (Ошибка заполнения месяцев/часов)");
+    const QString wrongDays = QStringLiteral(" (Ошибка заполнения дней/минут)");
+    const QString &stag = nameList.cell(row, NameCol::Stag);
+    if (stag != factTime && stag != diver) {
+        m_test.removeError(wrongBasis, nameList, row);
+        m_test.removeError(wrongMonths, nameList, row);
+        m_test.removeError(wrongDays, nameList, row);
+        return;
+    }
+    const BasisCodeLists &codes = BasisCodeLists::get();
+    const QStringList bases = basesOf(nameList, row);
+    const bool needFact = std::any_of(bases.begin(), bases.end(), [&codes](const QString &b) {
+        return !b.trimmed().isEmpty() && !codes.forcedNotFact.contains(b);
+    });
+    const bool hoursBasis = !basisIn(nameList, row, codes.forcedFactHours).isEmpty();
+    const QString prefix = TTest::rowPrefix(nameList, row);
+    const QString &monthsText = nameList.cell(row, NameCol::FactMH);
+    const QString &daysText = nameList.cell(row, NameCol::FactDM);
+    if (!needFact || (monthsText.isEmpty() && daysText.isEmpty())) {
+        const QString info = needFact ? prefix + QStringLiteral("Не заполнено поле \"Отработано месяцев/часов\" или "
+                                                                "\"Отработано дней/минут\"")
+                                      : TTest::gridTitle(nameList) + QStringLiteral(", строка ")
+                                            + QString::number(row) + QStringLiteral(":Ошибочно указано основание \"")
+                                            + stag + QLatin1Char('"');
+        m_test.setRowError(false, wrongBasis, NameCol::Stag, row, nameList, info);
+        m_test.removeError(wrongMonths, nameList, row);
+        m_test.removeError(wrongDays, nameList, row);
+        return;
+    }
+
+    QString info = prefix;
+    bool basisOk = true;
+    bool monthsOk = true;
+    bool daysOk = true;
+    int months = monthsText.isEmpty() ? 0 : monthsText.trimmed().toInt(&monthsOk);
+    int days = daysText.isEmpty() ? 0 : daysText.trimmed().toInt(&daysOk);
+    if (!monthsOk || !daysOk) {
+        months = days = 0;
+        info += QStringLiteral(" Фактически отработанное время должно быть числом");
+        basisOk = false;
+    }
+    const bool timeBasis = !basisIn(nameList, row, codes.forcedFactTime).isEmpty() || stag == diver;
+    if (months < 0) {
+        info += QStringLiteral(" Количество фактически отработанных месяцев/часов должно быть положительным целым "
+                               "числом");
+        basisOk = false;
+    }
+    if (months > 0 && !timeBasis && !hoursBasis)
+        m_test.setRowError(months <= 12, wrongMonths, NameCol::FactMH, row, nameList,
+                           info + QStringLiteral(" Количество фактически отработанных месяцев не должно превышать 12"));
+    if (days < 0) {
+        info += QStringLiteral(" Количество фактически отработанных дней/минут должно быть положительным целым числом");
+        basisOk = false;
+    }
+    int basisColumn = NameCol::Stag;
+    if (days > 0) {
+        if (hoursBasis)
+            basisColumn = NameCol::FactDM;
+        if (timeBasis) {
+            m_test.setRowError(days <= 59, wrongDays, NameCol::FactDM, row, nameList,
+                               info + QStringLiteral(" Количество фактически отработанных минут не должно превышать 59"));
+        } else {
+            const QDate begin = TTest::readDate(nameList.cell(row, NameCol::PeriodBeg));
+            const QDate end = TTest::readDate(nameList.cell(row, NameCol::PeriodEnd));
+            if (!begin.isValid() || !end.isValid())
+                return;
+            const qint64 periodDays = begin.daysTo(end) + 1;
+            m_test.setRowError(days <= periodDays, wrongDays, NameCol::FactDM, row, nameList,
+                               info + QStringLiteral(" Количество фактически отработанных дней не должно превышать ")
+                                   + QString::number(periodDays));
+        }
+    }
+    m_test.setRowError(basisOk, wrongBasis, basisColumn, row, nameList, info);
+}
+
+void TNameListChecks::tNameListDoHoursTest(const TEditorTable &nameList, int row)
+{
+    const QString code = basisIn(nameList, row, BasisCodeLists::get().forcedFact);
+    if (code.isEmpty())
+        return;
+    const QString text = QStringLiteral("Поименный список, строка ") + QString::number(row)
+                         + QStringLiteral(": При наличии кода ") + code
+                         + QStringLiteral(" в поименном списке должно быть выбрано основание исчисления стажа "
+                                          "\"ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ\" и указаны значения в графах \"часов\" "
+                                          "и/или \"минут\".");
+    if (nameList.cell(row, NameCol::Stag) == factTime)
+        m_test.removeErrorByText(text);
+    else
+        m_test.addError(QString(), text, NameCol::Rate, row, nameList, TTest::KindOfTable);
+}
+
+void TNameListChecks::tNameListNoFieldTest(const TEditorTable &nameList, int row)
+{
+    if (nameList.cell(row, NameCol::Stag) != QStringLiteral("ПОЛЕ"))
+        return;
+    const QString code = basisIn(nameList, row, BasisCodeLists::get().forcedNoField);
+    m_test.setRowError(code.isEmpty(), QStringLiteral("основание ИС \"ПОЛЕ\" не должно указываться"), NameCol::Stag,
+                       row, nameList, QStringLiteral("Для льготы ") + code + QLatin1Char(' '));
+}
+
+void TNameListChecks::TestWrongTeacherHours(const TEditorTable &nameList, int row)
+{
+    const TCodeList &teachers = BasisCodeLists::get().TeacherBases;
+    const QString text = TTest::rowPrefix(nameList, row)
+                         + QStringLiteral("Графа \"Часы\" предназначена для указания выработки педагогического "
+                                          "персонала (")
+                         + teachers.delimitedText() + QLatin1Char(')');
+    if (!nameList.cell(row, NameCol::Hours).isEmpty() && basisIn(nameList, row, teachers).isEmpty())
+        m_test.addError(QString(), text, NameCol::Hours, row, nameList, TTest::KindField);
+    else
+        m_test.removeErrorByText(text);
+}
+
+void TNameListChecks::testStavkaADV1(const TEditorTable &nameList, int row)
+{
+    const QString base = QStringLiteral("Ставка должна быть числом от 1 до 2");
+    const QString &rateText = nameList.cell(row, NameCol::Rate);
+    double rate = 0;
+    int verdict = TPartTimeRules::Allowed;
+    if (!rateText.isEmpty() && readRate(rateText, rate) && rate < 1)
+        verdict = TPartTimeRules::checkIncRabDay(nameList.cell(row, NameCol::List12), nameList.cell(row, NameCol::Basis1),
+                                                 nameList.cell(row, NameCol::Basis3),
+                                                 nameList.cell(row, NameCol::Basis2), rate);
+    const QString warning = verdict == TPartTimeRules::Warning ? QStringLiteral("[Предупреждение] ") : QString();
+    m_test.setRowError(verdict == TPartTimeRules::Allowed, base, NameCol::Rate, row, nameList,
+                       TTest::rowPrefix(nameList, row) + warning + QStringLiteral("Значение поля \"Ставка\" (")
+                           + rateText + QStringLiteral(") неверное. "));
+}
+
+TNameListChecks::PeriodVerdict TNameListChecks::judgePeriods(const TNavOtPeriods &subdivision, bool heating,
+                                                             const QString &prefix, const QString &begText,
+                                                             const QString &endText) const
+{
+    const auto beg = [heating](const TNavOtPeriods &p, int n) { return heating ? p.getOtBeg(n) : p.getNavBeg(n); };
+    const auto end = [heating](const TNavOtPeriods &p, int n) { return heating ? p.getOtEnd(n) : p.getNavEnd(n); };
+    const auto complete = [&](const TNavOtPeriods &p, int n) { return !beg(p, n).isEmpty() && !end(p, n).isEmpty(); };
+    const bool own = complete(subdivision, 1) || complete(subdivision, 2);
+    const TNavOtPeriods &periods = own ? subdivision : static_cast<const TNavOtPeriods &>(*m_ctx.org);
+    const QDate from = TTest::readDate(begText);
+    const QDate to = TTest::readDate(endText);
+    PeriodVerdict verdict;
+    verdict.ok = false;
+    for (int n = 1; n <= 2; ++n)
+        if (complete(periods, n) && TTest::periodWithin(beg(periods, n), end(periods, n), from, to))
+            verdict.ok = true;
+    verdict.info = prefix + QStringLiteral("[Предупреждение] Период работы ") + begText + QLatin1Char('-') + endText
+                   + (own ? QStringLiteral(" не соответствует указанному для Подразделения ")
+                          : QStringLiteral(" не соответствует указанному для Перечня "))
+                   + (heating ? QStringLiteral("отопительному периоду (") : QStringLiteral("навигационному периоду ("))
+                   + beg(periods, 1) + QLatin1Char('-') + end(periods, 1) + QLatin1Char(' ') + beg(periods, 2)
+                   + QLatin1Char('-') + end(periods, 2) + QLatin1Char(')');
+    return verdict;
+}
+
+void TNameListChecks::testOtAndNavigationPeriods(const TEditorTable &nameList, int row)
+{
+    const QString base = QStringLiteral(" (Период работы не соответствует общей информации по Перечню)");
+    const QString &code = nameList.cell(row, NameCol::List12);
+    const QStringList bases = basesOf(nameList, row);
+    const bool navBasis = bases.contains(QStringLiteral("27-9")) || bases.contains(QStringLiteral("27-12"));
+    const QString &begText = nameList.cell(row, NameCol::PeriodBeg);
+    const QString &endText = nameList.cell(row, NameCol::PeriodEnd);
+    if ((code.isEmpty() && !navBasis) || !TTest::readDate(begText).isValid() || !TTest::readDate(endText).isValid()) {
+        m_test.removeError(base, nameList, row);
+        return;
+    }
+    if (!m_ctx.org)
+        return;
+    const auto &subdivisions = m_ctx.org->subdiv;
+    const auto subdivision = std::find_if(subdivisions.begin(), subdivisions.end(),
+                                          [this](const TSubdivision &s) { return s.subdiv_id == m_ctx.subdivId; });
+    if (subdivision == subdivisions.end())
+        return;
+    const QString prefix = TTest::rowPrefix(nameList, row);
+    PeriodVerdict result;
+    if (code == QStringLiteral("23200000-13786"))
+        result = judgePeriods(*subdivision, true, prefix, begText, endText);
+    if (TFieldChecks::isNavigationCode(code) || navBasis) {
+        const PeriodVerdict navigation = judgePeriods(*subdivision, false, prefix, begText, endText);
+        result.ok = result.ok && navigation.ok;
+        result.info = navigation.info;
+    }
+    m_test.setRowError(result.ok, base, NameCol::PeriodBeg, row, nameList, result.info);
+}
