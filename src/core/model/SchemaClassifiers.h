@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class XmlSafeDocument;
+
+// The classifiers of the schema file: every top-level named simple type with the values of its
+// enumeration facets, in document order.
+class SchemaClassifiers
+{
+public:
+    // Reads the schema file; throws AppError when it is missing, no XML or no XML Schema document.
+    static SchemaClassifiers load(const QString &path);
+    static SchemaClassifiers parse(const QByteArray &content, const QString &source);
+
+    // The classifier's entries, or nothing when the schema has no such simple type. The first
+    // value of the professions classifier is a heading, not an entry, and is left out.
+    std::optional<QStringList> entries(const QString &typeName) const;
+
+    static QString professionsType() { return QStringLiteral("КлассификаторПрофессий"); }
+
+private:
+    static SchemaClassifiers fromDocument(const XmlSafeDocument &doc, const QString &source);
+
+    QHash<QString, QStringList> m_types;
+};
