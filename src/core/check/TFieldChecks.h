@@ -46,8 +46,10 @@ public:
     // Navigation list codes of lists No. 1 and 2.
     static bool isNavigationCode(const QString &code);
 
-private:
+    // A date of a subdivision field: dd.mm.yyyy with a year from 1950 to 2080; invalid otherwise.
     static QDate fieldDate(const QString &text);
+
+private:
     void setFieldMessage(bool present, const QString &text, const QString &field);
     bool anyDataRow(const TEditorTable &positions, bool (*predicate)(const TEditorTable &, int)) const;
 
