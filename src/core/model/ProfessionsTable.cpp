@@ -1,0 +1,52 @@
+#include "ProfessionsTable.h"
+
+#include "app/AppError.h"
+#include "app/ProgramDir.h"
+#include "db/SqlTransaction.h"
+#include "db/SqliteConnection.h"
+
+#include <QFile>
+
+QString ProfessionsTable::textTablePath()
+{
+    return programDir() + QStringLiteral("professions.tsv");
+}
+
+std::vector<ProfessionsTable::Entry> ProfessionsTable::read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw AppError(QStringLiteral("Не удалось открыть классификатор профессий %1: %2").arg(path, file.errorString()));
+    std::vector<Entry> entries;
+    int lineNo = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        ++lineNo;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        const QString code = line.left(tab).trimmed();
+        const QString name = line.mid(tab + 1).trimmed();
+        if (tab < 0 || code.isEmpty() || name.isEmpty())
+            throw AppError(QStringLiteral("Классификатор профессий %1, строка %2: ожидается код позиции, табуляция и наименование")
+                               .arg(path)
+                               .arg(lineNo));
+        entries.emplace_back(code, name);
+    }
+    return entries;
+}
+
+int ProfessionsTable::fillWhenEmpty(SqliteConnection &classif, const QString &path)
+{
+    if (classif.scalarInt(QStringLiteral("SELECT count(*) FROM OKPDTR")) > 0)
+        return 0;
+    const std::vector<Entry> entries = read(path);
+    SqlTransaction transaction(classif);
+    SqliteStatement &insert = classif.cached(QStringLiteral("INSERT INTO OKPDTR (kod, name) VALUES (:kod, :name)"));
+    for (const Entry &entry : entries) {
+        insert.reset();
+        insert.bind(":kod", entry.first).bind(":name", entry.second).exec();
+    }
+    transaction.commit();
+    return int(entries.size());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class SqliteConnection;
+
+// The professions classifier shipped as a text table (list-position code, tab, profession name;
+// UTF-8; '#' starts a comment line), from which the table OKPDTR (kod, name) of classif.db is
+// built when that table is empty.
+class ProfessionsTable
+{
+public:
+    using Entry = std::pair<QString, QString>; // code, name
+
+    static QString textTablePath();
+    // Throws AppError when the file cannot be read or a line is not "code<TAB>name".
+    static std::vector<Entry> read(const QString &path);
+    // Fills OKPDTR from the text table, in one transaction, when it has no rows; returns the
+    // number of rows added (0 when the table already had rows).
+    static int fillWhenEmpty(SqliteConnection &classif, const QString &path);
+};
