@@ -1,5 +1,6 @@
 #include "ListStore.h"
 
+#include "ListQueries.h"
 #include "ObjectStore.h"
 #include "RowValues.h"
 #include "SqliteConnection.h"
@@ -51,13 +52,9 @@ bool ListStore::saveListToDB(TTheList &list, const QString &infoMsg, IProgress &
 
 int ListStore::storedListId(const TTheList &list)
 {
-    SqliteStatement &query =
-        m_connection.cached(QStringLiteral("select list_id from list where regnum=? and lstYear=? and lstPeriod=? order by list_id"));
-    query.bindAll(list.num, list.year, list.period);
-    if (query.next())
-        return query.integer(0);
-    if (list.list_id == -1)
-        return -1;
+    const int stored = ListQueries(m_connection).findList(list.num, list.year, list.period);
+    if (stored != -1 || list.list_id == -1)
+        return stored;
     // An id of a list that is no longer stored would add subdivisions to no list.
     SqliteStatement &own = m_connection.cached(QStringLiteral("select list_id from list where list_id=?"));
     own.bind(1, list.list_id);

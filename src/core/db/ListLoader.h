@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/TTheList.h"
+
+class IProgress;
+class SqliteConnection;
+class SqliteStatement;
+
+// Reads a stored list into a TTheList: the list row with its activities and officials and either
+// all its subdivisions or one of them, each with its positions and employees, work periods and
+// basis codes. Objects come in this order: subdivisions by name, then section (upper-cased);
+// positions by profession (upper-cased); employees by the configured order; work periods by begin
+// date (an unreadable date after the readable ones); basis codes in the order they were stored
+// (the first three of a position or period). Texts compare without regard to case, Ё beside Е.
+class ListLoader
+{
+public:
+    // How employees are ordered: the setting sortSubNameListBy is "num" for the insurance number,
+    // anything else means surname, name, patronymic.
+    enum class EmployeeOrder { ByName, ByNumber };
+    static EmployeeOrder employeeOrderFromSettings();
+
+    explicit ListLoader(SqliteConnection &connection, EmployeeOrder order = employeeOrderFromSettings())
+        : m_connection(connection), m_order(order)
+    {
+    }
+
+    static constexpr int allSubdivisions = -100;
+
+    // Fills a freshly constructed list (nothing is cleared). subdivId: one subdivision's key or
+    // allSubdivisions. A key without a List row gives empty list fields and no subdivisions.
+    // Progress: maximum = positions + employees read, advanced by one per position and employee;
+    // the text starts as leadingText (empty, or the text a caller has already shown, as the
+    // validation's light mode does) and each subdivision adds " <getName()> (Загрузка)" to it.
+    void loadOrgFromDB(int listId, int subdivId, TTheList &list, IProgress &progress,
+                       const QString &leadingText = QString());
+    // The official of a key; an official with empty texts (and id -1) when the row does not exist.
+    TOfficial loadOfficial(int offId);
+
+private:
+    void readListRow(int listId, TTheList &list);
+    void readSubdivisions(int listId, int subdivId, TTheList &list, const QString &leadingText);
+    void readPositions(int listId, int subdivId, TTheList &list);
+    void readEmployees(int listId, int subdivId, TTheList &list);
+    void readWorkPeriods(int listId, int subdivId, TTheList &list);
+    // The statement with its "%1" replaced by the condition on the subdivisions "s" to read (of the
+    // list, or the one subdivision), the keys bound.
+    SqliteStatement &scoped(const QString &sql, int listId, int subdivId);
+    void step();
+
+    SqliteConnection &m_connection;
+    EmployeeOrder m_order;
+    IProgress *m_progress = nullptr;
+    int m_position = 0;
+};

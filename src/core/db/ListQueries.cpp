@@ -1,0 +1,83 @@
+#include "ListQueries.h"
+
+#include "SqliteConnection.h"
+
+std::vector<ListQueries::ListRow> ListQueries::lists(ListOrder order)
+{
+    const QString orderBy = order == ListOrder::ByName   ? QStringLiteral("name,lstYear,list_id")
+                            : order == ListOrder::ByYear ? QStringLiteral("lstYear,name,list_id")
+                                                         : QStringLiteral("regNum,lstYear,list_id");
+    SqliteStatement &rows = m_connection.cached(QStringLiteral(
+        "select list_id,lstYear, IIF(lstPeriod=6,'полугодие', IIF(lstPeriod=3, 'I квартал', "
+        "IIF(lstPeriod=9,'9 месяцев','год'))), regNum,name from list order by ") + orderBy);
+    std::vector<ListRow> result;
+    while (rows.next())
+        result.push_back({rows.integer(0), rows.integer(1), rows.text(2), rows.text(3), rows.text(4)});
+    return result;
+}
+
+int ListQueries::findList(const QString &regNum, const QString &year, int period)
+{
+    SqliteStatement &row =
+        m_connection.cached(QStringLiteral("select list_id from list where regNum=? and lstYear=? and lstPeriod=? order by list_id"));
+    row.bindAll(regNum, year, period);
+    return row.next() ? row.integer(0) : -1;
+}
+
+std::vector<ListQueries::SubdivRow> ListQueries::subdivisions(int listId)
+{
+    SqliteStatement &rows = m_connection.cached(QStringLiteral(
+        "SELECT s.subdiv_id, s.num, s.name, s.sectionName as ss, "
+        "(select count(*) from ListPos p where p.subdiv_id=s.subdiv_id) AS posCount, "
+        "(select count(*) from employee e where e.subdiv_id=s.subdiv_id) AS emplCount "
+        "FROM Subdivision AS s where s.list_id=:id order by s.name, s.sectionName, s.subdiv_id"));
+    rows.bind(":id", listId);
+    std::vector<SubdivRow> result;
+    while (rows.next())
+        result.push_back({rows.integer(0), rows.text(1), rows.text(2), rows.text(3), rows.integer(4), rows.integer(5)});
+    return result;
+}
+
+int ListQueries::count(const QString &sql, int listId, int subdivId)
+{
+    SqliteStatement &row = m_connection.cached(sql);
+    row.bind(1, listId);
+    if (subdivId != -1)
+        row.bind(2, subdivId);
+    return row.next() ? row.integer(0) : 0;
+}
+
+int ListQueries::getPositionsCount(int listId)
+{
+    return count(QStringLiteral("select count(*) as c from ListPos as p inner join subdivision as s on (p.subdiv_id=s.subdiv_id) "
+                                "where s.list_id=?"),
+                 listId);
+}
+
+int ListQueries::getPositionsCount(int listId, int subdivId)
+{
+    return count(QStringLiteral("select count(*) as c from ListPos as p inner join subdivision as s on (p.subdiv_id=s.subdiv_id) "
+                                "where s.list_id=? and s.subdiv_id=?"),
+                 listId, subdivId);
+}
+
+int ListQueries::getEmplsCount(int listId)
+{
+    return count(QStringLiteral("select count(*) as c from employee as e inner join subdivision as s on (e.subdiv_id=s.subdiv_id) "
+                                "where s.list_id=?"),
+                 listId);
+}
+
+int ListQueries::getEmplsCount(int listId, int subdivId)
+{
+    return count(QStringLiteral("select count(*) as c from employee as e inner join subdivision as s on (e.subdiv_id=s.subdiv_id) "
+                                "where s.list_id=? and s.subdiv_id=?"),
+                 listId, subdivId);
+}
+
+int ListQueries::getWorkPeriodCount(int listId)
+{
+    return count(QStringLiteral("select count(*) as c from (employee as e inner join subdivision as s on (e.subdiv_id=s.subdiv_id)) "
+                                "inner join workperiod as wp on (e.empl_id=wp.empl_id) where s.list_id=?"),
+                 listId);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class SqliteConnection;
+
+// The module's queries about stored lists: the list of lists for choosing one, the subdivision table
+// of the main window, and the counts used for progress and report headers.
+class ListQueries
+{
+public:
+    explicit ListQueries(SqliteConnection &connection) : m_connection(connection) {}
+
+    struct ListRow
+    {
+        int listId = -1;
+        int year = 0;
+        QString periodName; // "I квартал", "полугодие", "9 месяцев" or "год"
+        QString regNum;
+        QString name;
+    };
+    // ADOOrgByNameQuery (name, year), ADOOrgByYearQuery (year, name), ADOOrgByRegnumQuery (number, year).
+    enum class ListOrder { ByName, ByYear, ByRegnum };
+    std::vector<ListRow> lists(ListOrder order);
+
+    // The key of the list of a registration number, year and period; -1 when there is none.
+    int findList(const QString &regNum, const QString &year, int period);
+
+    struct SubdivRow
+    {
+        int subdivId = -1;
+        QString num;
+        QString name;
+        QString sectionName;
+        int posCount = 0;
+        int emplCount = 0;
+    };
+    // ADOSubdivQuery: the subdivisions of a list by name and section, with their position and
+    // employee counts.
+    std::vector<SubdivRow> subdivisions(int listId);
+
+    int getPositionsCount(int listId);
+    int getPositionsCount(int listId, int subdivId);
+    int getEmplsCount(int listId);
+    int getEmplsCount(int listId, int subdivId);
+    int getWorkPeriodCount(int listId);
+
+private:
+    int count(const QString &sql, int listId, int subdivId = -1);
+
+    SqliteConnection &m_connection;
+};

@@ -1,0 +1,122 @@
+#include "ReportQueries.h"
+
+#include "SqliteConnection.h"
+
+std::vector<ReportQueries::FoundEmployee> ReportQueries::findEmployees(int listId, const SearchPatterns &patterns)
+{
+    SqliteStatement &rows = m_connection.cached(QStringLiteral(
+        "SELECT distinct s.name as name, s.sectionName as sName, e.num as num, "
+        "e.fam as fam, e.nam as nam, e.ot as ot, wp.post_staff as post, wp.list1_2 as list12, "
+        "min(wp.period_id) as p_id, e.subdiv_id as s_id, e.empl_id as e_id "
+        "FROM ((Employee as e inner join subdivision s on (e.subdiv_id = s.subdiv_id)) "
+        "inner join workperiod wp on (wp.empl_id=e.empl_id)) "
+        "inner join privilegebasis pb on (pb.period_id=wp.period_id) "
+        "where e.num like :num and e.fam like :fam and e.nam like :nam and e.ot like :ot "
+        "and pb.name like :basis and wp.list1_2 like :list12 and s.list_id= :list_id "
+        "group by s.name, s.sectionName, e.num, e.fam, e.nam, e.ot, wp.post_staff, wp.list1_2, e.subdiv_id, e.empl_id "
+        "order by s.name, s.sectionName, e.fam, e.nam, e.ot, e.empl_id"));
+    rows.bind(":num", patterns.num)
+        .bind(":fam", patterns.fam)
+        .bind(":nam", patterns.nam)
+        .bind(":ot", patterns.ot)
+        .bind(":basis", patterns.basis)
+        .bind(":list12", patterns.list12)
+        .bind(":list_id", listId);
+    std::vector<FoundEmployee> result;
+    while (rows.next()) {
+        result.push_back({rows.text(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.text(5), rows.text(6),
+                          rows.text(7), rows.integer(8), rows.integer(9), rows.integer(10)});
+    }
+    return result;
+}
+
+QStringList ReportQueries::basisOfPeriod(int periodId)
+{
+    SqliteStatement &rows =
+        m_connection.cached(QStringLiteral("SELECT name FROM PrivilegeBasis where period_id=:period_id order by privBasis_id"));
+    rows.bind(":period_id", periodId);
+    QStringList result;
+    while (rows.next())
+        result << rows.text(0);
+    return result;
+}
+
+std::vector<ReportQueries::PrintFormRow> ReportQueries::printForm(int listId)
+{
+    SqliteStatement &rows = m_connection.cached(QStringLiteral(
+        "SELECT position_id, Subdivision.name as nam, Subdivision.sectionName as snam, ListPos.okpdtr as okpdtr, "
+        "ListPos.profession as prof, ListPos.staff as staff, ListPos.fact as fact, ListPos.list1_2 as list12, "
+        "ListPos.docs as docs, ListPos.discription as status, ListPos.begDate as d1, ListPos.endDate as d2, "
+        "Subdivision.num as snum, Subdivision.subdiv_id as s_id "
+        "FROM Subdivision INNER JOIN ListPos ON Subdivision.subdiv_id = ListPos.subdiv_id "
+        "where subdivision.list_id=:list_id "
+        "order by Subdivision.name, Subdivision.sectionName, ListPos.profession, DateValue(ListPos.begDate) nulls last, "
+        "position_id"));
+    rows.bind(":list_id", listId);
+    std::vector<PrintFormRow> result;
+    while (rows.next()) {
+        result.push_back({rows.integer(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.text(5), rows.text(6),
+                          rows.text(7), rows.text(8), rows.text(9), rows.text(10), rows.text(11), rows.text(12),
+                          rows.integer(13)});
+    }
+    return result;
+}
+
+std::vector<ReportQueries::StaffRow> ReportQueries::forIncludeReport(int listId)
+{
+    SqliteStatement &rows = m_connection.cached(QStringLiteral(
+        "SELECT ss.subdiv_id, ss.name as subDivName, ss.sectionname as sectionName, l.profession as professionName, "
+        "sum(l.staff) as sSum "
+        "FROM Subdivision as ss INNER JOIN "
+        "(SELECT DISTINCT subdiv_id, profession, staff FROM ListPos as lp "
+        " where ifnull(lp.endDate,'')='' "
+        " or (not exists (select 1 from ListPos o where o.subdiv_id=lp.subdiv_id and o.profession=lp.profession "
+        "                 and ifnull(o.endDate,'')='') "
+        "     and DateValue(lp.endDate)=(select max(DateValue(endDate)) from ListPos "
+        "                                where subdiv_id=lp.subdiv_id and profession=lp.profession))) as l "
+        "ON ss.subdiv_id = l.subdiv_id "
+        "where list_id=:id "
+        "group by ss.subdiv_id, ss.name, ss.sectionname, l.profession "
+        "order by ss.name, ss.sectionname, l.profession"));
+    rows.bind(":id", listId);
+    std::vector<StaffRow> result;
+    while (rows.next())
+        result.push_back({rows.integer(0), rows.text(1), rows.text(2), rows.text(3), rows.number(4)});
+    return result;
+}
+
+std::vector<ReportQueries::EmployeeCountRow> ReportQueries::nameListReport(int listId)
+{
+    SqliteStatement &rows = m_connection.cached(QStringLiteral(
+        "select subdiv_id, name, professionName, sectionName, count(empl_id) as eCount from ("
+        " SELECT s.subdiv_id AS subdiv_id, s.name AS name, "
+        " IIF(isnull(wp.post_staff),'',CStr(wp.post_staff)) AS professionName, "
+        " IIF(isnull(s.sectionName),'',CStr(s.sectionName)) as sectionName, e.empl_id"
+        " FROM (subdivision s inner join employee e on e.subdiv_id=s.subdiv_id)"
+        " inner join workperiod wp ON wp.empl_id=e.empl_id"
+        " WHERE s.list_id=:id AND wp.endDate = (SELECT MAX(endDate) FROM workperiod "
+        "  WHERE empl_id=wp.empl_id AND post_staff=wp.post_staff)) "
+        "GROUP BY sectionName collate RUSSIAN, subdiv_id, name collate RUSSIAN, professionName collate RUSSIAN "
+        "ORDER BY sectionName collate RUSSIAN, subdiv_id, name collate RUSSIAN, professionName collate RUSSIAN"));
+    rows.bind(":id", listId);
+    std::vector<EmployeeCountRow> result;
+    while (rows.next())
+        result.push_back({rows.integer(0), rows.text(1), rows.text(2), rows.text(3), rows.integer(4)});
+    return result;
+}
+
+std::vector<ReportQueries::BasisCountRow> ReportQueries::nameListReport2(int listId)
+{
+    SqliteStatement &rows = m_connection.cached(QStringLiteral(
+        "select name as pbName, count(*) as pbCount from ("
+        " select pb.name from ((subdivision sub inner join employee e on (e.subdiv_id=sub.subdiv_id))"
+        " inner join workperiod wp on (wp.empl_id=e.empl_id))"
+        " inner join privilegebasis pb on (pb.period_id=wp.period_id)"
+        " where sub.list_id=:id group by pb.name, e.empl_id) "
+        "group by name collate RUSSIAN order by name collate RUSSIAN"));
+    rows.bind(":id", listId);
+    std::vector<BasisCountRow> result;
+    while (rows.next())
+        result.push_back({rows.text(0), rows.integer(1)});
+    return result;
+}

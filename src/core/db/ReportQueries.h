@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class SqliteConnection;
+
+// The prepared queries that the employee search and the reports run with their own values. Each
+// returns its result columns as rows; texts compare and sort without regard to case.
+class ReportQueries
+{
+public:
+    explicit ReportQueries(SqliteConnection &connection) : m_connection(connection) {}
+
+    // LIKE patterns of the employee search: '%' any text, '_' one character, case ignored.
+    struct SearchPatterns
+    {
+        QString num = QStringLiteral("%");
+        QString fam = QStringLiteral("%");
+        QString nam = QStringLiteral("%");
+        QString ot = QStringLiteral("%");
+        QString basis = QStringLiteral("%");
+        QString list12 = QStringLiteral("%");
+    };
+    struct FoundEmployee
+    {
+        QString name, sName, num, fam, nam, ot, post, list12;
+        int p_id = -1; // the first (lowest key) matching work period of the group
+        int s_id = -1;
+        int e_id = -1;
+    };
+    // ADOFindEmplQuery: one row per employee, profession and list code among the employee's work
+    // periods having a basis code that matches; by subdivision, section and name.
+    std::vector<FoundEmployee> findEmployees(int listId, const SearchPatterns &patterns);
+
+    // ADOBasisQuery: the basis codes of a work period in the order stored.
+    QStringList basisOfPeriod(int periodId);
+
+    struct PrintFormRow
+    {
+        int position_id = -1;
+        QString nam, snam, okpdtr, prof, staff, fact, list12, docs, status, d1, d2, snum;
+        int s_id = -1;
+    };
+    // ADOPrintFormQuery: the positions of a list by subdivision name, section, profession and begin
+    // date (an unreadable date last).
+    std::vector<PrintFormRow> printForm(int listId);
+
+    struct StaffRow
+    {
+        int subdiv_id = -1;
+        QString subDivName, sectionName, professionName;
+        double sSum = 0;
+    };
+    // ADOForIncludeReportQuery: staff numbers per subdivision and profession counting only the
+    // profession's current positions: the open ones (no end date), or, when none is open, those
+    // with the latest end date (compared as dates). Equal (subdivision, profession, staff) count once.
+    std::vector<StaffRow> forIncludeReport(int listId);
+
+    struct EmployeeCountRow
+    {
+        int subdiv_id = -1;
+        QString name, professionName, sectionName;
+        int eCount = 0;
+    };
+    // ADONameListReportQuery: employees per subdivision, section and staff profession, by each
+    // employee's work period of that profession with the greatest end date text.
+    std::vector<EmployeeCountRow> nameListReport(int listId);
+
+    struct BasisCountRow
+    {
+        QString pbName;
+        int pbCount = 0;
+    };
+    // ADONameListReportQuery2: employees per basis code over the list, each counted once per code.
+    std::vector<BasisCountRow> nameListReport2(int listId);
+
+private:
+    SqliteConnection &m_connection;
+};
