@@ -1,0 +1,41 @@
+#include "PerechFileName.h"
+
+#include "app/AppError.h"
+#include "model/TTheList.h"
+
+#include <QRegularExpression>
+
+namespace {
+bool isRegistrationNumber(const QString &num)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{3}-[0-9]{3}-[0-9]{6}")));
+    return pattern.match(num).hasMatch();
+}
+
+bool isYear(const QString &year)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}")));
+    return pattern.match(year).hasMatch();
+}
+}
+
+namespace PerechFileName {
+
+QString forList(const TTheList &list)
+{
+    if (!isRegistrationNumber(list.num))
+        throw AppError(QStringLiteral("Регистрационный номер организации «%1» не имеет вид 000-000-000000 "
+                                      "(три, три и шесть цифр через дефис). Файл не сохранен.")
+                           .arg(list.num));
+    if (!isYear(list.year))
+        throw AppError(QStringLiteral("Отчетный год «%1» не является четырехзначным числом. Файл не сохранен.")
+                           .arg(list.year));
+    return QStringLiteral("PERECH-Y-%1-P-%2-ORG-%3.XML").arg(list.year).arg(periodCode(list.period)).arg(list.num);
+}
+
+int periodCode(int period)
+{
+    return period == 12 || period == -1 ? 0 : period;
+}
+
+}

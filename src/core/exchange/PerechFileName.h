@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct TTheList;
+
+// The name a Перечень file is saved under: PERECH-Y-<year>-P-<period>-ORG-<registration number>.XML.
+namespace PerechFileName {
+// The period is 3, 6 or 9, or 0 for a whole year or an unchosen period. The registration number
+// becomes part of the name, so one that is not ddd-ddd-dddddd is refused (AppError): it could
+// otherwise name a file outside the chosen folder.
+QString forList(const TTheList &list);
+// The period as the file tells it: a whole year (12) and an unchosen period (-1) are 0.
+int periodCode(int period);
+}

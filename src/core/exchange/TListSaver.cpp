@@ -1,0 +1,38 @@
+#include "TListSaver.h"
+
+#include "PerechFileName.h"
+#include "PerechXmlComposer.h"
+
+#include "app/AppError.h"
+#include "app/IProgress.h"
+#include "check/BasisCodeLists.h"
+#include "model/TReferenceData.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppError(QStringLiteral("Не удалось создать файл %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(QStringLiteral("Ошибка записи в файл %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+}
+
+TListSaver::TListSaver(IProgress &progress) : m_progress(progress)
+{
+}
+
+QString TListSaver::saveList(const QString &folder, const TTheList &list, bool checkMark)
+{
+    const QString fileName = PerechFileName::forList(list);
+    m_progress.setText(QStringLiteral("Сохранение в файл ") + fileName + QStringLiteral("..."));
+    m_progress.setMaximum(list.getPosCount() + list.getEmplCount());
+    m_progress.setPosition(0);
+    PerechXmlComposer composer(TReferenceData::current().list12Spelling, BasisCodeLists::get().forcedFact, m_progress);
+    writeFile(QDir(folder).filePath(fileName), composer.compose(list, checkMark));
+    return fileName;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class IProgress;
+struct TTheList;
+
+// Saves a stored list as a Перечень file (windows-1251) in a chosen folder. The file is written to
+// a temporary file beside the target and renamed over it at the end, so a failure leaves neither a
+// partial file nor a damaged older one; failures are AppErrors the caller reports.
+class TListSaver
+{
+public:
+    explicit TListSaver(IProgress &progress);
+
+    // Writes the list; returns the file name without folder. checkMark adds
+    // ПровереноПриВыгрузке="true".
+    QString saveList(const QString &folder, const TTheList &list, bool checkMark);
+
+private:
+    IProgress &m_progress;
+};

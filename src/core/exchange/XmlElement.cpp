@@ -1,0 +1,106 @@
+#include "XmlElement.h"
+
+#include <cstring>
+
+namespace {
+QString fromXml(const xmlChar *text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(text));
+}
+
+bool isNamed(const xmlNode *node, const char *name)
+{
+    if (node->type != XML_ELEMENT_NODE)
+        return false;
+    return !node->ns || !node->ns->prefix ? std::strcmp(reinterpret_cast<const char *>(node->name), name) == 0
+                                          : XmlElement(node).tagName() == QString::fromUtf8(name);
+}
+
+void collect(const xmlNode *node, const char *name, std::vector<XmlElement> &found)
+{
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (isNamed(child, name))
+            found.emplace_back(child);
+        if (child->type == XML_ELEMENT_NODE)
+            collect(child, name, found);
+    }
+}
+}
+
+QString XmlElement::tagName() const
+{
+    if (!m_node)
+        return {};
+    const QString local = fromXml(m_node->name);
+    return m_node->ns && m_node->ns->prefix ? fromXml(m_node->ns->prefix) + QLatin1Char(':') + local : local;
+}
+
+std::optional<QString> XmlElement::attribute(const char *name) const
+{
+    if (!m_node)
+        return std::nullopt;
+    for (const xmlAttr *attr = m_node->properties; attr; attr = attr->next) {
+        if (std::strcmp(reinterpret_cast<const char *>(attr->name), name) != 0)
+            continue;
+        xmlChar *value = xmlNodeListGetString(m_node->doc, attr->children, 1);
+        QString text = fromXml(value);
+        xmlFree(value);
+        return text;
+    }
+    return std::nullopt;
+}
+
+QString XmlElement::attributeOr(const char *name, const QString &fallback) const
+{
+    return attribute(name).value_or(fallback);
+}
+
+QString XmlElement::text() const
+{
+    if (!m_node)
+        return {};
+    xmlChar *content = xmlNodeGetContent(m_node);
+    QString text = fromXml(content);
+    xmlFree(content);
+    return text;
+}
+
+XmlElement XmlElement::child(const char *name) const
+{
+    if (m_node)
+        for (const xmlNode *node = m_node->children; node; node = node->next)
+            if (isNamed(node, name))
+                return XmlElement(node);
+    return {};
+}
+
+std::vector<XmlElement> XmlElement::children(const char *name) const
+{
+    std::vector<XmlElement> found;
+    if (m_node)
+        for (const xmlNode *node = m_node->children; node; node = node->next)
+            if (isNamed(node, name))
+                found.emplace_back(node);
+    return found;
+}
+
+std::optional<QString> XmlElement::childText(const char *name) const
+{
+    const XmlElement found = child(name);
+    if (found.isNull())
+        return std::nullopt;
+    return found.text();
+}
+
+QString XmlElement::childTextOr(const char *name, const QString &fallback) const
+{
+    return childText(name).value_or(fallback);
+}
+
+std::vector<XmlElement> XmlElement::descendants(const char *name) const
+{
+    std::vector<XmlElement> found;
+    if (m_node)
+        collect(m_node, name, found);
+    return found;
+}

@@ -1,0 +1,219 @@
+#include "xml_sample_lists.h"
+
+#include "TestHome.h"
+
+#include "app/AppError.h"
+#include "app/Cp1251.h"
+#include "app/IProgress.h"
+#include "app/TEXEVersionData.h"
+#include "check/BasisCodeLists.h"
+#include "exchange/PerechFileName.h"
+#include "exchange/PerechXmlComposer.h"
+#include "exchange/TListSaver.h"
+#include "model/TReferenceData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray compose(const TTheList &list, bool checkMark = false)
+{
+    static const QHash<QString, QString> spelling = XmlSampleLists::list12Spelling();
+    NullProgress progress;
+    PerechXmlComposer composer(spelling, BasisCodeLists::get().forcedFact, progress);
+    return composer.compose(list, checkMark);
+}
+
+QString composeText(const TTheList &list, bool checkMark = false)
+{
+    return Cp1251::decode(compose(list, checkMark));
+}
+
+// The expected file, kept as UTF-8 text with LF line ends and the program version as @VERSION@.
+QByteArray expectedFile(const QString &name)
+{
+    QFile file(QStringLiteral(TALVEN_TEST_DATA_DIR "/xml/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("@VERSION@"), programVersion());
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return Cp1251::encode(text);
+}
+
+// The one line of the written text that starts with the given tag.
+QString lineStarting(const QString &text, const QString &start)
+{
+    for (const QString &line : text.split(QStringLiteral("\r\n")))
+        if (line.startsWith(start))
+            return line;
+    return {};
+}
+
+TTheList oneWorkPeriod(const TWorkPeriod &period)
+{
+    TTheList list = XmlSampleLists::minimal();
+    list.subdiv[1].empl[0].workPeriod = {period};
+    return list;
+}
+}
+
+TEST(XmlWriterTest, FullListIsWrittenByteForByte)
+{
+    EXPECT_EQ(compose(XmlSampleLists::full(), true), expectedFile(QStringLiteral("writer-full.xml")));
+}
+
+TEST(XmlWriterTest, MinimalListIsWrittenByteForByte)
+{
+    EXPECT_EQ(compose(XmlSampleLists::minimal()), expectedFile(QStringLiteral("writer-minimal.xml")));
+}
+
+TEST(XmlWriterTest, ReportingPeriodAttributeAndFileName)
+{
+    struct Case
+    {
+        int period;
+        const char *attribute; // the Перечень start tag's period part, empty when not written
+        const char *fileName;
+    };
+    const Case cases[] = {
+        {12, " ОтчетныйПериод=\"0\"", "PERECH-Y-2009-P-0-ORG-087-001-000124.XML"},
+        {0, "", "PERECH-Y-2009-P-0-ORG-087-001-000124.XML"},
+        {-1, "", "PERECH-Y-2009-P-0-ORG-087-001-000124.XML"},
+        {9, " ОтчетныйПериод=\"9\"", "PERECH-Y-2009-P-9-ORG-087-001-000124.XML"},
+        {3, " ОтчетныйПериод=\"3\"", "PERECH-Y-2009-P-3-ORG-087-001-000124.XML"},
+    };
+    for (const Case &c : cases) {
+        TTheList list = XmlSampleLists::minimal();
+        list.period = c.period;
+        EXPECT_EQ(lineStarting(composeText(list), QStringLiteral("<Перечень ")),
+                  QStringLiteral("<Перечень ОтчетныйГод=\"2009\"%1 ДатаСоставления=\"20.01.2010\" Тип=\"ИСХОДНЫЙ\" "
+                                 "СогласованоСПрофсоюзом=\"0\" СтатусПроверки=\"НЕ-ПРОВЕРЯЛСЯ\">")
+                      .arg(QString::fromUtf8(c.attribute)))
+            << c.period;
+        EXPECT_EQ(PerechFileName::forList(list), QString::fromUtf8(c.fileName)) << c.period;
+    }
+}
+
+TEST(XmlWriterTest, DatesAreTrimmedAndTwoDigitYearsCompleted)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"01.02.23", "01.02.2023"}, {" 01.02.2023 ", "01.02.2023"}, {"", ""},
+        {" 01.02.23", "01.02.2023"}, {"1.2.2023", "1.2.2023"}, {"01.02.2023", "01.02.2023"},
+    };
+    for (const auto &[stored, written] : cases)
+        EXPECT_EQ(PerechXmlComposer::normalisedDate(QString::fromUtf8(stored)), QString::fromUtf8(written)) << stored;
+}
+
+TEST(XmlWriterTest, WorkedTimeElementFollowsServiceBasisAndFirstBasis)
+{
+    struct Case
+    {
+        const char *stag;
+        const char *basis0;
+        const char *factMH;
+        const char *factDM;
+        const char *expected; // the element's lines joined by "|", empty when not written
+    };
+    const Case cases[] = {
+        {"ВОДОЛАЗ", "", "", "", "<ФактическиОтработано>|<Часов>0</Часов>|<Минут>0</Минут>|</ФактическиОтработано>"},
+        {"ПОЛЕ", "самолет", "7", "30", "<ФактическиОтработано>|<Часов>7</Часов>|<Минут>30</Минут>|</ФактическиОтработано>"},
+        {"ПОЛЕ", "НормСп", "7", "", "<ФактическиОтработано>|<Часов>7</Часов>|<Минут>0</Минут>|</ФактическиОтработано>"},
+        {"ПОЛЕ", "27-1", "2", "15", "<ФактическиОтработано>|<Месяцев>2</Месяцев>|<Дней>15</Дней>|</ФактическиОтработано>"},
+        {"УИК104", " САМОЛЕТ", "2", "15", "<ФактическиОтработано>|<Месяцев>2</Месяцев>|<Дней>15</Дней>|</ФактическиОтработано>"},
+        {"ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ", "ИТСМАВ", "1", "2", "<ФактическиОтработано>|<Часов>1</Часов>|<Минут>2</Минут>|</ФактическиОтработано>"},
+        {"ВЫСЛУГА", "САМОЛЕТ", "1", "2", ""},
+        {"", "САМОЛЕТ", "1", "2", ""},
+        {"поле", "САМОЛЕТ", "1", "2", ""},
+    };
+    for (const Case &c : cases) {
+        TWorkPeriod period;
+        period.period = TPeriod(QStringLiteral("01.01.2009"), QStringLiteral("31.12.2009"));
+        period.post_staff = QStringLiteral("Водитель");
+        period.stag = QString::fromUtf8(c.stag);
+        period.basis[0] = QString::fromUtf8(c.basis0);
+        period.factMH = QString::fromUtf8(c.factMH);
+        period.factDM = QString::fromUtf8(c.factDM);
+        const QString text = composeText(oneWorkPeriod(period));
+        const qsizetype from = text.indexOf(QStringLiteral("<ФактическиОтработано>"));
+        const qsizetype to = text.indexOf(QStringLiteral("</ФактическиОтработано>\r\n"));
+        const QString element = from < 0 ? QString() : text.mid(from, to + 23 - from).replace(QStringLiteral("\r\n"), QStringLiteral("|"));
+        EXPECT_EQ(element, QString::fromUtf8(c.expected)) << c.stag << " " << c.basis0;
+    }
+}
+
+TEST(XmlWriterTest, EveryValueIsWrittenWellFormed)
+{
+    struct Case
+    {
+        QString value;
+        const char *inText;      // the value as element text (a position's profession)
+        const char *inAttribute; // the value as an attribute (an employee's surname)
+    };
+    const Case cases[] = {
+        {QStringLiteral("A&B"), "A&amp;B", "A&amp;B"},
+        {QStringLiteral("\"<>\""), "\"&lt;&gt;\"", "&quot;&lt;&gt;&quot;"},
+        {QStringLiteral("&amp;"), "&amp;amp;", "&amp;amp;"},
+        {QString::fromUtf8("a\x01" "b\x1F" "c"), "abc", "abc"},
+        {QStringLiteral("a\tb\nc\rd"), "a\tb\nc&#13;d", "a&#9;b&#10;c&#13;d"},
+        {QStringLiteral("€ Ω 😀"), "€ &#937; &#128512;", "€ &#937; &#128512;"},
+        {QString(QChar(0xFFFE)) + QChar(0xD800) + QStringLiteral("x"), "x", "x"},
+    };
+    for (const Case &c : cases) {
+        TTheList list = XmlSampleLists::minimal();
+        list.subdiv[0].pos[0].proff = c.value;
+        list.subdiv[1].empl[0].fam = c.value;
+        const QString text = composeText(list);
+        EXPECT_TRUE(text.contains(QStringLiteral("<Профессия>%1</Профессия>\r\n").arg(QString::fromUtf8(c.inText))))
+            << c.inText;
+        EXPECT_TRUE(text.contains(QStringLiteral(" Фамилия=\"%1\" ").arg(QString::fromUtf8(c.inAttribute))))
+            << c.inAttribute;
+    }
+}
+
+TEST(XmlWriterTest, ProgressAdvancesOncePerPositionAndEmployee)
+{
+    struct Recorder : IProgress
+    {
+        std::vector<int> positions;
+        void setText(const QString &) override {}
+        void setMaximum(int) override {}
+        void setPosition(int position) override { positions.push_back(position); }
+    } progress;
+    PerechXmlComposer composer({}, BasisCodeLists::get().forcedFact, progress);
+    composer.compose(XmlSampleLists::full(), false);
+    EXPECT_EQ(progress.positions, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(XmlWriterTest, SaveReplacesTheTargetAndLeavesNoTemporaryFile)
+{
+    TestHome home;
+    NullProgress progress;
+    TListSaver saver(progress);
+    const TTheList list = XmlSampleLists::minimal();
+    const QString target = home.writeFile(QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML"), "old");
+    EXPECT_EQ(saver.saveList(home.path() + QStringLiteral("out"), list, false), QFileInfo(target).fileName());
+    EXPECT_EQ(home.readFile(QStringLiteral("out/") + QFileInfo(target).fileName()), compose(list));
+    EXPECT_EQ(QDir(home.path() + QStringLiteral("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(XmlWriterTest, RefusesWhatWouldWriteElsewhereOrCannotBeWritten)
+{
+    TestHome home;
+    NullProgress progress;
+    TListSaver saver(progress);
+    for (const char *num : {"../../../tmp/x", "087-001-00012", "087/001/000123", "", "087-001-000123\n"}) {
+        TTheList list = XmlSampleLists::minimal();
+        list.num = QString::fromUtf8(num);
+        try {
+            saver.saveList(home.path(), list, false);
+            ADD_FAILURE() << "accepted " << num;
+        } catch (const AppError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Регистрационный номер"))) << e.what();
+        }
+    }
+    EXPECT_TRUE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_THROW(saver.saveList(home.path() + QStringLiteral("missing/folder"), XmlSampleLists::minimal(), false), AppError);
+}
