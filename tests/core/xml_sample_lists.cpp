@@ -42,9 +42,9 @@ TSubdivision fullSubdivision()
     pos.discr = QStringLiteral("Плавка металла");
     pos.okpdtr = QStringLiteral("17210");
     pos.basis = {QStringLiteral("27-1"), QStringLiteral("  "), QStringLiteral("27-2")};
-    pos.list12 = QStringLiteral("1110100а-1753а");
-    pos.dopTariff = QStringLiteral("27-1");
-    pos.utClass = QStringLiteral("3.2");
+    pos.list12 = QStringLiteral("23200000-1753А");
+    pos.dopTariff = QStringLiteral("ДТ");
+    pos.utClass = QStringLiteral("В3.2");
     pos.docs = QStringLiteral("Штатное расписание");
     pos.total = QStringLiteral("2.5");
     pos.fact = QStringLiteral("2");
@@ -65,9 +65,9 @@ TSubdivision fullSubdivision()
                                    QStringLiteral("ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ"), QStringLiteral("27-1"));
     first.post = QStringLiteral("Плавильщик");
     first.basis[1] = QStringLiteral("27-2");
-    first.list12 = QStringLiteral("1110100А-1753А");
-    first.dopTariff = QStringLiteral("27-1");
-    first.utClass = QStringLiteral("3.2");
+    first.list12 = QStringLiteral("2010100а");
+    first.dopTariff = QStringLiteral("ДТ");
+    first.utClass = QStringLiteral("В3.2");
     first.rate = QStringLiteral("1");
     first.hours = QStringLiteral("40");
     first.factMH = QStringLiteral("5");
@@ -80,7 +80,7 @@ TSubdivision fullSubdivision()
                                    QStringLiteral("ВОДОЛАЗ"), QStringLiteral("27-2"));
     empl.workPeriod.push_back(diver);
     TWorkPeriod flight = workPeriod(QStringLiteral("01.08.2023"), QString(), QStringLiteral("ПОЛЕ"),
-                                    QStringLiteral("самолет"));
+                                    QStringLiteral("САМОЛЕТ"));
     flight.factMH = QStringLiteral("120");
     flight.factDM = QStringLiteral("30");
     empl.workPeriod.push_back(flight);
@@ -165,7 +165,8 @@ TTheList minimal()
 
 QHash<QString, QString> list12Spelling()
 {
-    return {{QStringLiteral("1110100а-1753а"), QStringLiteral("1110100А-1753А")}};
+    return {{QStringLiteral("23200000-1753а"), QStringLiteral("23200000-1753а")},
+            {QStringLiteral("2010100а"), QStringLiteral("2010100а")}};
 }
 
 }

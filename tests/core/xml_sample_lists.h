@@ -11,6 +11,6 @@ TTheList full();
 // Only what the format requires: no optional element or attribute, a subdivision without section
 // and without employees, an employee without patronymic, period 0.
 TTheList minimal();
-// The list12Spelling of the tests: one code spelled in upper case.
+// The list12Spelling of the tests: the classifier's spelling of the list codes the samples use.
 QHash<QString, QString> list12Spelling();
 }
