@@ -1,5 +1,10 @@
 #include "check_test_support.h"
 
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 TReferenceData sampleReference()
 {
     TReferenceData r;

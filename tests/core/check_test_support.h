@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <map>
 
+// Readable failure output for texts.
+void PrintTo(const QString &text, std::ostream *os);
+
 // A small hand-made reference data set: a few list codes, UT classes, basis codes, one group of
 // replacing codes and the additional-tariff rule for 27-1 (exempting code 1010200а).
 TReferenceData sampleReference();
