@@ -1,0 +1,225 @@
+#pragma once
+
+#include "TEditorChoices.h"
+#include "TEmployeeSearch.h"
+#include "TGeneralDataCheck.h"
+#include "TPopupMenuState.h"
+#include "TRowMarker.h"
+#include "TSaveResult.h"
+#include "TTableSnapshot.h"
+#include "check/TEditorChecks.h"
+#include "check/TTest.h"
+#include "editor/TEditFields.h"
+#include "editor/TEditorTable.h"
+#include "editor/TMessageList.h"
+#include "editor/TPostList.h"
+#include "model/TReferenceData.h"
+#include "model/TTheList.h"
+
+#include <memory>
+#include <vector>
+
+class IProgress;
+class SqliteConnection;
+class TBuffer;
+struct TCheckContext;
+class TCollectedLines;
+
+// One opened subdivision without any widget: its edit fields, both tables, the message list with
+// its validator, and every decision of the subdivision editor that is not drawing. The editor
+// window shows this state and turns user actions into the calls below; the whole-list check loads
+// each subdivision into a session in collecting mode.
+//
+// Life of an opening: prepareSubdivToOpen, show (a new subdivision comes empty, a stored one is
+// loaded and checked), edits, zero or more saves.
+class TSubdivisionSession
+{
+public:
+    // The editor's switches, taken from the program settings when the editor opens.
+    struct Switches
+    {
+        bool checkBeforeSave = true;
+        bool isAutoFact = false;
+        static Switches fromSettings();
+    };
+
+    TSubdivisionSession(SqliteConnection &connection, TBuffer &clipBoard,
+                        const TReferenceData &reference = TReferenceData::current());
+    ~TSubdivisionSession();
+    TSubdivisionSession(const TSubdivisionSession &) = delete;
+    TSubdivisionSession &operator=(const TSubdivisionSession &) = delete;
+
+    // --- opening ---------------------------------------------------------------------------
+    // The list as the main window shows it (general data, no subdivisions needed), the
+    // subdivision (-1 for a new one) and the named-list row to select after loading.
+    void prepareSubdivToOpen(const TTheList &list, int subdivId, int selectedEmpl = -1, int selectedPeriod = -1,
+                             Switches switches = Switches::fromSettings());
+    // Empties the state, then loads a stored subdivision from the database and checks it. The
+    // result is the full check's (a bad attestation or special-evaluation date). leadingText
+    // prefixes the progress texts, as the whole-list check shows which subdivision it reads.
+    TFieldCheckResult show(IProgress &progress, const QString &leadingText = QString());
+    // Puts the list's subdivision currSubdivId() (or its first one) onto the fields and tables,
+    // takes the snapshots and runs the full check.
+    TFieldCheckResult loadSubOnFormFromDB(const TTheList &list);
+    // Every check of the subdivision, its positions and its named list. Not ok: the attestation
+    // or special-evaluation date is no date of the years 1950 to 2080.
+    TFieldCheckResult CheckFields();
+    // In collecting mode every message becomes a line of the collector; nullptr ends it.
+    void setCollecting(TCollectedLines *collector);
+
+    // --- state -----------------------------------------------------------------------------
+    TEditFields &fields() { return m_fields; }
+    const TEditFields &fields() const { return m_fields; }
+    TEditorTable &positions() { return m_positions; }
+    const TEditorTable &positions() const { return m_positions; }
+    TEditorTable &nameList() { return m_nameList; }
+    const TEditorTable &nameList() const { return m_nameList; }
+    const TMessageList &messages() const { return m_messages; }
+    TMessageList &messages() { return m_messages; }
+    const TTheList &org() const { return m_org; }
+    int currSubdivId() const { return m_currSubdivId; }
+    bool isOriginal() const { return m_isOriginal; }
+    bool checkBeforeSave() const { return m_switches.checkBeforeSave; }
+    bool isAutoFact() const { return m_switches.isAutoFact; }
+    // "Проверка данных отключена" is shown exactly when checking is off; the automatic-count
+    // note and "Пересчитать сейчас" exactly when automatic counting applies.
+    bool autoFactShown() const { return m_switches.isAutoFact && m_isOriginal; }
+    const TPeriod &boundPeriod() const { return m_boundPeriod; }
+    bool needUpdate() const { return m_needUpdate; }
+    const std::vector<TDBData> &posDeleted() const { return m_posDeleted; }
+    const std::vector<TDBData> &namDeleted() const { return m_namDeleted; }
+    const std::vector<TDBData> &namPeriodDeleted() const { return m_namPeriodDeleted; }
+    const QStringList &activityTypes() const { return m_activityTypes; }
+    const QStringList &selActivityType() const { return m_selActivityType; }
+    void setSelActivityType(const QStringList &activities) { m_selActivityType = activities; }
+    const TEditorChoices &choices() const { return m_choices; }
+    // Columns 20 and 21 of the named list are shown.
+    bool workedTimeColumnsVisible() const { return m_workedTimeVisible; }
+    // The named-list row selected after loading (row 1 when none was asked for).
+    int selectedNameListRow() const { return m_selectedRow; }
+    int employeeCount() const;
+
+    // Switching checking on or off (the check box, the warning label). Switching it on runs the
+    // full check; the caller writes the setting when the label was clicked.
+    TFieldCheckResult setCheckBeforeSave(bool on);
+    // The question asked before checking is switched off or, from the warning label, on.
+    static QString switchOffQuestion();
+    static QString switchOnQuestion();
+
+    // --- edits -----------------------------------------------------------------------------
+    // A typed edit field; a navigation or heating-season date runs that period's checks.
+    void setField(const QString &field, const QString &text);
+    // Text typed into a cell was accepted.
+    void finishCellEdit(TEditorTable &table, int row, int column, const QString &text);
+    // An in-cell combo was left with its text (for the positions' UT classes: the ticked ones).
+    void chooseFromCombo(TEditorTable &table, int row, int column, const QString &text);
+    // The choices a cell's combo offers.
+    QStringList comboChoices(const TEditorTable &table, int row, int column);
+    // Ticks or unticks a UT class of a positions row; returns the ticked classes joined by "; ".
+    QString toggleUtClass(int row, const QString &utClass);
+
+    // A click on a check-box column (positions 0, named list 0 and 26).
+    void clickBox(TEditorTable &table, int row, int column, bool shift);
+
+    // "Добавить строчку ниже": an empty position row below the row; returns it.
+    int addPositionRowBelow(int row);
+    // "Добавить сотрудника": an empty employee row below the current employee; returns it.
+    int addEmployee(int row);
+    // "Добавить сотруднику еще один период работы" (F7): on a row with text, a period row below
+    // it; returns it, or -1.
+    int addPeriod(int row);
+
+    // The question before deleting (marked rows, else the current row); empty: delete unasked.
+    QString deleteQuestion(const TEditorTable &table, int currentRow) const;
+    // Deletes the marked rows, or the current row when none is marked.
+    void deleteRows(TEditorTable &table, int currentRow);
+    static QString clearNameListQuestion();
+    void clearNameList();
+    // "Обновить периоды": clips every named-list period to the reporting period.
+    QString updatePeriodsQuestion() const;
+    void updatePeriods();
+    // "Пересчитать сейчас": the actual head counts from the named list.
+    static QString recalcFactQuestion();
+    void recalcFact();
+
+    // The search panel; the row found or -1.
+    int searchChanged(const TEmployeeSearchCriteria &criteria);
+    int searchNext(const TEmployeeSearchCriteria &criteria);
+
+    // --- copy and paste --------------------------------------------------------------------
+    TPopupMenuState popupMenu(const TEditorTable &table, int row, int column) const;
+    void copyRows(const TEditorTable &table, int row);
+    // Pastes the buffered positions or employees; returns the row to make current.
+    int pasteRows(TEditorTable &table, int row);
+    void copyCellText(const TEditorTable &table, int row, int column);
+    const QString &strClipBoard() const { return m_strClipBoard; }
+    // Into the cell (the caller puts the text into an open in-cell combo itself).
+    void pasteCellText(TEditorTable &table, int row, int column);
+
+    // --- saving ----------------------------------------------------------------------------
+    // "Сохранить и закрыть": the full check, the error and warning decision, the uniqueness of
+    // number and section, then every write in one transaction. warningsConfirmed answers the
+    // question a previous call returned.
+    TSaveResult save(bool warningsConfirmed, IProgress &progress);
+    // "Сохранить": as save, then new snapshots, the list reloaded and needUpdate set.
+    TSaveResult saveOnly(bool warningsConfirmed, IProgress &progress);
+
+private:
+    void rebuildChecks();
+    void resetForOpening();
+    void clearFields();
+    void loadFields(const TSubdivision &subdivision);
+    void loadPositions(const TSubdivision &subdivision);
+    void loadNameList(const TSubdivision &subdivision);
+    void selectRequestedRow();
+    void takeSnapshots();
+    void renumber(TEditorTable &table);
+    void updateWorkedTimeVisibility();
+    void appendIfLast(TEditorTable &table, int row);
+    void afterPositionEdit(int row, int column);
+    void afterNameListEdit(int row, int column);
+    void copyEmployeeCellsDown(int row, int column);
+    void choosePosition(int row, int column, const QString &text);
+    void chooseNameList(int row, int column, const QString &text);
+    void fillFromStaffProfession(int row, int column, const QString &choice);
+    void removeRowAt(TEditorTable &table, int row);
+    TSaveResult checkBeforeWriting(bool warningsConfirmed, IProgress &progress);
+    void write(IProgress &progress);
+    TTheList reloadedList(IProgress &progress);
+
+    SqliteConnection &m_connection;
+    TBuffer &m_clipBoard;
+    const TReferenceData &m_reference;
+
+    TTheList m_org;
+    int m_currSubdivId = -1;
+    int m_selectedEmpl = -1;
+    int m_selectedPeriod = -1;
+    int m_selectedRow = 1;
+    bool m_isOriginal = true;
+    Switches m_switches;
+    TPeriod m_boundPeriod;
+    bool m_needUpdate = false;
+    bool m_workedTimeVisible = false;
+    QStringList m_activityTypes;
+    QStringList m_selActivityType;
+    QString m_strClipBoard;
+
+    TEditFields m_fields;
+    TEditorTable m_positions = TEditorTable::positions();
+    TEditorTable m_nameList = TEditorTable::nameList();
+    TMessageList m_messages;
+    TTest m_tester{m_messages};
+    TPostList m_postList;
+    std::unique_ptr<TCheckContext> m_context;
+    std::unique_ptr<TEditorChecks> m_checks;
+
+    std::vector<TDBData> m_posDeleted;
+    std::vector<TDBData> m_namDeleted;
+    std::vector<TDBData> m_namPeriodDeleted;
+    TTableSnapshot m_posTableImage;
+    TTableSnapshot m_nameTableImage;
+    TRowMarker m_marker;
+    TEmployeeSearch m_search;
+    TEditorChoices m_choices;
+};

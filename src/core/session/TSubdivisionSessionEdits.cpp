@@ -1,0 +1,431 @@
+// The edit operations of TSubdivisionSession: what the editor's widgets call while the user types,
+// chooses, marks, adds, deletes, searches, copies and pastes.
+#include "TBuffer.h"
+#include "TCopyPaste.h"
+#include "TSubdivisionSession.h"
+#include "app/DateFormat.h"
+#include "editor/ListCodeChoices.h"
+#include "editor/TDopTariffCells.h"
+#include "editor/TableColumns.h"
+
+namespace {
+
+struct PeriodField
+{
+    const QString &field;
+    bool navigation;
+    int number;
+};
+
+const PeriodField periodFields[] = {
+    {TEditFields::fNav1Beg, true, 1}, {TEditFields::fNav1End, true, 1}, {TEditFields::fNav2Beg, true, 2},
+    {TEditFields::fNav2End, true, 2}, {TEditFields::fOt1Beg, false, 1}, {TEditFields::fOt1End, false, 1},
+    {TEditFields::fOt2Beg, false, 2}, {TEditFields::fOt2End, false, 2},
+};
+
+bool holdsTariff(const QString &cell)
+{
+    return cell == QStringLiteral("ДТ") || cell == QStringLiteral("ДТ*");
+}
+
+bool isBasisOrListCode(const TEditorTable &table, int column)
+{
+    const int first = table.isPositions() ? int(PosCol::Basis1) : int(NameCol::Basis1);
+    return column >= first && column <= first + 3;
+}
+
+QStringList splitUtClasses(const QString &text)
+{
+    QStringList classes;
+    for (const QString &part : text.split(QLatin1Char(';')))
+        if (!part.trimmed().isEmpty())
+            classes.append(part.trimmed());
+    return classes;
+}
+
+QString deleteMarkedQuestion(int count)
+{
+    return QStringLiteral("Вы действительно хотите удалить выбранные строки (%1 шт.)?").arg(count);
+}
+
+} // namespace
+
+void TSubdivisionSession::setField(const QString &field, const QString &text)
+{
+    m_fields.setValue(field, text);
+    for (const PeriodField &period : periodFields)
+        if (period.field == field)
+            m_checks->periodFieldsChanged(period.navigation, period.number);
+}
+
+void TSubdivisionSession::appendIfLast(TEditorTable &table, int row)
+{
+    if (row == table.rowCount() - 1)
+        table.appendRow();
+    renumber(table);
+}
+
+void TSubdivisionSession::finishCellEdit(TEditorTable &table, int row, int column, const QString &text)
+{
+    QString value = text;
+    if (!table.isPositions() && column == NameCol::Address)
+        value.replace(QLatin1Char('"'), QLatin1Char('\''));
+    table.setCell(row, column, value);
+    if (isBasisOrListCode(table, column))
+        TDopTariffCells::updateRow(table, row, m_reference, m_boundPeriod);
+    if (table.isPositions()) {
+        afterPositionEdit(row, column);
+        return;
+    }
+    copyEmployeeCellsDown(row, column);
+    afterNameListEdit(row, column);
+}
+
+void TSubdivisionSession::afterPositionEdit(int row, int column)
+{
+    appendIfLast(m_positions, row);
+    m_checks->positionRowCheck(row);
+    if (column == PosCol::Fact)
+        m_checks->checkFact(row);
+    if (column == PosCol::UtClasses && m_positions.cell(row, column).isEmpty())
+        m_positions.data(row).clearSelectedUT();
+}
+
+void TSubdivisionSession::copyEmployeeCellsDown(int row, int column)
+{
+    if (column < NameCol::Number || column > NameCol::BirthDate || m_nameList.data(row).rowType != 1)
+        return;
+    for (int below = row + 1; below <= m_nameList.lastDataRow() && m_nameList.data(below).rowType == 2; ++below) {
+        m_nameList.setCell(below, column, m_nameList.cell(row, column));
+        m_checks->doSetOfEmplTest(below);
+    }
+}
+
+void TSubdivisionSession::afterNameListEdit(int row, int column)
+{
+    appendIfLast(m_nameList, row);
+    m_checks->doSetOfEmplTest(row);
+    m_checks->doSetOfNameListTest(row, column);
+}
+
+void TSubdivisionSession::chooseFromCombo(TEditorTable &table, int row, int column, const QString &text)
+{
+    if (table.isPositions())
+        choosePosition(row, column, text);
+    else
+        chooseNameList(row, column, text);
+}
+
+void TSubdivisionSession::choosePosition(int row, int column, const QString &text)
+{
+    m_positions.setCell(row, column, text);
+    if (column == PosCol::UtClasses) {
+        m_positions.data(row).setSelectedUT(text);
+        m_postList.getPostList(m_positions);
+    }
+    if (isBasisOrListCode(m_positions, column))
+        TDopTariffCells::updateRow(m_positions, row, m_reference, m_boundPeriod);
+    appendIfLast(m_positions, row);
+    m_checks->positionRowCheck(row);
+    if (column == PosCol::UtClasses && !holdsTariff(m_positions.cell(row, PosCol::DopTariff))) {
+        m_positions.setCell(row, column, QString());
+        m_positions.data(row).clearSelectedUT();
+    }
+}
+
+void TSubdivisionSession::chooseNameList(int row, int column, const QString &text)
+{
+    m_nameList.setCell(row, column, text);
+    if (column == NameCol::Post || column == NameCol::PostStaff)
+        fillFromStaffProfession(row, column, text);
+    if (isBasisOrListCode(m_nameList, column))
+        TDopTariffCells::updateRow(m_nameList, row, m_reference, m_boundPeriod);
+    if (column == NameCol::UtClass && m_isOriginal)
+        m_checks->crossCheck(row);
+    appendIfLast(m_nameList, row);
+    m_checks->doSetOfNameListTest(row, column);
+    if (column == NameCol::PostStaff)
+        m_checks->checkFactAll();
+    if (column == NameCol::UtClass && !holdsTariff(m_nameList.cell(row, NameCol::DopTariff)))
+        m_nameList.setCell(row, column, QString());
+    if (column == NameCol::Stag) {
+        if (text != QStringLiteral("СЕЗОН")) {
+            m_nameList.setCell(row, NameCol::FactMH, QString());
+            m_nameList.setCell(row, NameCol::FactDM, QString());
+        }
+        updateWorkedTimeVisibility();
+    }
+}
+
+void TSubdivisionSession::fillFromStaffProfession(int row, int column, const QString &choice)
+{
+    m_postList.getPostList(m_positions);
+    const TPostList::Entry *entry = m_postList.find(choice);
+    if (!entry)
+        return;
+    if (column == NameCol::Post)
+        m_nameList.setCell(row, NameCol::Post, entry->Name);
+    m_nameList.setCell(row, NameCol::PostStaff, entry->Name);
+    m_nameList.setCell(row, NameCol::Basis1, entry->basis1);
+    m_nameList.setCell(row, NameCol::Basis2, entry->basis2);
+    m_nameList.setCell(row, NameCol::Basis3, entry->basis3);
+    m_nameList.setCell(row, NameCol::List12, entry->list12);
+    m_nameList.setCell(row, NameCol::TerrCond, entry->TerrCond);
+    TDopTariffCells::updateRow(m_nameList, row, m_reference, m_boundPeriod);
+}
+
+QStringList TSubdivisionSession::comboChoices(const TEditorTable &table, int row, int column)
+{
+    const int basis1 = table.isPositions() ? int(PosCol::Basis1) : int(NameCol::Basis1);
+    const auto listCodes = [&] {
+        return ListCodeChoices::forBases(m_reference, table.cell(row, basis1), table.cell(row, basis1 + 1),
+                                         table.cell(row, basis1 + 2));
+    };
+    if (table.isPositions()) {
+        switch (column) {
+        case PosCol::Basis1:
+        case PosCol::Basis2:
+        case PosCol::Basis3:
+            return m_reference.basisCodes;
+        case PosCol::List12:
+            return listCodes();
+        case PosCol::UtClasses: {
+            const TDopTariffLgotGroup::Bases bases{table.cell(row, basis1), table.cell(row, basis1 + 1),
+                                                   table.cell(row, basis1 + 2)};
+            const auto &rules = m_reference.dopTariffRules;
+            if (rules.NeedsAT(bases, m_boundPeriod) && !rules.Exclusion(bases, table.cell(row, PosCol::List12))) {
+                const QStringList classes = rules.GetUtClasses(bases, m_boundPeriod);
+                return classes.isEmpty() ? m_reference.allUtClasses : classes;
+            }
+            return m_reference.allUtClasses;
+        }
+        case PosCol::TerrCond:
+            return m_choices.positionTerrConds();
+        case PosCol::ChangeType:
+            return m_reference.changeTypes;
+        default:
+            return {};
+        }
+    }
+    switch (column) {
+    case NameCol::Post:
+    case NameCol::PostStaff:
+        m_postList.getPostList(m_positions);
+        return m_postList.offeredNames();
+    case NameCol::Basis1:
+    case NameCol::Basis2:
+    case NameCol::Basis3:
+        return m_choices.nameListBases();
+    case NameCol::List12:
+        return listCodes();
+    case NameCol::UtClass:
+        return m_postList.setClassUT(m_nameList, row, false);
+    case NameCol::TerrCond:
+        return m_choices.nameListTerrConds();
+    case NameCol::Stag:
+        return m_choices.stagBases();
+    default:
+        return {};
+    }
+}
+
+QString TSubdivisionSession::toggleUtClass(int row, const QString &utClass)
+{
+    QStringList ticked = splitUtClasses(m_positions.cell(row, PosCol::UtClasses));
+    if (ticked.contains(utClass))
+        ticked.removeAll(utClass);
+    else
+        ticked.append(utClass);
+    QStringList ordered;
+    for (const QString &choice : comboChoices(m_positions, row, PosCol::UtClasses))
+        if (ticked.removeAll(choice) > 0)
+            ordered.append(choice);
+    ordered.append(ticked);
+    const QString text = ordered.join(QStringLiteral("; "));
+    m_positions.setCell(row, PosCol::UtClasses, text);
+    m_positions.data(row).setSelectedUT(text);
+    return text;
+}
+
+void TSubdivisionSession::clickBox(TEditorTable &table, int row, int column, bool shift)
+{
+    if (table.isPositions() && column == PosCol::Mark)
+        m_marker.click(table, TBoxType::btPosSelect, row, shift);
+    else if (!table.isPositions() && column == NameCol::Mark)
+        m_marker.click(table, TBoxType::btNlSelect, row, shift);
+    else if (!table.isPositions() && column == NameCol::Fired)
+        m_marker.click(table, TBoxType::btNlFire, row, shift);
+}
+
+int TSubdivisionSession::addPositionRowBelow(int row)
+{
+    const int added = m_positions.insertRow(std::min(row + 1, m_positions.rowCount() - 1));
+    renumber(m_positions);
+    return added;
+}
+
+int TSubdivisionSession::addEmployee(int row)
+{
+    if (row > m_nameList.lastDataRow())
+        return m_nameList.rowCount() - 1;
+    const int added = m_nameList.insertRow(TCopyPaste::lastRowOfEmployee(m_nameList, row) + 1);
+    renumber(m_nameList);
+    return added;
+}
+
+int TSubdivisionSession::addPeriod(int row)
+{
+    if (row < 1 || row > m_nameList.lastDataRow() || !m_nameList.hasDataInRow(row))
+        return -1;
+    const int added = TCopyPaste::insertPeriodRow(m_nameList, row);
+    renumber(m_nameList);
+    return added;
+}
+
+QString TSubdivisionSession::deleteQuestion(const TEditorTable &table, int currentRow) const
+{
+    const auto marked = TCopyPaste::markedRows(table);
+    if (!marked.empty())
+        return deleteMarkedQuestion(int(marked.size()));
+    if (currentRow < 1 || currentRow > table.lastDataRow())
+        return QString();
+    if (!table.isPositions() && table.data(currentRow).rowType == 1
+        && TCopyPaste::lastRowOfEmployee(table, currentRow) > currentRow)
+        return QStringLiteral("Вы действительно хотите удалить информацию об этом сотруднике и всех его периодах работы?");
+    return table.hasDataInRow(currentRow) ? QStringLiteral("Вы действительно хотите удалить эту строчку?") : QString();
+}
+
+void TSubdivisionSession::removeRowAt(TEditorTable &table, int row)
+{
+    m_tester.removeErrorsForAllString(table, row);
+    const TDBData &data = table.data(row);
+    if (table.isPositions()) {
+        if (data.id != -1)
+            m_posDeleted.push_back(data);
+    } else if (data.rowType == 1) {
+        if (data.id != -1)
+            m_namDeleted.push_back(data);
+    } else if (data.period_id != -1) {
+        m_namPeriodDeleted.push_back(data);
+    }
+    table.removeRow(row);
+}
+
+void TSubdivisionSession::deleteRows(TEditorTable &table, int currentRow)
+{
+    std::vector<int> rows = TCopyPaste::markedRows(table);
+    if (rows.empty() && currentRow >= 1 && currentRow <= table.lastDataRow())
+        rows.push_back(currentRow);
+    std::vector<bool> removing(std::size_t(table.rowCount()), false);
+    for (int row : rows) {
+        const int last = table.isPositions() || table.data(row).rowType != 1 ? row
+                                                                               : TCopyPaste::lastRowOfEmployee(table, row);
+        for (int r = row; r <= last; ++r)
+            removing[std::size_t(r)] = true;
+    }
+    for (int row = table.lastDataRow(); row >= 1; --row)
+        if (removing[std::size_t(row)])
+            removeRowAt(table, row);
+    m_marker.reset();
+    renumber(table);
+}
+
+QString TSubdivisionSession::clearNameListQuestion()
+{
+    return QStringLiteral("Очистить поименный список (все строчки с работниками будут удалены)?");
+}
+
+void TSubdivisionSession::clearNameList()
+{
+    for (int row = m_nameList.lastDataRow(); row >= 1; --row)
+        removeRowAt(m_nameList, row);
+    m_marker.reset();
+    renumber(m_nameList);
+}
+
+QString TSubdivisionSession::updatePeriodsQuestion() const
+{
+    return QStringLiteral("Периоды работы будут обновлены в соответствии с установленным\n\rдля Перечня отчетным "
+                          "периодом (с %1 по %2).\n\rПродолжить?")
+        .arg(m_boundPeriod.fBeg, m_boundPeriod.fEnd);
+}
+
+void TSubdivisionSession::updatePeriods()
+{
+    for (int row = 1; row <= m_nameList.lastDataRow(); ++row) {
+        QDate begin;
+        QDate end;
+        if (!DateFormat::tryStrToDate(m_nameList.cell(row, NameCol::PeriodBeg), begin)
+            || !DateFormat::tryStrToDate(m_nameList.cell(row, NameCol::PeriodEnd), end))
+            continue;
+        const bool isLast = row == m_nameList.lastDataRow()
+                            || m_nameList.cell(row + 1, NameCol::Snils) != m_nameList.cell(row, NameCol::Snils);
+        const TPeriod fitted = TPeriod(begin, end).fitToPeriod(m_boundPeriod, isLast);
+        m_nameList.setCell(row, NameCol::PeriodBeg, fitted.fBeg);
+        m_nameList.setCell(row, NameCol::PeriodEnd, fitted.fEnd);
+        m_checks->doSetOfNameListTest(row, NameCol::PeriodBeg);
+    }
+}
+
+QString TSubdivisionSession::recalcFactQuestion()
+{
+    return QStringLiteral("Обновить значения в графе фактическая численность?");
+}
+
+void TSubdivisionSession::recalcFact()
+{
+    m_checks->checkFactAll();
+}
+
+int TSubdivisionSession::searchChanged(const TEmployeeSearchCriteria &criteria)
+{
+    return m_search.fieldChanged(m_nameList, criteria);
+}
+
+int TSubdivisionSession::searchNext(const TEmployeeSearchCriteria &criteria)
+{
+    return m_search.findNext(m_nameList, criteria);
+}
+
+TPopupMenuState TSubdivisionSession::popupMenu(const TEditorTable &table, int row, int column) const
+{
+    return table.isPositions() ? TCopyPaste::positionMenu(table, row, column, m_clipBoard)
+                               : TCopyPaste::nameListMenu(table, row, column, m_clipBoard);
+}
+
+void TSubdivisionSession::copyRows(const TEditorTable &table, int row)
+{
+    if (table.isPositions())
+        TCopyPaste::copyPositions(table, row, m_clipBoard);
+    else
+        TCopyPaste::copyEmployees(table, row, m_clipBoard);
+}
+
+int TSubdivisionSession::pasteRows(TEditorTable &table, int row)
+{
+    if (table.isPositions()) {
+        const auto pasted = TCopyPaste::pastePositions(table, row, m_clipBoard);
+        renumber(table);
+        for (int r : pasted.rows)
+            m_checks->positionRowCheck(r);
+        return pasted.currentRow;
+    }
+    const auto pasted = TCopyPaste::pasteEmployees(table, row, m_clipBoard);
+    renumber(table);
+    for (int r : pasted.rows) {
+        m_checks->doSetOfEmplTest(r);
+        m_checks->doSetOfNameListTest(r, NameCol::PeriodBeg);
+    }
+    updateWorkedTimeVisibility();
+    return pasted.currentRow;
+}
+
+void TSubdivisionSession::copyCellText(const TEditorTable &table, int row, int column)
+{
+    m_strClipBoard = table.cell(row, column);
+}
+
+void TSubdivisionSession::pasteCellText(TEditorTable &table, int row, int column)
+{
+    finishCellEdit(table, row, column, m_strClipBoard);
+}
