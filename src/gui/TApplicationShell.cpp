@@ -12,6 +12,10 @@
 #include "app/ProgramDir.h"
 #include "app/TEXEVersionData.h"
 #include "app/TLogger.h"
+#include "model/ReferenceDataLoader.h"
+
+#include <QMessageBox>
+#include <QTimer>
 
 TApplicationShell::TApplicationShell(TalvenApplication &app, QString homeOption)
     : m_app(app), m_homeOption(std::move(homeOption))
@@ -72,7 +76,9 @@ void TApplicationShell::runSequence()
 
 void TApplicationShell::createForms()
 {
-    m_mainForm = std::make_unique<TMainForm>();
+    const StatusCallback status = [this](const QString &text) { m_splash->setStatus(text); };
+    m_mainForm = std::make_unique<TMainForm>(status);
+    loadEditorClassifiers(status);
     m_errorForm = std::make_unique<TErrorWithStackTraceForm>(m_mainForm.get());
     m_app.setErrorHandler([this](const QString &message, const QStringList &stack) { FormCallStack(message, stack); });
     m_paramForm = std::make_unique<TParamForm>(m_mainForm.get());
@@ -82,8 +88,27 @@ void TApplicationShell::createForms()
     QObject::connect(m_mainForm.get(), &TMainForm::firstShown, m_mainForm.get(), [this] { onFirstShow(); });
 }
 
+// The subdivision editor's classifiers are read right after the main window's, while the splash
+// window is still up; a missing one is kept in editorFailure for the editor to report.
+void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
+{
+    TReferenceData reference = TReferenceData::current();
+    ReferenceDataLoader::loadEditor(reference, status);
+    TReferenceData::setCurrent(std::move(reference));
+}
+
+// Without the main window's classifiers no list can be edited: the message is shown once the
+// window is up and closing the window ends the program.
 void TApplicationShell::onFirstShow()
 {
+    const QString failure = TReferenceData::current().mainFailure;
+    if (failure.isEmpty())
+        return;
+    TMainForm *form = m_mainForm.get();
+    QTimer::singleShot(0, form, [form, failure] {
+        QMessageBox::critical(form, QApplication::applicationName(), failure);
+        form->close();
+    });
 }
 
 void TApplicationShell::FormCallStack(const QString &message, const QStringList &stack)

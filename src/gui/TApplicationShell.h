@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ClassifierReader.h"
+
 #include <QString>
 #include <memory>
 
@@ -32,6 +34,7 @@ public:
 private:
     void runSequence();
     void createForms();
+    void loadEditorClassifiers(const StatusCallback &status);
     void onFirstShow();
 
     TalvenApplication &m_app;

@@ -6,16 +6,20 @@
 
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
+#include "model/ReferenceDataLoader.h"
 
 #include <QMenuBar>
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(const StatusCallback &status, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QStringLiteral("Перечень"));
     resize(900, 600);
     TLogger::instance();
     ProgramDir::emptyTempFolder();
+    TReferenceData reference;
+    ReferenceDataLoader::loadMain(reference, status);
+    TReferenceData::setCurrent(std::move(reference));
     createMenus();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ClassifierReader.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -11,7 +13,9 @@ class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget *parent = nullptr);
+    // Reads the rule file and the main window's classifiers into the shared reference data, showing
+    // the progress through status; a missing or malformed file throws AppError.
+    explicit TMainForm(const StatusCallback &status = {}, QWidget *parent = nullptr);
 
     // The windows the main window opens from its menu; they live as long as the program.
     void setDialogs(TParamForm *paramForm, TAboutBox *aboutBox);

@@ -1,0 +1,97 @@
+#include "TApplicationShell.h"
+#include "TMainForm.h"
+#include "TalvenApplication.h"
+
+#include "app/ProgramDir.h"
+#include "app/TLogger.h"
+#include "model/TReferenceData.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class ReferenceStartupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aFreshFolderStartsWithTheShippedReferenceData();
+    void aMissingMainClassifierIsShownAndEndsTheProgram();
+    void aBrokenRuleFileFailsTheStartUp();
+};
+
+namespace {
+QByteArray shipped(const char *name)
+{
+    QFile file(ProgramDir::shippedDataDir() + QLatin1Char('/') + QString::fromUtf8(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QTemporaryDir &home, const char *name, const QByteArray &content)
+{
+    QFile file(home.filePath(QString::fromUtf8(name)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+}
+
+void ReferenceStartupTest::aFreshFolderStartsWithTheShippedReferenceData()
+{
+    QTemporaryDir home;
+    TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), home.path());
+    QVERIFY2(shell.start(), qPrintable(shell.failureText()));
+    const TReferenceData &data = TReferenceData::current();
+    QVERIFY(data.mainFailure.isEmpty());
+    QVERIFY(data.editorFailure.isEmpty());
+    QVERIFY(data.listTypes.contains(QStringLiteral("ИСХОДНЫЙ")));
+    QVERIFY(data.list12.contains(QStringLiteral("23200000-13786")));
+    QCOMPARE(data.dopTariffRules.getValue(), QStringLiteral("ДТ"));
+    QVERIFY(!data.sameLgotRules.group.empty());
+    QVERIFY(shell.mainForm()->isVisible());
+    shell.mainForm()->close();
+}
+
+void ReferenceStartupTest::aMissingMainClassifierIsShownAndEndsTheProgram()
+{
+    QTemporaryDir home;
+    QString schema = QString::fromUtf8(shipped("perech-vemt.xsd"));
+    schema.replace(QStringLiteral("\"КлассификаторТиповПредприятий\""), QStringLiteral("\"ДругойТип\""));
+    writeFile(home, "perech-vemt.xsd", schema.toUtf8());
+    TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), home.path());
+    QVERIFY2(shell.start(), qPrintable(shell.failureText()));
+
+    // The box runs its own event loop, so it is answered from a timer.
+    QString shown;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    QTRY_COMPARE(shown, QStringLiteral("Схема данных не соответствует формату: не найден классификатор типов предприятия"));
+    QTRY_VERIFY(!shell.mainForm()->isVisible());
+}
+
+void ReferenceStartupTest::aBrokenRuleFileFailsTheStartUp()
+{
+    QTemporaryDir home;
+    writeFile(home, "perech-vemt-additional.xml", "<ДополнительныеПравила>");
+    TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), home.path());
+    QVERIFY(!shell.start());
+    QVERIFY2(shell.failureText().contains(QStringLiteral("perech-vemt-additional.xml")), qPrintable(shell.failureText()));
+    QVERIFY(TLogger::instance().entries().contains(shell.failureText()));
+}
+
+int main(int argc, char *argv[])
+{
+    TLogger::instance();
+    TalvenApplication app(argc, argv);
+    ReferenceStartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "gui_ref_startup_test.moc"
