@@ -35,3 +35,5 @@ struct CliCommand
 
 // Every command talven-cli knows, in the order of its help text.
 const std::vector<CliCommand> &cliCommands();
+
+int runClassifier(CliContext &context);

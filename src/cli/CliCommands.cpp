@@ -4,6 +4,7 @@
 const std::vector<CliCommand> &cliCommands()
 {
     static const std::vector<CliCommand> commands{
+        {"classifier", "classifier NAME   элементы классификатора схемы данных, по одному в строке", runClassifier},
     };
     return commands;
 }
