@@ -33,6 +33,9 @@ struct CliCommand
     int (*run)(CliContext &context);
 };
 
+int runExportXml(CliContext &context);
+int runImportXml(CliContext &context);
+
 // Every command talven-cli knows, in the order of its help text.
 const std::vector<CliCommand> &cliCommands();
 

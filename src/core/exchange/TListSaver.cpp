@@ -6,6 +6,8 @@
 #include "app/AppError.h"
 #include "app/IProgress.h"
 #include "check/BasisCodeLists.h"
+#include "db/ListLoader.h"
+#include "db/SqliteConnection.h"
 #include "model/TReferenceData.h"
 
 #include <QDir>
@@ -24,6 +26,17 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 TListSaver::TListSaver(IProgress &progress) : m_progress(progress)
 {
+}
+
+QString TListSaver::save(SqliteConnection &db, const QString &folder, int listId, bool checkMark)
+{
+    const auto stored = db.prepare(QStringLiteral("select count(*) from List where list_id=?"));
+    stored->bind(1, listId);
+    if (!stored->next() || stored->integer(0) == 0)
+        throw AppError(QStringLiteral("Перечень с кодом %1 не найден в базе данных.").arg(listId));
+    TTheList list;
+    ListLoader(db).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
+    return saveList(folder, list, checkMark);
 }
 
 QString TListSaver::saveList(const QString &folder, const TTheList &list, bool checkMark)

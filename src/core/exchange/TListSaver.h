@@ -3,6 +3,7 @@
 #include <QString>
 
 class IProgress;
+class SqliteConnection;
 struct TTheList;
 
 // Saves a stored list as a Перечень file (windows-1251) in a chosen folder. The file is written to
@@ -13,6 +14,8 @@ class TListSaver
 public:
     explicit TListSaver(IProgress &progress);
 
+    // Loads the whole list listId from the database and writes it (see saveList).
+    QString save(SqliteConnection &db, const QString &folder, int listId, bool checkMark);
     // Writes the list; returns the file name without folder. checkMark adds
     // ПровереноПриВыгрузке="true".
     QString saveList(const QString &folder, const TTheList &list, bool checkMark);

@@ -1,5 +1,6 @@
 #include "XmlFileReader.h"
 
+#include "XmlElement.h"
 #include "XmlErrorCatcher.h"
 
 #include "app/Cp1251.h"
@@ -10,6 +11,25 @@
 #include <libxml/parser.h>
 
 namespace {
+// The elements before target, in document order, that share its name and its line.
+int sameTagsBefore(const xmlNode *root, const xmlNode *target)
+{
+    const long line = xmlGetLineNo(target);
+    int count = 0;
+    for (const xmlNode *node = root; node && node != target;) {
+        if (node->type == XML_ELEMENT_NODE && xmlGetLineNo(node) == line && xmlStrEqual(node->name, target->name))
+            ++count;
+        if (node->children) {
+            node = node->children;
+            continue;
+        }
+        while (node && !node->next)
+            node = node->parent;
+        node = node ? node->next : nullptr;
+    }
+    return count;
+}
+
 // Without XML_PARSE_NOENT (entities stay references), XML_PARSE_DTDLOAD and XML_PARSE_HUGE.
 constexpr int kParseOptions = XML_PARSE_NONET;
 }
@@ -29,6 +49,8 @@ bool XmlFileReader::read(const QString &fileName)
     m_bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("Ошибка чтения файла %1: %2").arg(fileName, file.errorString()));
+    if (m_bytes.isEmpty())
+        return fail(QStringLiteral("Файл пуст."));
 
     XmlErrorCatcher catcher;
     const QByteArray url = QFileInfo(fileName).absoluteFilePath().toUtf8();
@@ -77,13 +99,15 @@ int XmlFileReader::columnOf(const xmlNode *element) const
     const int line = static_cast<int>(xmlGetLineNo(element));
     if (line <= 0)
         return 0;
-    QString tag = QStringLiteral("<");
-    if (element->ns && element->ns->prefix)
-        tag += QString::fromUtf8(reinterpret_cast<const char *>(element->ns->prefix)) + QLatin1Char(':');
-    tag += QString::fromUtf8(reinterpret_cast<const char *>(element->name));
+    const QString tag = QLatin1Char('<') + XmlElement(element).tagName();
     const QString text = decodedLine(line);
-    qsizetype at = text.indexOf(tag);
-    while (at >= 0 && at + tag.size() < text.size() && text.at(at + tag.size()).isLetterOrNumber())
+    // Several elements of one name can share a line: find this one's start tag among them.
+    int occurrence = sameTagsBefore(xmlDocGetRootElement(m_doc.get()), element);
+    qsizetype at = -1;
+    do {
         at = text.indexOf(tag, at + 1);
+        while (at >= 0 && at + tag.size() < text.size() && text.at(at + tag.size()).isLetterOrNumber())
+            at = text.indexOf(tag, at + 1);
+    } while (at >= 0 && occurrence-- > 0);
     return at < 0 ? 0 : static_cast<int>(at) + 1;
 }

@@ -1,0 +1,138 @@
+#include "TListLoader.h"
+
+#include "PerechXmlReader.h"
+#include "XmlSchemaValidator.h"
+
+#include "app/AppError.h"
+#include "db/ListQueries.h"
+#include "db/ListStore.h"
+#include "db/ObjectStore.h"
+#include "db/SqlTransaction.h"
+#include "model/ReferenceDataLoader.h"
+
+namespace {
+const QString kLineBreak = QStringLiteral("\n\r");
+// How many of the subdivisions a file may add the confirmation names.
+constexpr size_t kListedSubdivisions = 4;
+
+QStringList formatMismatch(const XmlProblem &problem)
+{
+    return {QStringLiteral("Несоответствие требуемому формату xml:"), problem.reason,
+            QStringLiteral("Строка %1, позиция %2").arg(problem.line).arg(problem.column)};
+}
+
+std::vector<XmlElement> perechElements(const XmlFileReader &doc)
+{
+    return XmlElement(xmlDocGetRootElement(doc.document())).descendants("Перечень");
+}
+
+bool beforePeriods(const TTheList &list)
+{
+    return list.year.toInt() < 2010;
+}
+}
+
+TListLoader::TListLoader(SqliteConnection &connection, IProgress &progress)
+    : m_connection(connection), m_progress(progress)
+{
+}
+
+QStringList TListLoader::check(const QString &fileName)
+{
+    m_accepted = false;
+    m_lists.clear();
+    m_orgForReload.reset();
+    m_subdivList.clear();
+    std::optional<XmlSchemaValidator> schema;
+    try {
+        schema.emplace(ReferenceDataLoader::schemaPath());
+    } catch (const AppError &e) {
+        return {QStringLiteral("Не удается найти необходимый компонент"), e.message()};
+    }
+    if (!m_doc.read(fileName))
+        return formatMismatch(m_doc.problem());
+    if (const auto problem = schema->validate(m_doc))
+        return formatMismatch(*problem);
+
+    for (const XmlElement &perech : perechElements(m_doc))
+        m_lists.push_back(PerechXmlReader::readHeader(perech));
+    for (const TTheList &header : m_lists) {
+        const int listId = ListQueries(m_connection).findList(header.num, header.year, header.period);
+        if (listId == -1)
+            continue;
+        m_subdivList = missingSubdivisions(listId, header);
+        if (m_subdivList.empty())
+            return refusalLines(header);
+        m_orgForReload = header;
+        break;
+    }
+    m_accepted = true;
+    return {};
+}
+
+std::vector<TSubdivision> TListLoader::missingSubdivisions(int listId, const TTheList &header)
+{
+    ObjectStore store(m_connection);
+    std::vector<TSubdivision> missing;
+    for (const TSubdivision &subdivision : header.subdiv)
+        if (store.findSubdivision(listId, subdivision.num, subdivision.sectName) == -1)
+            missing.push_back(subdivision);
+    return missing;
+}
+
+QStringList TListLoader::refusalLines(const TTheList &header) const
+{
+    const QString which = beforePeriods(header)
+        ? QStringLiteral("Это Перечень за %1 год для организации ").arg(header.year)
+        : QStringLiteral("Это Перечень за %1 год (%2 месяцев) для организации ").arg(header.year).arg(header.period);
+    return {QStringLiteral("В файле, который Вы пытаетесь открыть, присутствует Перечень, данные о котором у Вас уже есть.")
+                + kLineBreak,
+            which + kLineBreak + header.num, header.name + kLineBreak,
+            QStringLiteral("Если Вы все же желаете загрузить этот файл, Вам следует сначала удалить информацию о данном "
+                           "Перечне из программы."),
+            QStringLiteral("(Для этого выберите пункт меню Перечень->Выбрать Перечень, затем выберите пункт меню "
+                           "Перечень->Удалить Перечень)")};
+}
+
+QString TListLoader::getPerechInfo() const
+{
+    QString text;
+    for (const TTheList &header : m_lists) {
+        text += header.name;
+        text += beforePeriods(header)
+            ? QStringLiteral(" (Перечень за %1 год)").arg(header.year)
+            : QStringLiteral(" (Перечень за %1 месяцев %2 года)").arg(header.period).arg(header.year);
+        text += kLineBreak;
+    }
+    return text;
+}
+
+QString TListLoader::getReloadInfo() const
+{
+    if (!m_orgForReload)
+        return {};
+    QString text = m_orgForReload->name + QStringLiteral(" (Перечень за %1 год)").arg(m_orgForReload->year) + kLineBreak
+        + QStringLiteral("Из файла может быть загружена информация о следующих подразделениях:") + kLineBreak;
+    for (size_t i = 0; i < m_subdivList.size() && i < kListedSubdivisions; ++i)
+        text += QStringLiteral("  - ") + m_subdivList[i].num + QLatin1Char(' ') + m_subdivList[i].name + kLineBreak;
+    // The dots stand for the subdivisions left unnamed, so they come only when there are some.
+    if (m_subdivList.size() > kListedSubdivisions)
+        text += QStringLiteral("  ...") + kLineBreak;
+    return text;
+}
+
+int TListLoader::loadList()
+{
+    if (!m_accepted)
+        throw AppError(QStringLiteral("Файл не был проверен или не прошел проверку; загрузка невозможна."));
+    SqlTransaction transaction(m_connection);
+    int lastId = -1;
+    for (const XmlElement &perech : perechElements(m_doc)) {
+        TTheList list = PerechXmlReader::readList(perech);
+        ListStore(m_connection).saveListToDB(list, QStringLiteral("Загрузка данных..."), m_progress);
+        lastId = list.list_id;
+    }
+    transaction.commit();
+    m_listId = lastId;
+    return m_listId;
+}

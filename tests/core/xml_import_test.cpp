@@ -1,0 +1,284 @@
+#include "db_test_support.h"
+#include "xml_sample_lists.h"
+
+#include "app/AppError.h"
+#include "app/Cp1251.h"
+#include "app/ProgramDir.h"
+#include "db/ListLoader.h"
+#include "db/ListQueries.h"
+#include "db/ListStore.h"
+#include "exchange/PerechXmlReader.h"
+#include "exchange/TListLoader.h"
+#include "exchange/TListSaver.h"
+#include "exchange/XmlFileKind.h"
+#include "exchange/XmlFileReader.h"
+#include "model/ReferenceDataLoader.h"
+#include "model/TReferenceData.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace {
+// A program folder with the shipped data files, an empty database and the shipped classifiers.
+class XmlImportTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ProgramDir::installMissingDataFiles();
+        TReferenceData::setCurrent(ReferenceDataLoader::loadComplete());
+    }
+    void TearDown() override { TReferenceData::setCurrent({}); }
+
+    QString writeList(const TTheList &list, const QString &folder = QStringLiteral("in"))
+    {
+        QDir().mkpath(m_home.path() + folder);
+        return m_home.path() + folder + QLatin1Char('/') + TListSaver(m_progress).saveList(m_home.path() + folder, list, true);
+    }
+    // The minimal sample's file with one text replaced.
+    QString writeChanged(const QString &from, const QString &to)
+    {
+        QByteArray bytes = readAll(writeList(XmlSampleLists::minimal()));
+        const QByteArray source = Cp1251::encode(from);
+        EXPECT_TRUE(bytes.contains(source)) << from.toStdString();
+        bytes.replace(source, Cp1251::encode(to));
+        return m_home.writeFile(QStringLiteral("changed.xml"), bytes);
+    }
+    int storeList(TTheList list)
+    {
+        ListStore(db()).saveListToDB(list, QString(), m_progress);
+        return list.list_id;
+    }
+    TTheList load(int listId)
+    {
+        TTheList list;
+        ListLoader(db(), ListLoader::EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
+        return list;
+    }
+    static QByteArray readAll(const QString &fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    NullProgress m_progress;
+};
+
+TSubdivision subdivision(const char *num, const char *name, const char *section = "")
+{
+    TSubdivision sub;
+    sub.num = QString::fromUtf8(num);
+    sub.name = QString::fromUtf8(name);
+    sub.sectName = QString::fromUtf8(section);
+    return sub;
+}
+}
+
+TEST_F(XmlImportTest, ExportImportExportGivesIdenticalBytes)
+{
+    const QString first = writeList(XmlSampleLists::full());
+    TListLoader loader(db(), m_progress);
+    ASSERT_EQ(loader.check(first), QStringList());
+    EXPECT_FALSE(loader.hasReloadSubdivision());
+    EXPECT_EQ(loader.getPerechInfo(), QStringLiteral("ООО \"Север\" <Пермь> & К° (Перечень за 9 месяцев 2023 года)\n\r"));
+    const int listId = loader.loadList();
+    EXPECT_EQ(listId, ListQueries(db()).findList(QStringLiteral("087-001-000123"), QStringLiteral("2023"), 9));
+
+    QDir().mkpath(m_home.path() + QStringLiteral("out"));
+    const QString name = TListSaver(m_progress).save(db(), m_home.path() + QStringLiteral("out"), listId, true);
+    EXPECT_EQ(readAll(m_home.path() + QStringLiteral("out/") + name), readAll(first));
+}
+
+TEST_F(XmlImportTest, SchemaAndSyntaxErrorsAreRefusedWithLineAndPosition)
+{
+    struct Case
+    {
+        const char *from;
+        const char *to;
+        const char *reason;
+        const char *place;
+    };
+    const Case cases[] = {
+        {" Фамилия=\"Ли\"", "", "Элемент «Работник»: отсутствует обязательный атрибут «Фамилия».", "Строка 14, позиция 1"},
+        {"<Позиция ДатаНач=\"01.01.2009\">", "<Позиция ДатаНач=\"1.1.2009\">",
+         "Элемент «Позиция», атрибут «ДатаНач»: значение «1.1.2009» не соответствует образцу", "Строка 6, позиция 27"},
+        {"Тип=\"ИСХОДНЫЙ\"", "Тип=\"ЧУЖОЙ\"", "Элемент «Перечень», атрибут «Тип»: значение «ЧУЖОЙ» отсутствует в классификаторе.",
+         "Строка 3, позиция 1"},
+        {"<Профессия>Сварщик</Профессия>",
+         "<Профессия>Сварщик</Профессия><ОснованиеЛьготы>27-1</ОснованиеЛьготы><ОснованиеЛьготы>27-2</ОснованиеЛьготы>"
+         "<ОснованиеЛьготы>27-3</ОснованиеЛьготы><ОснованиеЛьготы>27-4</ОснованиеЛьготы>",
+         "Элемент «ОснованиеЛьготы»: элемент здесь не допускается", "Строка 7, позиция 148"},
+        {"<КоличествоШтат>1</КоличествоШтат>", "<КоличествоШтат>один</КоличествоШтат>",
+         "Элемент «КоличествоШтат»: значение «один» недопустимо.", "Строка 8, позиция 1"},
+        {"</Профессия>\r\n<КоличествоШтат>", "</Профессий>\r\n<КоличествоШтат>",
+         "Закрывающий тег «Профессий» не соответствует открывающему тегу «Профессия».", "Строка 7, позиция 31"},
+        {"<Перечень ", "<Перечень Перечень=\"&x;\" ", "Ссылка на необъявленную сущность «x».", "Строка 3, позиция 24"},
+    };
+    for (const Case &c : cases) {
+        TListLoader loader(db(), m_progress);
+        const QStringList lines = loader.check(writeChanged(QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
+        ASSERT_EQ(lines.size(), 3) << c.to;
+        EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
+        EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.reason))) << lines[1].toStdString();
+        EXPECT_EQ(lines[2], QString::fromUtf8(c.place)) << c.to;
+        EXPECT_THROW(loader.loadList(), AppError);
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from List")), 0);
+}
+
+TEST_F(XmlImportTest, ListAlreadyStoredWithAllItsSubdivisionsIsRefused)
+{
+    struct Case
+    {
+        TTheList list;
+        const char *which;
+        const char *organisation;
+    };
+    // Files tell a whole year by 0 or by leaving the period out; both are stored as 12.
+    TTheList yearly = XmlSampleLists::full();
+    yearly.period = 12;
+    TTheList older = XmlSampleLists::minimal();
+    older.period = 12;
+    const Case cases[] = {
+        {older, "Это Перечень за 2009 год для организации \n\r087-001-000124", "ЗАО Юг\n\r"},
+        {yearly, "Это Перечень за 2023 год (12 месяцев) для организации \n\r087-001-000123",
+         "ООО \"Север\" <Пермь> & К°\n\r"},
+    };
+    for (const Case &c : cases) {
+        storeList(c.list);
+        TListLoader loader(db(), m_progress);
+        EXPECT_EQ(loader.check(writeList(c.list)),
+                  (QStringList{QStringLiteral("В файле, который Вы пытаетесь открыть, присутствует Перечень, данные о "
+                                              "котором у Вас уже есть.\n\r"),
+                               QString::fromUtf8(c.which), QString::fromUtf8(c.organisation),
+                               QStringLiteral("Если Вы все же желаете загрузить этот файл, Вам следует сначала удалить "
+                                              "информацию о данном Перечне из программы."),
+                               QStringLiteral("(Для этого выберите пункт меню Перечень->Выбрать Перечень, затем выберите "
+                                              "пункт меню Перечень->Удалить Перечень)")}));
+        EXPECT_THROW(loader.loadList(), AppError);
+    }
+}
+
+TEST_F(XmlImportTest, MissingSubdivisionsAreOfferedAndOnlyTheyAreLoaded)
+{
+    TTheList stored = XmlSampleLists::minimal();
+    stored.period = 12;
+    const int listId = storeList(stored);
+    // An empty section in the file matches a stored NULL one.
+    db().exec(QStringLiteral("update Subdivision set sectionName=NULL where num='2'"));
+
+    TTheList file = XmlSampleLists::minimal();
+    for (const TSubdivision &extra : {subdivision("2", "Гараж", "Бокс"), subdivision("3", "Склад"), subdivision("4", "Депо"),
+                                      subdivision("5", "Сушильня")})
+        file.subdiv.push_back(extra);
+    const QString four = writeList(file, QStringLiteral("four"));
+    file.subdiv.push_back(subdivision("6", "Лаборатория"));
+    file.subdiv.push_back(subdivision("7", "Мастерская"));
+    const QString six = writeList(file, QStringLiteral("six"));
+
+    const QString header = QStringLiteral("ЗАО Юг (Перечень за 2009 год)\n\r"
+                                          "Из файла может быть загружена информация о следующих подразделениях:\n\r"
+                                          "  - 2 Гараж\n\r  - 3 Склад\n\r  - 4 Депо\n\r  - 5 Сушильня\n\r");
+    TListLoader loader(db(), m_progress);
+    ASSERT_EQ(loader.check(four), QStringList());
+    EXPECT_TRUE(loader.hasReloadSubdivision());
+    EXPECT_EQ(loader.getReloadInfo(), header);
+    ASSERT_EQ(loader.check(six), QStringList());
+    EXPECT_EQ(loader.getReloadInfo(), header + QStringLiteral("  ...\n\r"));
+
+    EXPECT_EQ(loader.loadList(), listId);
+    QStringList loaded;
+    for (const TSubdivision &sub : load(listId).subdiv)
+        loaded << sub.num + QLatin1Char('/') + sub.sectName + QLatin1Char('/') + QString::number(sub.empl.size());
+    loaded.sort();
+    EXPECT_EQ(loaded, (QStringList{"1//0", "2//1", "2/Бокс/0", "3//0", "4//0", "5//0", "6//0", "7//0"}));
+}
+
+TEST_F(XmlImportTest, AbsentAttributesTakeTheirDefaults)
+{
+    const QString fileName = QStringLiteral(TALVEN_TEST_DATA_DIR "/xml/import-defaults.xml");
+    TListLoader loader(db(), m_progress);
+    ASSERT_EQ(loader.check(fileName), QStringList());
+    ASSERT_EQ(loader.lists().size(), 1u);
+    EXPECT_EQ(loader.lists()[0].year, QStringLiteral("2007"));
+    EXPECT_EQ(loader.lists()[0].period, 12);
+    EXPECT_EQ(loader.getPerechInfo(), QStringLiteral("ОАО Восток (Перечень за 2007 год)\n\r"));
+
+    XmlFileReader reader;
+    ASSERT_TRUE(reader.read(fileName));
+    const TTheList list = PerechXmlReader::readList(XmlElement(xmlDocGetRootElement(reader.document())).child("Перечень"));
+    EXPECT_EQ(list.accPK, 0);
+    EXPECT_EQ(list.checkStatus, QStringLiteral("0"));
+    EXPECT_EQ(list.listType, QString());
+    EXPECT_EQ(list.actTypes, (QStringList{"01.1", "", "02.2"}));
+    EXPECT_EQ(list.dir, (TOfficial{-1, QStringLiteral("Орлов О.О."), QString(), QString()}));
+    EXPECT_FALSE(list.bossOK.has_value());
+    EXPECT_EQ(list.ot1beg + QLatin1Char('|') + list.ot1end + QLatin1Char('|') + list.ot2end, QStringLiteral("01.10.2007||30.04.2009"));
+    const TSubdivision &sub = list.subdiv.at(0);
+    EXPECT_EQ(sub.actTypes, (QStringList{"01.1", "", "02.2"}));
+    EXPECT_EQ(sub.byNameListType, QStringLiteral("ПОЛНЫЙ"));
+    EXPECT_EQ(sub.sectName, QString());
+    EXPECT_EQ(sub.pos.at(0).fact, QStringLiteral("0"));
+    EXPECT_EQ(sub.pos.at(0).period.fEnd, QString());
+    const TEmployee &empl = sub.empl.at(0);
+    EXPECT_EQ(empl.fam + QLatin1Char('|') + empl.nam + QLatin1Char('|') + empl.ot, QStringLiteral("Орлова|Ольга|"));
+    EXPECT_EQ(empl.docCheckResult, QStringLiteral("НЕ-ПРОВЕРЯЛОСЬ"));
+    const TWorkPeriod &twoBases = empl.workPeriod.at(0);
+    EXPECT_EQ(twoBases.basis, (std::array<QString, 3>{"27-2", "27-1", "СЕЛО"}));
+    EXPECT_EQ(twoBases.factMH + QLatin1Char('|') + twoBases.factDM, QStringLiteral("900|2"));
+    // No free slot: the three listed bases are kept.
+    EXPECT_EQ(empl.workPeriod.at(1).basis, (std::array<QString, 3>{"27-2", "27-1", "КВАЛИФ"}));
+
+    const int listId = loader.loadList();
+    EXPECT_EQ(ListQueries(db()).findList(QStringLiteral("087-002-000001"), QStringLiteral("2007"), 12), listId);
+}
+
+TEST_F(XmlImportTest, FileKindComesFromTheRootElement)
+{
+    const std::pair<const char *, XmlFileKind::Kind> accepted[] = {
+        {"<ЭДКЦВ/>", XmlFileKind::IndividualRecords},
+        {"<ФайлКЦВ><А/></ФайлКЦВ>", XmlFileKind::IndividualRecords},
+        {"<ПеречниЛьготныхПрофессий/>", XmlFileKind::Perech},
+    };
+    for (const auto &[root, kind] : accepted)
+        EXPECT_EQ(XmlFileKind::detect(m_home.writeFile(QStringLiteral("k.xml"), QByteArray(root))), kind) << root;
+
+    const std::pair<const char *, const char *> refused[] = {
+        {"<Другое/>", "Обработка файла невозможна.\n\rФайл не содержит сведений, предоставляемых в КЦВ"},
+        {"<x:ЭДКЦВ xmlns:x=\"urn:x\"/>", "Обработка файла невозможна.\n\rФайл не содержит сведений, предоставляемых в КЦВ"},
+        {"", "Обработка файла невозможна.\n\rФайл пуст."},
+        {"<a>\n<b></a>", "Обработка файла невозможна.\n\rЗакрывающий тег «a» не соответствует открывающему тегу «b». Строка 2, позиция"},
+    };
+    for (const auto &[content, message] : refused) {
+        try {
+            XmlFileKind::detect(m_home.writeFile(QStringLiteral("k.xml"), QByteArray(content)));
+            ADD_FAILURE() << "accepted " << content;
+        } catch (const AppError &e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(message))) << e.what();
+        }
+    }
+    EXPECT_THROW(XmlFileKind::detect(m_home.path() + QStringLiteral("absent.xml")), AppError);
+}
+
+TEST_F(XmlImportTest, HostileFilesAreRefusedWithoutExpandingOrFetchingAnything)
+{
+    QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE ПеречниЛьготныхПрофессий [\n<!ENTITY a \"aaaaaaaaaaaaaaaa\">\n";
+    for (char level = 'b'; level <= 'p'; ++level)
+        bomb += QByteArray("<!ENTITY ") + level + " \"" + QByteArray("&").append(level - 1).append(";").repeated(16) + "\">\n";
+    bomb += "]>\n<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\">&p;</ПеречниЛьготныхПрофессий>";
+    const QByteArray external = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>\n"
+                                "<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\">&e;</ПеречниЛьготныхПрофессий>";
+    const QByteArray deep = QByteArray("<ПеречниЛьготныхПрофессий>") + QByteArray("<a>").repeated(100000);
+    for (const QByteArray &content : {bomb, external, deep}) {
+        QElapsedTimer timer;
+        timer.start();
+        TListLoader loader(db(), m_progress);
+        const QStringList lines = loader.check(m_home.writeFile(QStringLiteral("hostile.xml"), content));
+        EXPECT_LT(timer.elapsed(), 5000);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
+        EXPECT_FALSE(lines[1].isEmpty());
+        EXPECT_THROW(XmlFileKind::detect(m_home.path() + QStringLiteral("hostile.xml")), AppError);
+    }
+}
