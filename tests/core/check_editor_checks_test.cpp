@@ -97,6 +97,17 @@ TEST_F(EditorChecks, RowChecksOfTheNamedList)
     EXPECT_TRUE(texts().last().endsWith("Код \"ВИРУС\" проставляется для периодов работы с 01.01.2020 до 30.09.2020"));
 }
 
+TEST_F(EditorChecks, ChoosingABasisUpdatesTheTariffAndChecksTheYear)
+{
+    nameList.setCell(employee, NameCol::DopTariff, QString());
+    nameList.setCell(employee, NameCol::Basis3, "27-СТАР");
+    checks.basisChanged(nameList, employee, NameCol::Basis3);
+    EXPECT_EQ(nameList.cell(employee, NameCol::DopTariff), "ДТ*");
+    EXPECT_EQ(texts(), QStringList{"Поименный список, строка 1: [Предупреждение] Вместо основания льготы 27-СТАР в 2021 "
+                                   "году должно быть использовано 27-НОВ (Неверно заполнено поле \"Код основания льготы "
+                                   "3\")"});
+}
+
 TEST_F(EditorChecks, OneProfessionOnTwoPositionsAsksForTheUtClass)
 {
     addRow(positions, {{PosCol::Profession, "Сварщик"}, {PosCol::UtClasses, "В3.2"}});

@@ -162,12 +162,6 @@ TDopTariffLgotGroup::Bases TCellChecks::basesOf(const TEditorTable &table, int r
     return {table.cell(row, first), table.cell(row, first + 1), table.cell(row, first + 2)};
 }
 
-bool TCellChecks::tariffRequired(const TDopTariffLgotGroup &rules, const TDopTariffLgotGroup::Bases &bases,
-                                 const TPeriod &reporting, const QString &list12)
-{
-    return rules.NeedsAT(bases, reporting) && !rules.Exclusion(bases, list12);
-}
-
 void TCellChecks::testDopTariff(const TEditorTable &table, int row)
 {
     const RowColumns columns = columnsOf(table);

@@ -41,9 +41,6 @@ public:
 
     // The three basis cells from column first on.
     static TDopTariffLgotGroup::Bases basesOf(const TEditorTable &table, int row, int first);
-    // Whether the rule model requires the additional tariff for these bases and this list code.
-    static bool tariffRequired(const TDopTariffLgotGroup &rules, const TDopTariffLgotGroup::Bases &bases,
-                               const TPeriod &reporting, const QString &list12);
 
 private:
     TTest &m_test;

@@ -148,6 +148,15 @@ void TEditorChecks::checkFactAll()
     m_fact.checkAll(m_positions, m_nameList);
 }
 
+void TEditorChecks::basisChanged(TEditorTable &table, int row, int column)
+{
+    TDopTariffCells::updateRow(table, row, m_ctx.ref, m_ctx.boundPeriod);
+    if (m_test.lightMode())
+        return;
+    const int first = table.isPositions() ? PosCol::Basis1 : NameCol::Basis1;
+    m_cells.testBasisForActual(table, row, table.cell(row, column), QString::number(column - first + 1), column);
+}
+
 bool TEditorChecks::periodFieldsFor(bool navigation, int periodNumber)
 {
     const QString &name = navigation ? navigationName : heatingName;

@@ -16,7 +16,7 @@ class TPostList;
 //  - positionRowCheck(row) after a positions cell was edited or left, then checkFact(row) when the
 //    actual head count (column 5) was edited;
 //  - doSetOfEmplTest(row) and doSetOfNameListTest(row, column) after a named-list cell was edited,
-//    crossCheck(row) after a UT class was chosen, and checkFactAll() after the staff profession
+//    crossCheck(row) after a UT class was chosen, basisChanged(...) after a basis code was chosen, and checkFactAll() after the staff profession
 //    (column 11) changed;
 //  - periodFieldsChanged(...) after a navigation or heating-season date was typed;
 //  - CheckFields() before saving, after clearing the message list, and for each subdivision in
@@ -40,6 +40,9 @@ public:
     void crossCheck(int row);
     void checkFact(int row);
     void checkFactAll();
+    // A basis code was chosen in a basis column of either table: the row's tariff cell follows and,
+    // outside collecting mode, the code is checked for the list's year.
+    void basisChanged(TEditorTable &table, int row, int column);
     // Typing checks of one navigation period or heating season (periodNumber 1 or 2); nothing in
     // collecting mode.
     void periodFieldsChanged(bool navigation, int periodNumber);
