@@ -144,6 +144,21 @@ TEST(XmlWriterTest, WorkedTimeElementFollowsServiceBasisAndFirstBasis)
     }
 }
 
+TEST(XmlWriterTest, ListPositionCodesTakeTheClassifierSpelling)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"23200000-1753А", "<ПозицияСписка>23200000-1753а</ПозицияСписка>"},
+        {"23200000-1753а", "<ПозицияСписка>23200000-1753а</ПозицияСписка>"},
+        {"2999999Я", "<ПозицияСписка>2999999Я</ПозицияСписка>"},
+        {"", ""},
+    };
+    for (const auto &[stored, written] : cases) {
+        TTheList list = XmlSampleLists::minimal();
+        list.subdiv[0].pos[0].list12 = QString::fromUtf8(stored);
+        EXPECT_EQ(lineStarting(composeText(list), QStringLiteral("<ПозицияСписка>")), QString::fromUtf8(written)) << stored;
+    }
+}
+
 TEST(XmlWriterTest, EveryValueIsWrittenWellFormed)
 {
     struct Case

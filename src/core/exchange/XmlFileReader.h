@@ -17,7 +17,7 @@
 class XmlFileReader
 {
 public:
-    static constexpr qint64 kMaxFileSize = 512LL * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
 
     // False with problem() filled when the file cannot be read or is not well-formed XML.
     bool read(const QString &fileName);
