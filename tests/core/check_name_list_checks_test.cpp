@@ -1,3 +1,4 @@
+#include "check/BasisCodeLists.h"
 #include "check/TNameListChecks.h"
 #include "check/TPartTimeRules.h"
 #include "check_test_support.h"
@@ -298,4 +299,16 @@ TEST_F(NameListChecks, HeatingAndNavigationPeriods)
     list.clear();
     checks.testOtAndNavigationPeriods(nameList, row);
     EXPECT_TRUE(texts().isEmpty());
+}
+
+TEST(BasisCodeLists, MembershipIgnoresCaseAndKeepsTheOrder)
+{
+    const BasisCodeLists &codes = BasisCodeLists::get();
+    EXPECT_TRUE(codes.forcedNotFact.contains(QStringLiteral("27-пддо")));
+    EXPECT_TRUE(codes.forcedNoRate.contains(QString()));
+    EXPECT_FALSE(codes.forcedDoRate.contains(QString()));
+    EXPECT_EQ(codes.forcedFact.delimitedText(),
+              QStringLiteral("САМОЛЕТ,СПЕЦАВ,ИТСИСП,ЛЕТИСП,ИНСПЕКТ,ОПЫТИСП,ИСПКЛС1,ИТСМАВ,РЕАКТИВН,НОРМСП"));
+    EXPECT_EQ(codes.forcedDoRate.codes().size(), 13);
+    EXPECT_EQ(codes.forcedNoField.codes().size(), 22);
 }

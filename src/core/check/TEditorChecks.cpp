@@ -153,7 +153,7 @@ void TEditorChecks::basisChanged(TEditorTable &table, int row, int column)
     TDopTariffCells::updateRow(table, row, m_ctx.ref, m_ctx.boundPeriod);
     if (m_test.lightMode())
         return;
-    const int first = table.isPositions() ? PosCol::Basis1 : NameCol::Basis1;
+    const int first = table.isPositions() ? int(PosCol::Basis1) : int(NameCol::Basis1);
     m_cells.testBasisForActual(table, row, table.cell(row, column), QString::number(column - first + 1), column);
 }
 
