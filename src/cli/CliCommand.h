@@ -35,6 +35,7 @@ struct CliCommand
 
 int runExportXml(CliContext &context);
 int runImportXml(CliContext &context);
+int runCheck(CliContext &context);
 
 // Every command talven-cli knows, in the order of its help text.
 const std::vector<CliCommand> &cliCommands();

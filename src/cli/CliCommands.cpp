@@ -6,6 +6,7 @@ const std::vector<CliCommand> &cliCommands()
     static const std::vector<CliCommand> commands{
         {"export-xml", "export-xml --list ID --dir DIR [--check-mark]   сохранить Перечень в файле xml", runExportXml},
         {"import-xml", "import-xml FILE [--yes]   проверить файл xml с Перечнем и загрузить его (--yes)", runImportXml},
+        {"check", "check --list ID   проверить весь Перечень перед сохранением в файле xml", runCheck},
         {"classifier", "classifier NAME   элементы классификатора схемы данных, по одному в строке", runClassifier},
     };
     return commands;
