@@ -105,3 +105,69 @@ TTheList sampleList()
     list.subdiv.push_back(office);
     return list;
 }
+
+namespace {
+void addPeriods(QStringList &out, const QString &path, const TNavOtPeriods &p)
+{
+    out << path + QStringLiteral(".nav=") + QStringList{p.nav1beg, p.nav1end, p.nav2beg, p.nav2end}.join(QLatin1Char('|'))
+        << path + QStringLiteral(".ot=") + QStringList{p.ot1beg, p.ot1end, p.ot2beg, p.ot2end}.join(QLatin1Char('|'));
+}
+
+void addBasis(QStringList &out, const QString &path, const BasisSlots &b)
+{
+    out << path + QStringLiteral(".basis=") + QStringList{b.basis[0], b.basis[1], b.basis[2]}.join(QLatin1Char('|'));
+}
+
+void addOfficial(QStringList &out, const QString &path, const std::optional<TOfficial> &o)
+{
+    out << path + QLatin1Char('=')
+            + (o ? QStringList{QString::number(o->off_id), o->fio, o->post, o->phone}.join(QLatin1Char('|')) : QStringLiteral("none"));
+}
+}
+
+QStringList describe(const TTheList &list)
+{
+    QStringList out;
+    out << QStringLiteral("list=") + QStringList{QString::number(list.list_id), QString::number(list.accPK), list.date, list.year,
+                                                 QString::number(list.period), QString::number(list.isProgrTotal), list.checkStatus,
+                                                 list.listType, list.num, list.name, list.orgType, list.discript, list.address}
+                                         .join(QLatin1Char('|'))
+        << QStringLiteral("list.actTypes=") + list.actTypes.join(QLatin1Char('|'));
+    addPeriods(out, QStringLiteral("list"), list);
+    addOfficial(out, QStringLiteral("dir"), list.dir);
+    addOfficial(out, QStringLiteral("bossOK"), list.bossOK);
+    addOfficial(out, QStringLiteral("bossPK"), list.bossPK);
+    for (const TSubdivision &s : list.subdiv) {
+        const QString sp = QStringLiteral("subdiv[%1]").arg(s.subdiv_id);
+        out << sp + QLatin1Char('=')
+                + QStringList{s.num, s.name, s.discript, s.attDate, s.specDate, s.manufName, s.manufDiscr, s.sectName, s.sectDiscr,
+                              s.address, s.byNameListType}
+                      .join(QLatin1Char('|'))
+            << sp + QStringLiteral(".actTypes=") + s.actTypes.join(QLatin1Char('|'));
+        addPeriods(out, sp, s);
+        for (const TListPosition &p : s.pos) {
+            const QString pp = sp + QStringLiteral(".pos[%1]").arg(p.position_id);
+            out << pp + QLatin1Char('=')
+                    + QStringList{p.period.fBeg, p.period.fEnd, p.posType, p.chStatus, p.proff, p.discr, p.attDate, p.specDate,
+                                  p.list12, p.dopTariff, p.docs, p.total, p.fact, p.okpdtr, p.TerrCond, p.utClass}
+                          .join(QLatin1Char('|'));
+            addBasis(out, pp, p);
+        }
+        for (const TEmployee &e : s.empl) {
+            const QString ep = sp + QStringLiteral(".empl[%1]").arg(e.empl_id);
+            out << ep + QLatin1Char('=')
+                    + QStringList{e.num, e.fam, e.nam, e.ot, e.pensionDate, e.address, QString::number(e.fired), e.docCheckResult,
+                                  e.birthDate}
+                          .join(QLatin1Char('|'));
+            for (const TWorkPeriod &w : e.workPeriod) {
+                const QString wp = ep + QStringLiteral(".wp[%1]").arg(w.period_id);
+                out << wp + QLatin1Char('=')
+                        + QStringList{w.period.fBeg, w.period.fEnd, w.post, w.post_staff, w.list12, w.dopTariff, w.utClass, w.stag,
+                                      w.rate, w.hours, w.comment, w.factMH, w.TerrCond, w.factDM}
+                              .join(QLatin1Char('|'));
+                addBasis(out, wp, w);
+            }
+        }
+    }
+    return out;
+}

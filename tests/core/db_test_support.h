@@ -46,3 +46,7 @@ struct RecordingProgress : IProgress
 // fraction, dates with one-digit day, empty texts, three officials and activities, two
 // subdivisions (one without a section).
 TTheList sampleList();
+
+// Every field of the list, its subdivisions, positions, employees and work periods as "path=value"
+// lines in the order held, so that two lists compare with a readable difference.
+QStringList describe(const TTheList &list);

@@ -56,11 +56,6 @@ void valFunction(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_double(context, val(argText(argv[0])));
 }
 
-void isNullFunction(sqlite3_context *context, int, sqlite3_value **argv)
-{
-    sqlite3_result_int(context, isNullArg(argv[0]) ? 1 : 0);
-}
-
 void cstrFunction(sqlite3_context *context, int, sqlite3_value **argv)
 {
     switch (sqlite3_value_type(argv[0])) {
@@ -118,7 +113,6 @@ void registerOn(sqlite3 *db)
     addFunction(db, "LCASE", 1, lcase);
     addFunction(db, "DateValue", 1, dateValueFunction);
     addFunction(db, "Val", 1, valFunction);
-    addFunction(db, "IsNull", 1, isNullFunction);
     addFunction(db, "CStr", 1, cstrFunction);
     addFunction(db, "like", 2, likeFunction);
     addFunction(db, "like", 3, likeFunction);

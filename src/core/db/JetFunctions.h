@@ -13,7 +13,8 @@ struct sqlite3;
 //   unreadable dates after the readable ones instead of failing;
 // - Val(x): the number at the start of a text (blanks ignored), 0 when there is none, to sort
 //   numbers held as text;
-// - IsNull(x), CStr(x); IIF(c, a, b) is SQLite's own;
+// - CStr(x); IIF(c, a, b) is SQLite's own, and IsNull(x) is written "x IS NULL" (ISNULL is an
+//   SQLite keyword and cannot name a function);
 // - LIKE: '%' and '_' wildcards, case-insensitive for Cyrillic as for Latin letters;
 // - the collation RUSSIAN (RussianCollation: case-insensitive, Ё beside Е), which every text column
 //   of the schema carries, so ORDER BY, GROUP BY and = on those columns ignore case.

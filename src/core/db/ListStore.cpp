@@ -31,8 +31,10 @@ bool ListStore::saveListToDB(TTheList &list, const QString &infoMsg, IProgress &
     StoreTransaction transaction(m_connection);
     transaction.setId(list.list_id, storedListId(list));
     const bool isNew = list.list_id == -1;
-    if (!isNew && isComplete(list))
+    if (!isNew && isComplete(list)) {
+        transaction.commit(); // keeps the adopted key; nothing was written
         return false;
+    }
     m_progress = &progress;
     m_position = 0;
     progress.setMaximum(list.getPosCount() + list.getEmplCount());

@@ -90,8 +90,8 @@ std::vector<ReportQueries::EmployeeCountRow> ReportQueries::nameListReport(int l
     SqliteStatement &rows = m_connection.cached(QStringLiteral(
         "select subdiv_id, name, professionName, sectionName, count(empl_id) as eCount from ("
         " SELECT s.subdiv_id AS subdiv_id, s.name AS name, "
-        " IIF(isnull(wp.post_staff),'',CStr(wp.post_staff)) AS professionName, "
-        " IIF(isnull(s.sectionName),'',CStr(s.sectionName)) as sectionName, e.empl_id"
+        " IIF(wp.post_staff is null,'',CStr(wp.post_staff)) AS professionName, "
+        " IIF(s.sectionName is null,'',CStr(s.sectionName)) as sectionName, e.empl_id"
         " FROM (subdivision s inner join employee e on e.subdiv_id=s.subdiv_id)"
         " inner join workperiod wp ON wp.empl_id=e.empl_id"
         " WHERE s.list_id=:id AND wp.endDate = (SELECT MAX(endDate) FROM workperiod "
