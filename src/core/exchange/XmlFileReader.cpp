@@ -30,8 +30,9 @@ int sameTagsBefore(const xmlNode *root, const xmlNode *target)
     return count;
 }
 
-// Without XML_PARSE_NOENT (entities stay references), XML_PARSE_DTDLOAD and XML_PARSE_HUGE.
-constexpr int kParseOptions = XML_PARSE_NONET;
+// Without XML_PARSE_NOENT (entities stay references), XML_PARSE_DTDLOAD and XML_PARSE_HUGE; the tree
+// is only read, so small texts may be stored compactly.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_COMPACT;
 }
 
 bool XmlFileReader::read(const QString &fileName)
