@@ -282,3 +282,13 @@ TEST_F(XmlImportTest, HostileFilesAreRefusedWithoutExpandingOrFetchingAnything)
         EXPECT_THROW(XmlFileKind::detect(m_home.path() + QStringLiteral("hostile.xml")), AppError);
     }
 }
+
+TEST_F(XmlImportTest, MissingSchemaFileIsReportedInsteadOfChecking)
+{
+    const QString file = writeList(XmlSampleLists::minimal());
+    QFile::remove(ReferenceDataLoader::schemaPath());
+    const QStringList lines = TListLoader(db(), m_progress).check(file);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Не удается найти необходимый компонент"));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("perech-vemt.xsd"))) << lines[1].toStdString();
+}
