@@ -41,3 +41,5 @@ int runCheck(CliContext &context);
 const std::vector<CliCommand> &cliCommands();
 
 int runClassifier(CliContext &context);
+int runRepairBasis(CliContext &context);
+int runNewPeriod(CliContext &context);

@@ -8,6 +8,8 @@ const std::vector<CliCommand> &cliCommands()
         {"import-xml", "import-xml FILE [--yes]   проверить файл xml с Перечнем и загрузить его (--yes)", runImportXml},
         {"check", "check --list ID   проверить весь Перечень перед сохранением в файле xml", runCheck},
         {"classifier", "classifier NAME   элементы классификатора схемы данных, по одному в строке", runClassifier},
+        {"repair-basis", "repair-basis --list ID   заменить устаревшие коды оснований льгот, вывести протокол", runRepairBasis},
+        {"new-period", "new-period --list ID --year Y --period 3|6|9|12 [--progressive]   перенести Перечень в новый отчетный период", runNewPeriod},
     };
     return commands;
 }

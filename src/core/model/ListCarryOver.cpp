@@ -64,16 +64,26 @@ void refreshTariff(Row &row, const TPeriod &reporting, const TDopTariffLgotGroup
 }
 }
 
+ListCarryOver::SourceRow ListCarryOver::source(int sourceId)
+{
+    auto row = m_connection.prepare(QStringLiteral("select regNum, lstYear, lstPeriod from list where list_id=:id"));
+    row->bind(":id", sourceId);
+    if (!row->next())
+        throw AppError(QStringLiteral("Перечень с кодом %1 не найден").arg(sourceId));
+    return {row->text(0), row->integer(1), row->integer(2)};
+}
+
 QString ListCarryOver::duplicateRefusal(int sourceId, const Target &target)
 {
-    ListQueries queries(m_connection);
-    auto source = m_connection.prepare(QStringLiteral("select regNum from list where list_id=:id"));
-    source->bind(":id", sourceId);
-    if (!source->next())
-        throw AppError(QStringLiteral("Перечень с кодом %1 не найден").arg(sourceId));
-    if (queries.findList(source->text(0), target.year, target.period) == -1)
+    if (ListQueries(m_connection).findList(source(sourceId).regNum, target.year, target.period) == -1)
         return {};
     return QStringLiteral("Перечень за ") + target.year + QStringLiteral(" отчетный год уже есть");
+}
+
+bool ListCarryOver::dropsDismissed(int sourceId, const Target &target)
+{
+    const SourceRow row = source(sourceId);
+    return dropsDismissed(row.year, row.period, target.year.toInt(), target.period);
 }
 
 bool ListCarryOver::dropsDismissed(int currentYear, int currentCode, int newYear, int newCode)

@@ -31,6 +31,8 @@ public:
     // Whether employees marked as dismissed in the next period are left out: the target lies after
     // the current list's period (a current code of 0 or -1 counts as no period).
     static bool dropsDismissed(int currentYear, int currentCode, int newYear, int newCode);
+    // The same for a stored source list and a target.
+    bool dropsDismissed(int sourceId, const Target &target);
 
     // copyListToNewPeriod: stores the carried copy in one transaction and returns its key. Throws
     // AppError with the refusal text for a duplicate period, and for a year that is not a number.
@@ -49,6 +51,15 @@ public:
     static void refreshDopTariffs(TTheList &list, const TDopTariffLgotGroup &rules);
 
 private:
+    struct SourceRow
+    {
+        QString regNum;
+        int year = 0;
+        int period = 0;
+    };
+    // Throws AppError when the list is not stored.
+    SourceRow source(int sourceId);
+
     SqliteConnection &m_connection;
     const TDopTariffLgotGroup &m_tariffRules;
 };
