@@ -133,6 +133,5 @@ int TListLoader::loadList()
         lastId = list.list_id;
     }
     transaction.commit();
-    m_listId = lastId;
-    return m_listId;
+    return lastId;
 }

@@ -32,8 +32,8 @@ public:
     // stored last. Throws AppError when no file was accepted or the store fails (nothing is kept).
     int loadList();
 
+    // The list headers of the last checked file, one per Перечень element.
     const std::vector<TTheList> &lists() const { return m_lists; }
-    int list_id() const { return m_listId; }
 
 private:
     QStringList refusalLines(const TTheList &header) const;
@@ -47,5 +47,4 @@ private:
     std::vector<TTheList> m_lists;
     std::optional<TTheList> m_orgForReload;
     std::vector<TSubdivision> m_subdivList;
-    int m_listId = -1;
 };

@@ -16,7 +16,6 @@ public:
     explicit XmlElement(const xmlNode *node) : m_node(node) {}
 
     bool isNull() const { return m_node == nullptr; }
-    const xmlNode *node() const { return m_node; }
     // The qualified name, with a prefix when there is one.
     QString tagName() const;
 
