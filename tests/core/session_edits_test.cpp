@@ -222,3 +222,29 @@ TEST_F(SessionEditsTest, CellTextCopyAndPaste)
     EXPECT_EQ(names().cell(2, NameCol::Surname), QStringLiteral("Петров"));
     EXPECT_EQ(names().rowCount(), 4);
 }
+
+TEST_F(SessionEditsTest, RecalculatedActualCountsFollowTheNamedListWithAutomaticCounting)
+{
+    session->prepareSubdivToOpen(list, -1, -1, -1, TSubdivisionSession::Switches{true, true});
+    session->show(progress);
+    EXPECT_TRUE(session->autoFactShown());
+    const int pos = positions().rowCount() - 1;
+    session->finishCellEdit(positions(), pos, PosCol::Profession, QStringLiteral("Сварщик"));
+    session->finishCellEdit(positions(), pos, PosCol::DateIn, QStringLiteral("01.01.2000"));
+    for (const char *snils : {"112-233-445 95", "112-233-446 96"}) {
+        const int row = addEmployeeRow(QString::fromLatin1(snils), QStringLiteral("А"), QStringLiteral("01.01.2021"),
+                                       QStringLiteral("31.12.2021"));
+        session->finishCellEdit(names(), row, NameCol::PostStaff, QStringLiteral("Сварщик"));
+    }
+    positions().setCell(pos, PosCol::Fact, QString());
+    EXPECT_EQ(TSubdivisionSession::recalcFactQuestion(), QStringLiteral("Обновить значения в графе фактическая численность?"));
+    session->recalcFact();
+    EXPECT_EQ(positions().cell(pos, PosCol::Fact), QStringLiteral("2"));
+}
+
+TEST_F(SessionEditsTest, NewSubdivisionOfAnUnsavedListIsRefused)
+{
+    const TSaveResult result = session->save(true, progress);
+    EXPECT_EQ(result.status, TSaveResult::Refused);
+    EXPECT_EQ(result.message, QStringLiteral("Перед добавлением подразделения сохраните общие данные о Перечне"));
+}

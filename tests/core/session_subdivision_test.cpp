@@ -169,6 +169,13 @@ TEST_F(SessionTest, EnteredRowByRowSavedAndReloadedEqual)
     EXPECT_EQ(reloaded->fields().value(TEditFields::fNum), QStringLiteral("1"));
     EXPECT_FALSE(reloaded->needUpdate());
     EXPECT_EQ(reloaded->employeeCount(), 2);
+
+    // The row asked for by employee and work period is selected after loading.
+    const TDBData &sidorov = session->nameList().data(3);
+    reloaded->prepareSubdivToOpen(org, session->currSubdivId(), sidorov.id, sidorov.period_id,
+                                  TSubdivisionSession::Switches{true, false});
+    reloaded->show(progress);
+    EXPECT_EQ(reloaded->selectedNameListRow(), 3);
 }
 
 TEST_F(SessionTest, UnchangedRowIsNotWrittenAgainAndNeverStoredDeletedRowChangesNothing)

@@ -296,6 +296,9 @@ QString TSubdivisionSession::switchOnQuestion()
 
 TSaveResult TSubdivisionSession::checkBeforeWriting(bool warningsConfirmed, IProgress &progress)
 {
+    if (m_org.list_id == -1)
+        return {TSaveResult::Refused,
+                QStringLiteral("Перед добавлением подразделения сохраните общие данные о Перечне"), QString()};
     progress.setMaximum(4);
     progress.setPosition(0);
     progress.setText(QStringLiteral("Проверка корректности заполнения данных..."));
