@@ -33,6 +33,9 @@ struct CliCommand
     int (*run)(CliContext &context);
 };
 
+int runLists(CliContext &context);
+int runShow(CliContext &context);
+int runDeleteList(CliContext &context);
 int runExportXml(CliContext &context);
 int runImportXml(CliContext &context);
 int runCheck(CliContext &context);

@@ -16,6 +16,16 @@ std::vector<ListQueries::ListRow> ListQueries::lists(ListOrder order)
     return result;
 }
 
+bool ListQueries::listExists(int listId)
+{
+    return count(QStringLiteral("select count(*) from List where list_id=?"), listId) > 0;
+}
+
+bool ListQueries::subdivisionOfList(int listId, int subdivId)
+{
+    return count(QStringLiteral("select count(*) from Subdivision where list_id=? and subdiv_id=?"), listId, subdivId) > 0;
+}
+
 int ListQueries::findList(const QString &regNum, const QString &year, int period)
 {
     SqliteStatement &row =

@@ -24,6 +24,9 @@ public:
     enum class ListOrder { ByName, ByYear, ByRegnum };
     std::vector<ListRow> lists(ListOrder order);
 
+    bool listExists(int listId);
+    bool subdivisionOfList(int listId, int subdivId);
+
     // The key of the list of a registration number, year and period; -1 when there is none.
     int findList(const QString &regNum, const QString &year, int period);
 
