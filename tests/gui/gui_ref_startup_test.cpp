@@ -19,6 +19,7 @@ class ReferenceStartupTest : public QObject
 private slots:
     void aFreshFolderStartsWithTheShippedReferenceData();
     void aMissingMainClassifierIsShownAndEndsTheProgram();
+    void aMissingEditorClassifierIsShownAndTheProgramGoesOn();
     void aBrokenRuleFileFailsTheStartUp();
 };
 
@@ -34,6 +35,32 @@ void writeFile(const QTemporaryDir &home, const char *name, const QByteArray &co
     QFile file(home.filePath(QString::fromUtf8(name)));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
+}
+
+// A home whose schema lacks the classifier; the shell is started on it.
+void startWithout(const QTemporaryDir &home, TApplicationShell &shell, const QString &typeName)
+{
+    QString schema = QString::fromUtf8(shipped("perech-vemt.xsd"));
+    schema.replace(QLatin1Char('"') + typeName + QLatin1Char('"'), QStringLiteral("\"ДругойТип\""));
+    writeFile(home, "perech-vemt.xsd", schema.toUtf8());
+    QVERIFY2(shell.start(), qPrintable(shell.failureText()));
+}
+
+// The box runs its own event loop, so it is answered from a timer; returns its text.
+QString answeredMessage()
+{
+    QString shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    if (!QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000))
+        qWarning("no message box appeared");
+    return shown;
 }
 }
 
@@ -56,24 +83,21 @@ void ReferenceStartupTest::aFreshFolderStartsWithTheShippedReferenceData()
 void ReferenceStartupTest::aMissingMainClassifierIsShownAndEndsTheProgram()
 {
     QTemporaryDir home;
-    QString schema = QString::fromUtf8(shipped("perech-vemt.xsd"));
-    schema.replace(QStringLiteral("\"КлассификаторТиповПредприятий\""), QStringLiteral("\"ДругойТип\""));
-    writeFile(home, "perech-vemt.xsd", schema.toUtf8());
     TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), home.path());
-    QVERIFY2(shell.start(), qPrintable(shell.failureText()));
-
-    // The box runs its own event loop, so it is answered from a timer.
-    QString shown;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
-    });
-    answer.start(20);
-    QTRY_COMPARE(shown, QStringLiteral("Схема данных не соответствует формату: не найден классификатор типов предприятия"));
+    startWithout(home, shell, QStringLiteral("КлассификаторТиповПредприятий"));
+    QCOMPARE(answeredMessage(), QStringLiteral("Схема данных не соответствует формату: не найден классификатор типов предприятия"));
     QTRY_VERIFY(!shell.mainForm()->isVisible());
+}
+
+void ReferenceStartupTest::aMissingEditorClassifierIsShownAndTheProgramGoesOn()
+{
+    QTemporaryDir home;
+    TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), home.path());
+    startWithout(home, shell, QStringLiteral("КлассификаторПрофессий"));
+    QCOMPARE(answeredMessage(), QStringLiteral("Схема данных не соответствует формату: не найден классификатор профессий"));
+    QTest::qWait(50);
+    QVERIFY(shell.mainForm()->isVisible());
+    shell.mainForm()->close();
 }
 
 void ReferenceStartupTest::aBrokenRuleFileFailsTheStartUp()
