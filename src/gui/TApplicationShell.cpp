@@ -12,6 +12,8 @@
 #include "app/ProgramDir.h"
 #include "app/TEXEVersionData.h"
 #include "app/TLogger.h"
+#include "db/DatabaseDamagedError.h"
+#include "db/TListDBModule.h"
 #include "model/ReferenceDataLoader.h"
 
 #include <QMessageBox>
@@ -23,6 +25,26 @@ TApplicationShell::TApplicationShell(TalvenApplication &app, QString homeOption)
 }
 
 TApplicationShell::~TApplicationShell() = default;
+
+namespace {
+// Opens the database module; a damaged database is offered to be replaced by its backup (the
+// damaged file is kept beside it). Declining, or any other failure, ends the start-up.
+void openDatabaseModule()
+{
+    try {
+        TListDBModule::openCurrent(programDir());
+    } catch (const DatabaseDamagedError &e) {
+        if (!e.backupAvailable()
+            || QMessageBox::question(nullptr, QApplication::applicationName(),
+                                     e.message() + QStringLiteral("\n\nВосстановить базу данных из резервной копии?"))
+                   != QMessageBox::Yes)
+            throw;
+        const QString kept = TListDBModule::restoreFromBackup(programDir());
+        TLogger::instance().AddEntry(QStringLiteral("База данных восстановлена из резервной копии, повреждённый файл сохранён как ") + kept);
+        TListDBModule::openCurrent(programDir());
+    }
+}
+}
 
 bool TApplicationShell::start()
 {
@@ -63,6 +85,7 @@ void TApplicationShell::runSequence()
 
     m_splash->setStatus(QStringLiteral("Идет загрузка: Установка соединения с БД"));
     log.AddEntry(QStringLiteral("Установка соединения с БД"));
+    openDatabaseModule();
 
     m_splash->setStatus(QStringLiteral("Идет загрузка: Создание форм"));
     log.AddEntry(QStringLiteral("Создание форм"));
@@ -83,7 +106,7 @@ void TApplicationShell::createForms()
     m_app.setErrorHandler([this](const QString &message, const QStringList &stack) { FormCallStack(message, stack); });
     m_paramForm = std::make_unique<TParamForm>(m_mainForm.get());
     m_aboutBox = std::make_unique<TAboutBox>(m_mainForm.get());
-    m_paramForm->setDatabasePath(programDir() + QStringLiteral("source.db"));
+    m_paramForm->setDatabasePath(TListDBModule::current().databaseFile());
     m_mainForm->setDialogs(m_paramForm.get(), m_aboutBox.get());
     QObject::connect(m_mainForm.get(), &TMainForm::firstShown, m_mainForm.get(), [this] { onFirstShow(); });
 }
@@ -98,20 +121,16 @@ void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
 }
 
 // Without the main window's classifiers no list can be edited: the message is shown once the
-// window is up and closing the window ends the program. A missing classifier of the subdivision
-// editor is shown as well, since the editor is not open yet, and the program goes on.
+// window is up and closing the window ends the program.
 void TApplicationShell::onFirstShow()
 {
-    const TReferenceData &reference = TReferenceData::current();
-    const bool fatal = !reference.mainFailure.isEmpty();
-    const QString failure = fatal ? reference.mainFailure : reference.editorFailure;
+    const QString failure = TReferenceData::current().mainFailure;
     if (failure.isEmpty())
         return;
     TMainForm *form = m_mainForm.get();
-    QTimer::singleShot(0, form, [form, failure, fatal] {
+    QTimer::singleShot(0, form, [form, failure] {
         QMessageBox::critical(form, QApplication::applicationName(), failure);
-        if (fatal)
-            form->close();
+        form->close();
     });
 }
 
