@@ -121,16 +121,20 @@ void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
 }
 
 // Without the main window's classifiers no list can be edited: the message is shown once the
-// window is up and closing the window ends the program.
+// window is up and closing the window ends the program. A missing classifier of the subdivision
+// editor is shown as well, since the editor is not open yet, and the program goes on.
 void TApplicationShell::onFirstShow()
 {
-    const QString failure = TReferenceData::current().mainFailure;
+    const TReferenceData &reference = TReferenceData::current();
+    const bool fatal = !reference.mainFailure.isEmpty();
+    const QString failure = fatal ? reference.mainFailure : reference.editorFailure;
     if (failure.isEmpty())
         return;
     TMainForm *form = m_mainForm.get();
-    QTimer::singleShot(0, form, [form, failure] {
+    QTimer::singleShot(0, form, [form, failure, fatal] {
         QMessageBox::critical(form, QApplication::applicationName(), failure);
-        form->close();
+        if (fatal)
+            form->close();
     });
 }
 
