@@ -14,6 +14,7 @@
 #include "app/TLogger.h"
 #include "db/DatabaseDamagedError.h"
 #include "db/TListDBModule.h"
+#include "model/ProfessionsTable.h"
 #include "model/ReferenceDataLoader.h"
 
 #include <QMessageBox>
@@ -86,6 +87,7 @@ void TApplicationShell::runSequence()
     m_splash->setStatus(QStringLiteral("Идет загрузка: Установка соединения с БД"));
     log.AddEntry(QStringLiteral("Установка соединения с БД"));
     openDatabaseModule();
+    ProfessionsTable::fillWhenEmpty(TListDBModule::current().classifConnection(), ProfessionsTable::textTablePath());
 
     m_splash->setStatus(QStringLiteral("Идет загрузка: Создание форм"));
     log.AddEntry(QStringLiteral("Создание форм"));
