@@ -248,3 +248,23 @@ TEST_F(SessionEditsTest, NewSubdivisionOfAnUnsavedListIsRefused)
     EXPECT_EQ(result.status, TSaveResult::Refused);
     EXPECT_EQ(result.message, QStringLiteral("Перед добавлением подразделения сохраните общие данные о Перечне"));
 }
+
+TEST_F(SessionEditsTest, OkpdtrNamesOfTheListCodeFromTheClassifier)
+{
+    SqliteConnection classifier(QStringLiteral(":memory:"));
+    classifier.exec(QStringLiteral("create table OKPDTR (kod TEXT, name TEXT);"
+                                   "insert into OKPDTR values ('1010100а', 'Горнорабочий'), ('1010100а', 'Бурильщик'),"
+                                   " ('2010100а', 'Сварщик')"));
+    const int pos = positions().rowCount() - 1;
+    EXPECT_TRUE(session->okpdtrChoices(classifier, pos).isEmpty());
+    session->finishCellEdit(positions(), pos, PosCol::List12, QStringLiteral("1010100а"));
+    EXPECT_EQ(session->okpdtrChoices(classifier, pos), (QStringList{QStringLiteral("Горнорабочий"), QStringLiteral("Бурильщик")}));
+}
+
+TEST_F(SessionEditsTest, ClosingEmptiesTheTables)
+{
+    addEmployeeRow(QStringLiteral("1"), QStringLiteral("А"), QString(), QString());
+    EXPECT_FALSE(session->close());
+    EXPECT_EQ(names().rowCount(), 2);
+    EXPECT_FALSE(names().hasDataInRow(1));
+}

@@ -176,6 +176,8 @@ TEST_F(SessionTest, EnteredRowByRowSavedAndReloadedEqual)
                                   TSubdivisionSession::Switches{true, false});
     reloaded->show(progress);
     EXPECT_EQ(reloaded->selectedNameListRow(), 3);
+    // "Закрыть" after a successful "Сохранить" answers OK, so the main window refreshes.
+    EXPECT_TRUE(session->close());
 }
 
 TEST_F(SessionTest, UnchangedRowIsNotWrittenAgainAndNeverStoredDeletedRowChangesNothing)

@@ -376,6 +376,13 @@ TSaveResult TSubdivisionSession::saveOnly(bool warningsConfirmed, IProgress &pro
     return result;
 }
 
+bool TSubdivisionSession::close()
+{
+    m_positions.clearRows();
+    m_nameList.clearRows();
+    return m_needUpdate;
+}
+
 TTheList TSubdivisionSession::reloadedList(IProgress &progress)
 {
     TTheList list;

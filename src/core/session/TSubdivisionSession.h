@@ -115,6 +115,9 @@ public:
     void chooseFromCombo(TEditorTable &table, int row, int column, const QString &text);
     // The choices a cell's combo offers.
     QStringList comboChoices(const TEditorTable &table, int row, int column);
+    // The ОКПДТР profession names the classifier database gives for the position's list code; none
+    // (the cell is typed) while the list code is empty.
+    QStringList okpdtrChoices(SqliteConnection &classifier, int row);
     // Ticks or unticks a UT class of a positions row; returns the ticked classes joined by "; ".
     QString toggleUtClass(int row, const QString &utClass);
 
@@ -163,6 +166,10 @@ public:
     TSaveResult save(bool warningsConfirmed, IProgress &progress);
     // "Сохранить": as save, then new snapshots, the list reloaded and needUpdate set.
     TSaveResult saveOnly(bool warningsConfirmed, IProgress &progress);
+
+    // "Закрыть" and closing after "Сохранить и закрыть": the tables are emptied; true (OK) when
+    // something was saved during this opening.
+    bool close();
 
 private:
     void rebuildChecks();

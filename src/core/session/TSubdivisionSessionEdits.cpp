@@ -4,6 +4,7 @@
 #include "TCopyPaste.h"
 #include "TSubdivisionSession.h"
 #include "app/DateFormat.h"
+#include "db/SqliteConnection.h"
 #include "editor/ListCodeChoices.h"
 #include "editor/TDopTariffCells.h"
 #include "editor/TableColumns.h"
@@ -227,6 +228,21 @@ QStringList TSubdivisionSession::comboChoices(const TEditorTable &table, int row
     default:
         return {};
     }
+}
+
+QStringList TSubdivisionSession::okpdtrChoices(SqliteConnection &classifier, int row)
+{
+    const QString &code = m_positions.cell(row, PosCol::List12);
+    if (code.isEmpty())
+        return {};
+    TDopTariffCells::updateRow(m_positions, row, m_reference, m_boundPeriod);
+    QStringList names;
+    SqliteStatement &query = classifier.cached(QStringLiteral("SELECT OKPDTR.name FROM OKPDTR where kod=?"));
+    query.bindAll(code);
+    while (query.next())
+        names.append(query.text(0));
+    query.reset();
+    return names;
 }
 
 QString TSubdivisionSession::toggleUtClass(int row, const QString &utClass)
