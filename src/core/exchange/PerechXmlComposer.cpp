@@ -5,7 +5,6 @@
 #include "app/IProgress.h"
 #include "app/TEXEVersionData.h"
 
-#include <QRegularExpression>
 
 namespace {
 const QString kTrue = QStringLiteral("true");
@@ -16,6 +15,28 @@ bool carriesWorkedTime(const QString &stag)
     static const QStringList values{QStringLiteral("ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ"), QStringLiteral("ВОДОЛАЗ"),
                                     QStringLiteral("УИК104"), QStringLiteral("ПОЛЕ")};
     return values.contains(stag);
+}
+
+// dd.mm.yy exactly: 1.2.2023 is eight characters long too but has its century already.
+bool isShortYearDate(const QString &text)
+{
+    if (text.size() != 8 || text.at(2) != QLatin1Char('.') || text.at(5) != QLatin1Char('.'))
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7})
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// A little more than a list of typical texts takes, by its counts of rows.
+qsizetype estimatedSize(const TTheList &list)
+{
+    constexpr qsizetype perRow = 640;
+    qsizetype rows = list.getPosCount() + list.getEmplCount();
+    for (const TSubdivision &sub : list.subdiv)
+        for (const TEmployee &empl : sub.empl)
+            rows += static_cast<qsizetype>(empl.workPeriod.size());
+    return 4096 + rows * perRow;
 }
 
 QString zeroWhenEmpty(const QString &text)
@@ -32,10 +53,8 @@ PerechXmlComposer::PerechXmlComposer(const QHash<QString, QString> &list12Spelli
 
 QString PerechXmlComposer::normalisedDate(const QString &date)
 {
-    // Only a real dd.mm.yy gets its century: 1.2.2023 is eight characters long too.
-    static const QRegularExpression shortYear(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2}\\.[0-9]{2}\\.[0-9]{2}")));
     const QString trimmed = date.trimmed();
-    if (shortYear.match(trimmed).hasMatch())
+    if (isShortYearDate(trimmed))
         return trimmed.left(6) + QStringLiteral("20") + trimmed.right(2);
     return trimmed;
 }
@@ -43,6 +62,7 @@ QString PerechXmlComposer::normalisedDate(const QString &date)
 QByteArray PerechXmlComposer::compose(const TTheList &list, bool checkMark)
 {
     m_out = XmlOutput();
+    m_out.reserve(estimatedSize(list));
     m_position = 0;
     m_out.declaration();
     m_out.openStartTag(u"ПеречниЛьготныхПрофессий");

@@ -92,27 +92,47 @@ void XmlOutput::simpleElement(QStringView name, const QString &text, Quotes quot
 
 void XmlOutput::appendName(QStringView name)
 {
-    // Names are the format's own, all within the code page.
-    const auto &table = codePageBytes();
-    for (QChar ch : name)
-        m_bytes.append(ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : table[ch.unicode()]);
+    // Names are the format's own literals, all within the code page and written over and over:
+    // each is encoded once.
+    auto cached = m_names.constFind(name.data());
+    if (cached == m_names.cend()) {
+        const auto &table = codePageBytes();
+        QByteArray encoded;
+        for (QChar ch : name)
+            encoded.append(ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : table[ch.unicode()]);
+        cached = m_names.insert(name.data(), encoded);
+    }
+    m_bytes.append(*cached);
 }
 
 void XmlOutput::appendValue(const QString &value, Context context)
 {
     const auto &table = codePageBytes();
     const qsizetype size = value.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = value.at(i).unicode();
-        if (unit >= 0x20 && unit < 0x80 && unit != u'&' && unit != u'<' && unit != u'>' && unit != u'"') {
-            m_bytes.append(static_cast<char>(unit));
-        } else if (unit >= 0x80 && table[unit] != 0) {
-            m_bytes.append(table[unit]);
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && value.at(i + 1).isLowSurrogate()) {
+    for (qsizetype i = 0; i < size;) {
+        // Runs of characters written as single bytes go straight into the buffer.
+        const qsizetype start = m_bytes.size();
+        m_bytes.resize(start + size - i);
+        char *out = m_bytes.data() + start;
+        char16_t unit = 0;
+        for (; i < size; ++i) {
+            unit = value.at(i).unicode();
+            if (unit >= 0x20 && unit < 0x80 && unit != u'&' && unit != u'<' && unit != u'>' && unit != u'"')
+                *out++ = static_cast<char>(unit);
+            else if (unit >= 0x80 && table[unit] != 0)
+                *out++ = table[unit];
+            else
+                break;
+        }
+        m_bytes.resize(out - m_bytes.constData());
+        if (i == size)
+            break;
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && value.at(i + 1).isLowSurrogate()) {
             appendCodePoint(QChar::surrogateToUcs4(unit, value.at(i + 1).unicode()), context);
-            ++i;
+            i += 2;
         } else {
             appendCodePoint(unit, context);
+            ++i;
         }
     }
 }

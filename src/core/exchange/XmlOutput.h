@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -16,6 +17,9 @@ public:
     enum class Quotes { Bare, Escaped };
 
     XmlOutput();
+
+    // Room for a document of about this many bytes, so that a large one is not copied as it grows.
+    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
 
     void declaration();
     // "<name" — follow with attribute() calls and closeStartTag() or closeEmptyTag().
@@ -39,4 +43,6 @@ private:
     void lineEnd();
 
     QByteArray m_bytes;
+    // The encoded names, by the address of their literal.
+    QHash<const QChar *, QByteArray> m_names;
 };
