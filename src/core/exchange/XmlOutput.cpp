@@ -93,16 +93,17 @@ void XmlOutput::simpleElement(QStringView name, const QString &text, Quotes quot
 void XmlOutput::appendName(QStringView name)
 {
     // Names are the format's own literals, all within the code page and written over and over:
-    // each is encoded once.
+    // each is encoded once, found again by the address of its text (and checked, should another
+    // name ever come from the same address).
     auto cached = m_names.constFind(name.data());
-    if (cached == m_names.cend()) {
+    if (cached == m_names.cend() || cached->first != name) {
         const auto &table = codePageBytes();
         QByteArray encoded;
         for (QChar ch : name)
             encoded.append(ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : table[ch.unicode()]);
-        cached = m_names.insert(name.data(), encoded);
+        cached = m_names.insert(name.data(), {name.toString(), encoded});
     }
-    m_bytes.append(*cached);
+    m_bytes.append(cached->second);
 }
 
 void XmlOutput::appendValue(const QString &value, Context context)

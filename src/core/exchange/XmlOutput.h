@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
+
 // Writes an XML document as windows-1251 bytes, tag by tag, with CR LF line ends and no indentation.
 // Values are always written well-formed: "&", "<" and ">" are escaped everywhere, double quotes in
 // attribute values; characters that XML 1.0 forbids are dropped, characters the code page lacks
@@ -43,6 +45,6 @@ private:
     void lineEnd();
 
     QByteArray m_bytes;
-    // The encoded names, by the address of their literal.
-    QHash<const QChar *, QByteArray> m_names;
+    // The names and their encoded bytes, by the address of the name's text.
+    QHash<const QChar *, std::pair<QString, QByteArray>> m_names;
 };
