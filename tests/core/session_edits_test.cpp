@@ -268,3 +268,17 @@ TEST_F(SessionEditsTest, ClosingEmptiesTheTables)
     EXPECT_EQ(names().rowCount(), 2);
     EXPECT_FALSE(names().hasDataInRow(1));
 }
+
+TEST_F(SessionEditsTest, ChosenBasisIsCheckedForTheYearEvenWithCheckingOff)
+{
+    session->setCheckBeforeSave(false);
+    const int pos = positions().rowCount() - 1;
+    session->chooseFromCombo(positions(), pos, PosCol::Basis2, QStringLiteral("27-СТАР"));
+    QStringList texts;
+    for (auto id : session->messages().ids())
+        texts << session->messages().message(id)->text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Позиции шт. расписания, строка 1: [Предупреждение] Вместо основания "
+                                              "льготы 27-СТАР в 2021 году должно быть использовано 27-НОВ (Неверно "
+                                              "заполнено поле \"Код основания льготы 2\")")))
+        << texts.join(QLatin1Char('\n')).toStdString();
+}

@@ -4,6 +4,8 @@
 #include "TCopyPaste.h"
 #include "TSubdivisionSession.h"
 #include "app/DateFormat.h"
+#include "check/TCellChecks.h"
+#include "check/TCheckContext.h"
 #include "db/SqliteConnection.h"
 #include "editor/ListCodeChoices.h"
 #include "editor/TDopTariffCells.h"
@@ -126,6 +128,10 @@ void TSubdivisionSession::choosePosition(int row, int column, const QString &tex
     }
     if (isBasisOrListCode(m_positions, column))
         TDopTariffCells::updateRow(m_positions, row, m_reference, m_boundPeriod);
+    // A chosen basis is checked for the list's year even while checking is switched off.
+    if (column >= PosCol::Basis1 && column <= PosCol::Basis3 && !m_tester.lightMode())
+        TCellChecks(m_tester, *m_context)
+            .testBasisForActual(m_positions, row, text, QString::number(column - PosCol::Basis1 + 1), column);
     appendIfLast(m_positions, row);
     m_checks->positionRowCheck(row);
     if (column == PosCol::UtClasses && !holdsTariff(m_positions.cell(row, PosCol::DopTariff))) {
