@@ -5,9 +5,7 @@
 #include "app/IProgress.h"
 #include "app/TEXEVersionData.h"
 
-
 namespace {
-const QString kTrue = QStringLiteral("true");
 
 // The service-basis values whose periods carry the actually worked time.
 bool carriesWorkedTime(const QString &stag)
@@ -87,7 +85,7 @@ void PerechXmlComposer::writeListElement(const TTheList &list, bool checkMark)
     m_out.attribute(u"СогласованоСПрофсоюзом", QString::number(list.accPK));
     m_out.attribute(u"СтатусПроверки", QStringLiteral("НЕ-ПРОВЕРЯЛСЯ"));
     if (checkMark)
-        m_out.attribute(u"ПровереноПриВыгрузке", kTrue);
+        m_out.attribute(u"ПровереноПриВыгрузке", QStringLiteral("true"));
     m_out.closeStartTag();
     writeOrganisation(list);
     m_out.endTag(u"Перечень");
