@@ -230,5 +230,10 @@ TEST(XmlWriterTest, RefusesWhatWouldWriteElsewhereOrCannotBeWritten)
         }
     }
     EXPECT_TRUE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_THROW(saver.saveList(home.path() + QStringLiteral("missing/folder"), XmlSampleLists::minimal(), false), AppError);
+    try {
+        saver.saveList(home.path() + QStringLiteral("missing"), XmlSampleLists::minimal(), false);
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const AppError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Папка "))) << e.what();
+    }
 }

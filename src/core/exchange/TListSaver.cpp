@@ -11,16 +11,22 @@
 #include "model/TReferenceData.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &folder, const QString &fileName, const QByteArray &bytes)
 {
+    if (!QFileInfo(folder).isDir())
+        throw AppError(QStringLiteral("Папка %1 не найдена. Файл не сохранен.").arg(QDir::toNativeSeparators(folder)));
+    const QString path = QDir(folder).filePath(fileName);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("Не удалось создать файл %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw AppError(QStringLiteral("Не удалось создать файл %1: нет права записи в папку (%2).")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("Ошибка записи в файл %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw AppError(QStringLiteral("Ошибка записи в файл %1 (%2). Файл не сохранен.")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 }
 
@@ -46,6 +52,6 @@ QString TListSaver::saveList(const QString &folder, const TTheList &list, bool c
     m_progress.setMaximum(list.getPosCount() + list.getEmplCount());
     m_progress.setPosition(0);
     PerechXmlComposer composer(TReferenceData::current().list12Spelling, BasisCodeLists::get().forcedFact, m_progress);
-    writeFile(QDir(folder).filePath(fileName), composer.compose(list, checkMark));
+    writeFile(folder, fileName, composer.compose(list, checkMark));
     return fileName;
 }
