@@ -1,25 +1,32 @@
 #include "ListLoader.h"
 
+#include "JetFunctions.h"
 #include "ListQueries.h"
 #include "SqliteConnection.h"
+#include "TextInterner.h"
 #include "app/IProgress.h"
 #include "app/ProgramSettings.h"
+#include "model/RussianCollation.h"
 
 #include <QHash>
+#include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace {
 // Reads the columns of a row one after the other, in the order of the statement's select list.
 class ColumnCursor
 {
 public:
-    explicit ColumnCursor(const SqliteStatement &statement) : m_statement(statement) {}
-    QString text() { return m_statement.text(m_column++); }
+    ColumnCursor(const SqliteStatement &statement, TextInterner &interner) : m_statement(statement), m_interner(interner) {}
+    QString text() { return m_statement.text(m_column++, m_interner); }
     int integer() { return m_statement.integer(m_column++); }
     // -1 for NULL.
     int key() { return m_statement.isNull(m_column) ? (++m_column, -1) : integer(); }
 
 private:
     const SqliteStatement &m_statement;
+    TextInterner &m_interner;
     int m_column = 0;
 };
 
@@ -35,21 +42,26 @@ void readPeriods(ColumnCursor &row, TNavOtPeriods &periods)
     periods.setOt2(ot2Beg, ot2End);
 }
 
-// Fills the basis slots from rows (owner key, privBasis_id, name) in the order they come; rows
-// beyond the third of an owner are left out.
-void readBasis(SqliteStatement &rows, const QHash<int, BasisSlots *> &owners)
+// Fills the basis slots from rows (owner key, privBasis_id, name): the codes in the order they were
+// stored (by key), the first three of an owner. The rows may come in any order.
+void readBasis(SqliteStatement &rows, const QHash<int, BasisSlots *> &owners, TextInterner &interner)
 {
     while (rows.next()) {
         BasisSlots *owner = owners.value(rows.integer(0));
         if (!owner)
             continue;
-        for (int slot = 0; slot < 3; ++slot) {
-            if (owner->basisID[slot] == -1) {
-                owner->basisID[slot] = rows.integer(1);
-                owner->basis[slot] = rows.text(2);
-                break;
-            }
+        const int basisId = rows.integer(1);
+        int slot = 0;
+        while (slot < 3 && owner->basisID[slot] != -1 && owner->basisID[slot] < basisId)
+            ++slot;
+        if (slot == 3)
+            continue;
+        for (int later = 2; later > slot; --later) {
+            owner->basisID[later] = owner->basisID[later - 1];
+            owner->basis[later] = owner->basis[later - 1];
         }
+        owner->basisID[slot] = basisId;
+        owner->basis[slot] = rows.text(2, interner);
     }
 }
 }
@@ -76,6 +88,7 @@ void ListLoader::loadOrgFromDB(int listId, int subdivId, TTheList &list, IProgre
     readPositions(listId, subdivId, list);
     readEmployees(listId, subdivId, list);
     readWorkPeriods(listId, subdivId, list);
+    m_interner = TextInterner(); // the loaded list keeps what it shares; the index is not needed
 }
 
 void ListLoader::readListRow(int listId, TTheList &list)
@@ -87,7 +100,7 @@ void ListLoader::readListRow(int listId, TTheList &list)
     row.bind(1, listId);
     if (!row.next())
         return;
-    ColumnCursor c(row);
+    ColumnCursor c(row, m_interner);
     list.date = c.text();
     list.listType = c.text();
     list.accPK = c.integer();
@@ -123,7 +136,7 @@ TOfficial ListLoader::loadOfficial(int offId)
     row.bind(1, offId);
     TOfficial official;
     if (row.next()) {
-        ColumnCursor c(row);
+        ColumnCursor c(row, m_interner);
         official.off_id = c.integer();
         official.fio = c.text();
         official.post = c.text();
@@ -153,7 +166,7 @@ void ListLoader::readSubdivisions(int listId, int subdivId, TTheList &list, cons
         listId, subdivId);
     QString text = leadingText;
     while (rows.next()) {
-        ColumnCursor c(rows);
+        ColumnCursor c(rows, m_interner);
         TSubdivision &s = list.subdiv.emplace_back();
         s.subdiv_id = c.integer();
         s.num = c.text();
@@ -192,11 +205,10 @@ void ListLoader::readPositions(int listId, int subdivId, TTheList &list)
     SqliteStatement &rows = scoped(
         QStringLiteral("select p.subdiv_id, p.position_id, p.begDate, p.endDate, p.changeType, p.checkStatus, p.profession, "
                        "p.discription, p.attDate, p.specDate, p.okpdtr, p.list1_2, p.dopTariff, p.utClass, p.docs, p.staff, "
-                       "p.fact, p.terr_cond from ListPos p join Subdivision s on s.subdiv_id=p.subdiv_id where %1 "
-                       "order by p.subdiv_id, UCASE(p.profession) collate RUSSIAN, p.position_id"),
+                       "p.fact, p.terr_cond from ListPos p join Subdivision s on s.subdiv_id=p.subdiv_id where %1"),
         listId, subdivId);
     while (rows.next()) {
-        ColumnCursor c(rows);
+        ColumnCursor c(rows, m_interner);
         TSubdivision *s = subdivisions.value(c.integer());
         if (!s)
             continue;
@@ -222,14 +234,19 @@ void ListLoader::readPositions(int listId, int subdivId, TTheList &list)
     }
     QHash<int, BasisSlots *> positions;
     for (TSubdivision &s : list.subdiv) {
+        // By profession, case ignored (UCASE(profession) under the Russian collation).
+        std::sort(s.pos.begin(), s.pos.end(), [](const TListPosition &a, const TListPosition &b) {
+            const int order = RussianCollation::compare(a.proff, b.proff);
+            return order != 0 ? order < 0 : a.position_id < b.position_id;
+        });
         for (TListPosition &p : s.pos)
             positions.insert(p.position_id, &p);
     }
     readBasis(scoped(QStringLiteral("select b.position_id, b.privBasis_id, b.name from PrivilegeBasis b "
                                     "join ListPos p on p.position_id=b.position_id "
-                                    "join Subdivision s on s.subdiv_id=p.subdiv_id where %1 order by b.privBasis_id"),
+                                    "join Subdivision s on s.subdiv_id=p.subdiv_id where %1"),
                      listId, subdivId),
-              positions);
+              positions, m_interner);
 }
 
 void ListLoader::readEmployees(int listId, int subdivId, TTheList &list)
@@ -237,15 +254,13 @@ void ListLoader::readEmployees(int listId, int subdivId, TTheList &list)
     QHash<int, TSubdivision *> subdivisions;
     for (TSubdivision &s : list.subdiv)
         subdivisions.insert(s.subdiv_id, &s);
-    const QString order = m_order == EmployeeOrder::ByNumber ? QStringLiteral("e.num") : QStringLiteral("e.fam, e.nam, e.ot");
     SqliteStatement &rows = scoped(
         QStringLiteral("select e.subdiv_id, e.empl_id, e.num, e.fam, e.nam, e.ot, e.pensionDate, e.address, "
                        "e.docCheckResult, e.birthDate, e.fired from Employee e join Subdivision s on s.subdiv_id=e.subdiv_id "
-                       "where %1 order by e.subdiv_id, ")
-            + order + QStringLiteral(", e.empl_id"),
+                       "where %1"),
         listId, subdivId);
     while (rows.next()) {
-        ColumnCursor c(rows);
+        ColumnCursor c(rows, m_interner);
         TSubdivision *s = subdivisions.value(c.integer());
         if (!s)
             continue;
@@ -262,6 +277,22 @@ void ListLoader::readEmployees(int listId, int subdivId, TTheList &list)
         e.birthDate = c.text();
         e.fired = c.integer();
     }
+    for (TSubdivision &s : list.subdiv)
+        sortEmployees(s.empl);
+}
+
+void ListLoader::sortEmployees(std::vector<TEmployee> &employees) const
+{
+    static const std::vector<QString TEmployee::*> byNumber{&TEmployee::num};
+    static const std::vector<QString TEmployee::*> byName{&TEmployee::fam, &TEmployee::nam, &TEmployee::ot};
+    const auto &fields = m_order == EmployeeOrder::ByNumber ? byNumber : byName;
+    std::sort(employees.begin(), employees.end(), [&fields](const TEmployee &a, const TEmployee &b) {
+        for (const auto field : fields) {
+            if (const int order = RussianCollation::compare(a.*field, b.*field))
+                return order < 0;
+        }
+        return a.empl_id < b.empl_id;
+    });
 }
 
 void ListLoader::readWorkPeriods(int listId, int subdivId, TTheList &list)
@@ -275,11 +306,10 @@ void ListLoader::readWorkPeriods(int listId, int subdivId, TTheList &list)
         QStringLiteral("select wp.empl_id, wp.period_id, wp.begDate, wp.endDate, wp.post, wp.post_staff, wp.list1_2, "
                        "wp.dopTariff, wp.utClass, wp.stagCalcBasis, wp.factMH, wp.factDM, wp.rate, wp.hours, wp.comment, "
                        "wp.terr_cond from WorkPeriod wp join Employee e on e.empl_id=wp.empl_id "
-                       "join Subdivision s on s.subdiv_id=e.subdiv_id where %1 "
-                       "order by wp.empl_id, DateValue(wp.begDate) nulls last, wp.period_id"),
+                       "join Subdivision s on s.subdiv_id=e.subdiv_id where %1"),
         listId, subdivId);
     while (rows.next()) {
-        ColumnCursor c(rows);
+        ColumnCursor c(rows, m_interner);
         TEmployee *e = employees.value(c.integer());
         if (!e)
             continue;
@@ -303,15 +333,35 @@ void ListLoader::readWorkPeriods(int listId, int subdivId, TTheList &list)
     QHash<int, BasisSlots *> periods;
     for (TSubdivision &s : list.subdiv) {
         for (TEmployee &e : s.empl) {
+            sortByBeginDate(e.workPeriod);
             for (TWorkPeriod &w : e.workPeriod)
                 periods.insert(w.period_id, &w);
         }
     }
     readBasis(scoped(QStringLiteral("select b.period_id, b.privBasis_id, b.name from PrivilegeBasis b "
                                     "join WorkPeriod wp on wp.period_id=b.period_id join Employee e on e.empl_id=wp.empl_id "
-                                    "join Subdivision s on s.subdiv_id=e.subdiv_id where %1 order by b.privBasis_id"),
+                                    "join Subdivision s on s.subdiv_id=e.subdiv_id where %1"),
                      listId, subdivId),
-              periods);
+              periods, m_interner);
+}
+
+// By the begin date as a date (DateValue), a text that is no date after the readable ones.
+void ListLoader::sortByBeginDate(std::vector<TWorkPeriod> &periods)
+{
+    if (periods.size() < 2)
+        return;
+    std::vector<std::tuple<qint64, int, size_t>> keys;
+    keys.reserve(periods.size());
+    for (size_t i = 0; i < periods.size(); ++i) {
+        const qint64 day = JetFunctions::dateValue(periods[i].period.fBeg).value_or(std::numeric_limits<qint64>::max());
+        keys.emplace_back(day, periods[i].period_id, i);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<TWorkPeriod> sorted;
+    sorted.reserve(periods.size());
+    for (const auto &key : keys)
+        sorted.push_back(std::move(periods[std::get<2>(key)]));
+    periods = std::move(sorted);
 }
 
 void ListLoader::step()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextInterner.h"
 #include "model/TTheList.h"
 
 class IProgress;
@@ -43,6 +44,8 @@ private:
     void readPositions(int listId, int subdivId, TTheList &list);
     void readEmployees(int listId, int subdivId, TTheList &list);
     void readWorkPeriods(int listId, int subdivId, TTheList &list);
+    void sortEmployees(std::vector<TEmployee> &employees) const;
+    static void sortByBeginDate(std::vector<TWorkPeriod> &periods);
     // The statement with its "%1" replaced by the condition on the subdivisions "s" to read (of the
     // list, or the one subdivision), the keys bound.
     SqliteStatement &scoped(const QString &sql, int listId, int subdivId);
@@ -52,4 +55,5 @@ private:
     EmployeeOrder m_order;
     IProgress *m_progress = nullptr;
     int m_position = 0;
+    TextInterner m_interner;
 };

@@ -1,6 +1,7 @@
 #include "SqliteStatement.h"
 
 #include "SqliteError.h"
+#include "TextInterner.h"
 #include "app/AppError.h"
 #include "app/DateFormat.h"
 
@@ -160,6 +161,20 @@ QString SqliteStatement::text(int column) const
         return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
     }
     }
+}
+
+QString SqliteStatement::text(int column, TextInterner &interner) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_TEXT:
+        break;
+    case SQLITE_FLOAT:
+        return interner.number(sqlite3_column_double(m_stmt, column));
+    default:
+        return text(column);
+    }
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return interner.text(data, sqlite3_column_bytes(m_stmt, column));
 }
 
 int SqliteStatement::integer(int column) const

@@ -52,6 +52,8 @@ public:
     int columnIndex(const QString &name) const;
     bool isNull(int column) const;
     QString text(int column) const;
+    // As text(), sharing equal texts through the interner.
+    QString text(int column, class TextInterner &interner) const;
     int integer(int column) const;
     qint64 integer64(int column) const;
     double number(int column) const;
