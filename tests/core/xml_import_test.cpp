@@ -281,6 +281,13 @@ TEST_F(XmlImportTest, HostileFilesAreRefusedWithoutExpandingOrFetchingAnything)
         EXPECT_FALSE(lines[1].isEmpty());
         EXPECT_THROW(XmlFileKind::detect(m_home.path() + QStringLiteral("hostile.xml")), AppError);
     }
+    // A file above the size bound is refused before it is read (a sparse file costs no disk).
+    QFile huge(m_home.path() + QStringLiteral("huge.xml"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(XmlFileReader::kMaxFileSize + 1));
+    huge.close();
+    const QStringList lines = TListLoader(db(), m_progress).check(huge.fileName());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Файл слишком велик"))) << lines[1].toStdString();
 }
 
 TEST_F(XmlImportTest, MissingSchemaFileIsReportedInsteadOfChecking)
