@@ -257,3 +257,25 @@ TEST_F(DbQueriesTest, DeletingAListOrASubdivisionRemovesEveryDependentRowAndNoth
     EXPECT_EQ(counts(), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0"),
                                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
 }
+
+TEST_F(DbQueriesTest, RowDeletionsTakeTheirBasisCodesAndWorkPeriodsAlong)
+{
+    TTheList list = sampleList();
+    store(list);
+    const TSubdivision &shop = list.subdiv[0];
+    ListDeletion deletion(db());
+
+    deletion.deleteWorkPeriod(shop.empl[0].workPeriod[1].period_id);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from WorkPeriod")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PrivilegeBasis where period_id is not null")), 1);
+
+    deletion.deletePosition(shop.pos[0].position_id);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ListPos")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PrivilegeBasis where position_id is not null")), 0);
+
+    deletion.deleteEmployee(shop.empl[0].empl_id);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Employee")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from WorkPeriod")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PrivilegeBasis")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Subdivision")), 2);
+}

@@ -3,31 +3,31 @@
 #include "SqlTransaction.h"
 #include "SqliteConnection.h"
 
-#include <iterator>
+#include <QList>
 
-void ListDeletion::run(const char *const statements[], int count, int key)
+void ListDeletion::run(std::initializer_list<const char *> statements, int key)
 {
-    for (int i = 0; i < count; ++i)
-        m_connection.cached(QString::fromUtf8(statements[i])).bind(1, key).exec();
+    SqlTransaction transaction(m_connection);
+    for (const char *statement : statements)
+        m_connection.cached(QString::fromUtf8(statement)).bind(1, key).exec();
+    transaction.commit();
 }
 
 void ListDeletion::deleteList(int listId)
 {
-    static const char *const statements[] = {
-        "delete from privilegeBasis where period_id in (select period_id from (employee as e inner join subdivision as s "
-        "on (e.subdiv_id=s.subdiv_id)) inner join workperiod as p on (p.empl_id=e.empl_id) where s.list_id=?1)",
-        "delete from workperiod where empl_id in (select empl_id from employee as e inner join subdivision as s "
-        "on (e.subdiv_id=s.subdiv_id) where s.list_id=?1)",
-        "delete from employee where subdiv_id in (select subdiv_id from subdivision where list_id=?1)",
-        "delete from privilegeBasis where position_id in (select position_id from subdivision s inner join listpos p "
-        "on p.subdiv_id=s.subdiv_id where s.list_id=?1)",
-        "delete from listpos where subdiv_id in (select subdiv_id from subdivision where list_id=?1)",
-        "delete from subdiv_acttype where subdiv_id in (select subdiv_id from subdivision where list_id=?1)",
-        "delete from subdivision where list_id=?1",
-        "delete from org_acttype where list_id=?1",
-    };
     SqlTransaction transaction(m_connection);
-    run(statements, static_cast<int>(std::size(statements)), listId);
+    run({"delete from privilegeBasis where period_id in (select period_id from (employee as e inner join subdivision as s "
+         "on (e.subdiv_id=s.subdiv_id)) inner join workperiod as p on (p.empl_id=e.empl_id) where s.list_id=?1)",
+         "delete from workperiod where empl_id in (select empl_id from employee as e inner join subdivision as s "
+         "on (e.subdiv_id=s.subdiv_id) where s.list_id=?1)",
+         "delete from employee where subdiv_id in (select subdiv_id from subdivision where list_id=?1)",
+         "delete from privilegeBasis where position_id in (select position_id from subdivision s inner join listpos p "
+         "on p.subdiv_id=s.subdiv_id where s.list_id=?1)",
+         "delete from listpos where subdiv_id in (select subdiv_id from subdivision where list_id=?1)",
+         "delete from subdiv_acttype where subdiv_id in (select subdiv_id from subdivision where list_id=?1)",
+         "delete from subdivision where list_id=?1",
+         "delete from org_acttype where list_id=?1"},
+        listId);
     SqliteStatement &officials =
         m_connection.cached(QStringLiteral("select director_id, boss_OK_id, boss_PK_id from list where list_id=?"));
     officials.bind(1, listId);
@@ -47,51 +47,31 @@ void ListDeletion::deleteList(int listId)
 
 void ListDeletion::deleteSubdivision(int subdivId)
 {
-    static const char *const statements[] = {
-        "delete from privilegeBasis where period_id in (select period_id from employee as e inner join workperiod as p "
-        "on (p.empl_id=e.empl_id) where subdiv_id=?1)",
-        "delete from workperiod where empl_id in (select empl_id from employee as e where e.subdiv_id=?1)",
-        "delete from employee where subdiv_id =?1",
-        "delete from privilegeBasis where position_id in (select position_id from listpos p where p.subdiv_id=?1)",
-        "delete from listpos where subdiv_id =?1",
-        "delete from subdiv_acttype where subdiv_id =?1",
-        "delete from subdivision where subdiv_id=?1",
-    };
-    SqlTransaction transaction(m_connection);
-    run(statements, static_cast<int>(std::size(statements)), subdivId);
-    transaction.commit();
+    run({"delete from privilegeBasis where period_id in (select period_id from employee as e inner join workperiod as p "
+         "on (p.empl_id=e.empl_id) where subdiv_id=?1)",
+         "delete from workperiod where empl_id in (select empl_id from employee as e where e.subdiv_id=?1)",
+         "delete from employee where subdiv_id =?1",
+         "delete from privilegeBasis where position_id in (select position_id from listpos p where p.subdiv_id=?1)",
+         "delete from listpos where subdiv_id =?1",
+         "delete from subdiv_acttype where subdiv_id =?1",
+         "delete from subdivision where subdiv_id=?1"},
+        subdivId);
 }
 
 void ListDeletion::deletePosition(int positionId)
 {
-    static const char *const statements[] = {
-        "delete from privilegeBasis where position_id=?1",
-        "delete from listpos where position_id=?1",
-    };
-    SqlTransaction transaction(m_connection);
-    run(statements, static_cast<int>(std::size(statements)), positionId);
-    transaction.commit();
+    run({"delete from privilegeBasis where position_id=?1", "delete from listpos where position_id=?1"}, positionId);
 }
 
 void ListDeletion::deleteEmployee(int emplId)
 {
-    static const char *const statements[] = {
-        "delete from privilegeBasis where period_id in (select period_id from workperiod where empl_id=?1)",
-        "delete from workperiod where empl_id=?1",
-        "delete from employee where empl_id=?1",
-    };
-    SqlTransaction transaction(m_connection);
-    run(statements, static_cast<int>(std::size(statements)), emplId);
-    transaction.commit();
+    run({"delete from privilegeBasis where period_id in (select period_id from workperiod where empl_id=?1)",
+         "delete from workperiod where empl_id=?1",
+         "delete from employee where empl_id=?1"},
+        emplId);
 }
 
 void ListDeletion::deleteWorkPeriod(int periodId)
 {
-    static const char *const statements[] = {
-        "delete from privilegeBasis where period_id=?1",
-        "delete from workperiod where period_id=?1",
-    };
-    SqlTransaction transaction(m_connection);
-    run(statements, static_cast<int>(std::size(statements)), periodId);
-    transaction.commit();
+    run({"delete from privilegeBasis where period_id=?1", "delete from workperiod where period_id=?1"}, periodId);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class SqliteConnection;
 
 // Deletes stored lists and their parts together with every row that depends on them (the database
@@ -22,8 +24,8 @@ public:
     void deleteWorkPeriod(int periodId);
 
 private:
-    // Runs each statement with the key bound to every "?".
-    void run(const char *const statements[], int count, int key);
+    // Runs the statements in one transaction, the key bound to each "?1".
+    void run(std::initializer_list<const char *> statements, int key);
 
     SqliteConnection &m_connection;
 };

@@ -11,8 +11,11 @@ class SqliteStatement;
 // all its subdivisions or one of them, each with its positions and employees, work periods and
 // basis codes. Objects come in this order: subdivisions by name, then section (upper-cased);
 // positions by profession (upper-cased); employees by the configured order; work periods by begin
-// date (an unreadable date after the readable ones); basis codes in the order they were stored
-// (the first three of a position or period). Texts compare without regard to case, Ё beside Е.
+// date (an unreadable date after the readable ones, instead of failing the load); basis codes in
+// the order they were stored (the first three of a position or period). Texts compare without
+// regard to case, Ё beside Е (RussianCollation); equal texts keep the order of their keys.
+// Each table is read once for the whole list and the rows are sorted in memory, so a list of
+// 20,000 employees loads with a few statements; equal texts share their storage (TextInterner).
 class ListLoader
 {
 public:

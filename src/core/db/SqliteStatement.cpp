@@ -182,11 +182,6 @@ int SqliteStatement::integer(int column) const
     return sqlite3_column_int(m_stmt, column);
 }
 
-qint64 SqliteStatement::integer64(int column) const
-{
-    return sqlite3_column_int64(m_stmt, column);
-}
-
 double SqliteStatement::number(int column) const
 {
     return sqlite3_column_double(m_stmt, column);

@@ -55,7 +55,6 @@ public:
     // As text(), sharing equal texts through the interner.
     QString text(int column, class TextInterner &interner) const;
     int integer(int column) const;
-    qint64 integer64(int column) const;
     double number(int column) const;
 
     QString text(const QString &column) const { return text(columnIndex(column)); }

@@ -136,16 +136,6 @@ TListDBModule &TListDBModule::current()
     return *g_current;
 }
 
-bool TListDBModule::hasCurrent()
-{
-    return g_current != nullptr;
-}
-
-void TListDBModule::closeCurrent()
-{
-    g_current.reset();
-}
-
 QString TListDBModule::restoreFromBackup(const QString &folder)
 {
     const QString database = databaseFileIn(folder);

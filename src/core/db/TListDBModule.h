@@ -39,8 +39,6 @@ public:
     // The process-wide module, created at start-up step 7.
     static void openCurrent(const QString &folder);
     static TListDBModule &current();
-    static bool hasCurrent();
-    static void closeCurrent();
 
     // Replaces a damaged source.db of the folder by backup.db. The damaged file (with its journal
     // files) is kept beside it as source.damaged-<date-time>.db; nothing is deleted. Returns the
