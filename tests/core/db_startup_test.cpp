@@ -68,6 +68,9 @@ TEST_F(DbTest, SecondStartCompactsBacksUpAndChangesNothing)
     EXPECT_EQ(lines.at(compaction + 1), QStringLiteral("Ремонт БД произведен!"));
     EXPECT_TRUE(lines.at(compaction + 2).startsWith(QStringLiteral("ConnectionString (")));
     EXPECT_TRUE(lines.filter(QStringLiteral("создание таблицы")).isEmpty());
+    // A present column whose step has both a size and a clause is checked without naming it.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Изменения БД, проверить ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Изменения БД, проверить размер поля byNameList_type")));
     EXPECT_FALSE(lines.contains(QStringLiteral("- Вносятся изменения в БД")));
 
     SqliteConnection backup(TListDBModule::backupFileIn(m_home.path()), SqliteConnection::Mode::ReadOnly);

@@ -142,6 +142,7 @@ TOfficial ListLoader::loadOfficial(int offId)
         official.post = c.text();
         official.phone = c.text();
     }
+    row.reset();
     return official;
 }
 

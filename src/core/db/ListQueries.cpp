@@ -31,7 +31,7 @@ int ListQueries::findList(const QString &regNum, const QString &year, int period
     SqliteStatement &row =
         m_connection.cached(QStringLiteral("select list_id from list where regNum=? and lstYear=? and lstPeriod=? order by list_id"));
     row.bindAll(regNum, year, period);
-    return row.next() ? row.integer(0) : -1;
+    return row.firstInt(-1);
 }
 
 std::vector<ListQueries::SubdivRow> ListQueries::subdivisions(int listId)
@@ -54,7 +54,7 @@ int ListQueries::count(const QString &sql, int listId, int subdivId)
     row.bind(1, listId);
     if (subdivId != -1)
         row.bind(2, subdivId);
-    return row.next() ? row.integer(0) : 0;
+    return row.firstInt(0);
 }
 
 int ListQueries::getPositionsCount(int listId)

@@ -60,7 +60,7 @@ int ListStore::storedListId(const TTheList &list)
     // An id of a list that is no longer stored would add subdivisions to no list.
     SqliteStatement &own = m_connection.cached(QStringLiteral("select list_id from list where list_id=?"));
     own.bind(1, list.list_id);
-    return own.next() ? list.list_id : -1;
+    return own.firstInt(-1);
 }
 
 bool ListStore::isComplete(const TTheList &list)

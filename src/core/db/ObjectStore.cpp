@@ -142,7 +142,7 @@ int ObjectStore::findSubdivision(int listId, const QString &num, const QString &
         "select subdiv_id from subdivision where list_id=?1 and num=?2 "
         "and (sectionName=?3 or (?3='' and sectionName is null)) order by subdiv_id"));
     query.bindAll(listId, num, sectName);
-    return query.next() ? query.integer(0) : -1;
+    return query.firstInt(-1);
 }
 
 QString ObjectStore::saveSubdiv(const TTheList &list, TSubdivision &subdivision)
@@ -227,8 +227,9 @@ void ObjectStore::saveEmpl(int subdivId, TEmployee &employee)
             "SELECT e.empl_id as id FROM Employee e where subdiv_id=? and num=? and fam=? and nam=? and ot=? "
             "and pensionDate=? order by e.empl_id"));
         query.bindAll(subdivId, employee.num, employee.fam, employee.nam, employee.ot, employee.pensionDate);
-        if (query.next()) {
-            employee.empl_id = query.integer(0);
+        const int identical = query.firstInt(-1);
+        if (identical != -1) {
+            employee.empl_id = identical;
             return;
         }
     }

@@ -71,8 +71,7 @@ int SqliteConnection::lastInsertId() const
 
 int SqliteConnection::scalarInt(const QString &sql)
 {
-    SqliteStatement statement(m_db, sql);
-    return statement.next() ? statement.integer(0) : 0;
+    return SqliteStatement(m_db, sql).firstInt(0);
 }
 
 bool SqliteConnection::tableExists(const QString &table)

@@ -107,6 +107,13 @@ bool SqliteStatement::next()
     throw error;
 }
 
+int SqliteStatement::firstInt(int none)
+{
+    const int value = next() ? integer(0) : none;
+    reset();
+    return value;
+}
+
 int SqliteStatement::exec()
 {
     while (next()) {

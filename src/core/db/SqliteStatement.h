@@ -41,6 +41,9 @@ public:
 
     // Advances to the next row; false when there is none. Throws AppError on an engine error.
     bool next();
+    // The first column of the first row as an integer (`none` when there is no row); the statement
+    // is reset at once, so no read stays open on the connection.
+    int firstInt(int none);
     // Runs a statement without result rows; returns the number of rows changed.
     int exec();
     // Makes the statement ready to run again; the bound values are cleared.

@@ -120,7 +120,9 @@ QString TListDBModule::okpdtrName(const QString &kod)
 {
     SqliteStatement &query = m_classif->cached(QStringLiteral("SELECT OKPDTR.name FROM OKPDTR where kod=:kod"));
     query.bind(":kod", kod);
-    return query.next() ? query.text(0) : QString();
+    const QString name = query.next() ? query.text(0) : QString();
+    query.reset();
+    return name;
 }
 
 void TListDBModule::openCurrent(const QString &folder)
