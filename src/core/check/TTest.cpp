@@ -3,6 +3,7 @@
 #include "TCodeList.h"
 #include "TCollectedLines.h"
 #include "app/DateFormat.h"
+#include "model/DateText.h"
 #include "editor/TEditorTable.h"
 
 TTest::Id TTest::collect(const QString &info, const QString &base)
@@ -102,7 +103,7 @@ bool TTest::findInList(const TCodeList &choices, const QString &value)
 QDate TTest::readDate(const QString &text)
 {
     QDate date;
-    if (text.isEmpty() || !DateFormat::tryStrToDate(text, date) || date.year() < 1850 || date.year() > 2100)
+    if (text.isEmpty() || !DateText::tryRead(text, date) || date.year() < 1850 || date.year() > 2100)
         return QDate();
     return date;
 }

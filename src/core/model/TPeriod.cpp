@@ -1,5 +1,6 @@
 #include "TPeriod.h"
 
+#include "DateText.h"
 #include "app/AppError.h"
 #include "app/DateFormat.h"
 
@@ -9,7 +10,7 @@ QDate convert(const QString &text, const char *message)
     if (text.isEmpty())
         return DateFormat::zeroDate();
     QDate date;
-    if (!DateFormat::tryStrToDate(text, date))
+    if (!DateText::tryRead(text, date))
         throw AppError(QString::fromUtf8(message));
     return date;
 }

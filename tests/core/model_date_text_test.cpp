@@ -1,0 +1,39 @@
+#include "app/DateFormat.h"
+#include "model/DateText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The quick reader must give exactly the answer of the format's own reader, date and failure
+// alike, and leave the result untouched when the text is no date.
+void expectSameAsDateFormat(const QString &text)
+{
+    const QDate untouched(1999, 9, 9);
+    QDate expected = untouched;
+    QDate actual = untouched;
+    const bool expectedOk = DateFormat::tryStrToDate(text, expected);
+    EXPECT_EQ(DateText::tryRead(text, actual), expectedOk) << text.toStdString();
+    EXPECT_EQ(actual, expected) << text.toStdString();
+}
+
+const char16_t *const texts[] = {
+    u"31.12.2006",  u"1.2.2020",    u"01.02.2020",   u"29.02.2020",   u"29.02.2021",  u"31.04.2020",
+    u"00.01.2020",  u"01.00.2020",  u"01.13.2020",   u"01.01.0000",   u" 01.01.2020", u"01.01.2020 ",
+    u"01.01.20",    u"001.01.2020", u"01.001.2020",  u"01..2020",     u".01.2020",    u"01.01.2020.",
+    u"01.01.20201", u"",            u"  .  .    ",   u"1-2-2020",     u"2020-01-02",  u"2020-1-2",
+    u"٠١.٠١.٢٠٢٠", u"01.01.2O20",  u"01.01.2020\n", u"\t1.1.2020\t", u"１.１.２０２０",
+};
+}
+
+TEST(DateTextTest, AnswersAsTheFormatsOwnReaderInEveryFormat)
+{
+    for (const int kind : {0, 1, 2}) {
+        DateFormat::setDateFormat(kind);
+        for (const char16_t *text : texts)
+            expectSameAsDateFormat(QString::fromUtf16(text));
+    }
+    DateFormat::setDateFormat(0);
+    QDate date;
+    ASSERT_TRUE(DateText::tryRead(QStringLiteral("7.3.2021"), date));
+    EXPECT_EQ(date, QDate(2021, 3, 7));
+}
