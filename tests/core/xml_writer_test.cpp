@@ -12,6 +12,7 @@
 #include "exchange/TListSaver.h"
 #include "model/TReferenceData.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,10 @@ QByteArray compose(const TTheList &list, bool checkMark = false)
     static const QHash<QString, QString> spelling = XmlSampleLists::list12Spelling();
     NullProgress progress;
     PerechXmlComposer composer(spelling, BasisCodeLists::get().forcedFact, progress);
-    return composer.compose(list, checkMark);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(composer.compose(list, checkMark, buffer));
+    return buffer.data();
 }
 
 QString composeText(const TTheList &list, bool checkMark = false)
@@ -198,8 +202,28 @@ TEST(XmlWriterTest, ProgressAdvancesOncePerPositionAndEmployee)
         void setPosition(int position) override { positions.push_back(position); }
     } progress;
     PerechXmlComposer composer({}, BasisCodeLists::get().forcedFact, progress);
-    composer.compose(XmlSampleLists::full(), false);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    composer.compose(XmlSampleLists::full(), false, buffer);
     EXPECT_EQ(progress.positions, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(XmlWriterTest, LargeListGoesOutInChunksWhole)
+{
+    TTheList list = XmlSampleLists::full();
+    const TEmployee employee = list.subdiv[0].empl[0];
+    for (int i = 0; i < 1000; ++i)
+        list.subdiv[0].empl.push_back(employee);
+    const QByteArray bytes = compose(list);
+    ASSERT_GT(bytes.size(), 1024 * 1024);
+    EXPECT_EQ(bytes.count("<\xD0\xE0\xE1\xEE\xF2\xED\xE8\xEA "), 1002); // "<Работник "
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    EXPECT_TRUE(bytes.endsWith(Cp1251::encode(QStringLiteral("</ПеречниЛьготныхПрофессий>\r\n"))));
+
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    NullProgress progress;
+    EXPECT_FALSE(PerechXmlComposer({}, BasisCodeLists::get().forcedFact, progress).compose(list, false, readOnly));
 }
 
 TEST(XmlWriterTest, SaveReplacesTheTargetAndLeavesNoTemporaryFile)

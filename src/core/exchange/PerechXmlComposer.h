@@ -19,9 +19,10 @@ public:
     // basis codes whose actual time is kept in hours and minutes, compared without regard to case.
     PerechXmlComposer(const QHash<QString, QString> &list12Spelling, const TCodeList &hoursBases, IProgress &progress);
 
-    // checkMark adds ПровереноПриВыгрузке="true" to the Перечень element. The progress position
-    // advances before every position and every employee.
-    QByteArray compose(const TTheList &list, bool checkMark);
+    // Writes the document to the device; false when a write failed. checkMark adds
+    // ПровереноПриВыгрузке="true" to the Перечень element. The progress position advances before
+    // every position and every employee.
+    bool compose(const TTheList &list, bool checkMark, QIODevice &device);
 
     // dd.mm.yy becomes dd.mm.20yy; anything else is only trimmed.
     static QString normalisedDate(const QString &date);
@@ -48,5 +49,5 @@ private:
     const TCodeList &m_hoursBases;
     IProgress &m_progress;
     int m_position = 0;
-    XmlOutput m_out;
+    std::optional<XmlOutput> m_out;
 };

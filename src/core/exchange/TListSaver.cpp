@@ -14,8 +14,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <functional>
+
 namespace {
-void writeFile(const QString &folder, const QString &fileName, const QByteArray &bytes)
+void writeFile(const QString &folder, const QString &fileName, const std::function<bool(QIODevice &)> &write)
 {
     if (!QFileInfo(folder).isDir())
         throw AppError(QStringLiteral("Папка %1 не найдена. Файл не сохранен.").arg(QDir::toNativeSeparators(folder)));
@@ -24,7 +26,7 @@ void writeFile(const QString &folder, const QString &fileName, const QByteArray 
     if (!file.open(QIODevice::WriteOnly))
         throw AppError(QStringLiteral("Не удалось создать файл %1: нет права записи в папку (%2).")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (!write(file) || !file.commit())
         throw AppError(QStringLiteral("Ошибка записи в файл %1 (%2). Файл не сохранен.")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
@@ -52,6 +54,6 @@ QString TListSaver::saveList(const QString &folder, const TTheList &list, bool c
     m_progress.setMaximum(list.getPosCount() + list.getEmplCount());
     m_progress.setPosition(0);
     PerechXmlComposer composer(TReferenceData::current().list12Spelling, BasisCodeLists::get().forcedFact, m_progress);
-    writeFile(folder, fileName, composer.compose(list, checkMark));
+    writeFile(folder, fileName, [&](QIODevice &file) { return composer.compose(list, checkMark, file); });
     return fileName;
 }

@@ -5,6 +5,9 @@
 #include <array>
 
 namespace {
+// Bytes gathered before they go to the device.
+constexpr qsizetype kChunk = 256 * 1024;
+
 // windows-1251 byte of every UTF-16 unit from 0x80 on; 0 where the code page has none.
 const std::array<char, 0x10000> &codePageBytes()
 {
@@ -30,9 +33,22 @@ bool allowedInXml(char32_t code)
 }
 }
 
-XmlOutput::XmlOutput()
+XmlOutput::XmlOutput(QIODevice &device) : m_device(device)
 {
-    m_bytes.reserve(1 << 16);
+    m_bytes.reserve(2 * kChunk);
+}
+
+bool XmlOutput::finish()
+{
+    flush();
+    return !m_failed;
+}
+
+void XmlOutput::flush()
+{
+    if (!m_failed && !m_bytes.isEmpty() && m_device.write(m_bytes) != m_bytes.size())
+        m_failed = true;
+    m_bytes.resize(0);
 }
 
 void XmlOutput::declaration()
@@ -171,4 +187,6 @@ void XmlOutput::appendReference(char32_t code)
 void XmlOutput::lineEnd()
 {
     m_bytes.append("\r\n");
+    if (m_bytes.size() >= kChunk)
+        flush();
 }

@@ -1,0 +1,159 @@
+// Перечень file export and import of the generated 20,000-employee list, each beside its floors:
+// export against loading the list from the database plus writing the same bytes; import (schema
+// check included) against parsing the file without validation plus storing the list.
+#include "ListGenerator.h"
+
+#include "app/IProgress.h"
+#include "app/ProgramDir.h"
+#include "app/TLogger.h"
+#include "db/ListDeletion.h"
+#include "db/ListLoader.h"
+#include "db/ListQueries.h"
+#include "db/ListStore.h"
+#include "db/TListDBModule.h"
+#include "exchange/TListLoader.h"
+#include "exchange/TListSaver.h"
+#include "exchange/XmlFileReader.h"
+#include "model/ReferenceDataLoader.h"
+#include "model/TReferenceData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+// The generated list with classifier values where the generator has free texts, so that its file
+// passes the schema check like a real one.
+TTheList validList()
+{
+    TTheList list = ListGenerator().generate();
+    list.listType = QStringLiteral("ИСХОДНЫЙ");
+    list.orgType = QStringLiteral("ЧАСТНОЕ");
+    for (TSubdivision &sub : list.subdiv) {
+        for (TListPosition &pos : sub.pos) {
+            pos.utClass = QStringLiteral("В3.2");
+            pos.list12 = QStringLiteral("23200000-19756");
+        }
+        for (TEmployee &empl : sub.empl) {
+            for (TWorkPeriod &period : empl.workPeriod) {
+                period.list12 = QStringLiteral("23200000-19756");
+                period.stag = QStringLiteral("ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ");
+            }
+        }
+    }
+    return list;
+}
+
+// A program folder with the shipped data files, a database holding the list, and its exported file.
+struct Exchange
+{
+    QTemporaryDir folder;
+    std::unique_ptr<TListDBModule> module;
+    NullProgress progress;
+    int listId = -1;
+    QString outDir;
+    QString fileName;
+    QByteArray bytes;
+
+    Exchange()
+    {
+        ProgramDir::set(folder.path());
+        ProgramDir::installMissingDataFiles();
+        TReferenceData::setCurrent(ReferenceDataLoader::loadComplete());
+        module = std::make_unique<TListDBModule>(programDir(), TLogger::instance());
+        TTheList list = validList();
+        ListStore(db()).saveListToDB(list, QString(), progress);
+        listId = list.list_id;
+        outDir = programDir() + QStringLiteral("out");
+        QDir().mkpath(outDir);
+        fileName = outDir + QLatin1Char('/') + TListSaver(progress).save(db(), outDir, listId, true);
+        QFile file(fileName);
+        file.open(QIODevice::ReadOnly);
+        bytes = file.readAll();
+    }
+    SqliteConnection &db() { return module->connection(); }
+    // The stored list goes, so that the file's list is new to the database again.
+    void forgetList() { ListDeletion(db()).deleteList(ListQueries(db()).findList(QStringLiteral("071-001-000123"), QStringLiteral("2023"), 12)); }
+};
+
+Exchange &exchange()
+{
+    static Exchange instance;
+    return instance;
+}
+
+void BM_Export(benchmark::State &state)
+{
+    Exchange &x = exchange();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TListSaver(x.progress).save(x.db(), x.outDir, x.listId, true));
+    state.counters["file_MB"] = static_cast<double>(x.bytes.size()) / (1024.0 * 1024.0);
+}
+
+void BM_ExportFloorLoad(benchmark::State &state)
+{
+    Exchange &x = exchange();
+    for (auto _ : state) {
+        TTheList list;
+        ListLoader(x.db()).loadOrgFromDB(x.listId, ListLoader::allSubdivisions, list, x.progress);
+        benchmark::DoNotOptimize(list.subdiv.data());
+    }
+}
+
+void BM_ExportFloorWrite(benchmark::State &state)
+{
+    Exchange &x = exchange();
+    for (auto _ : state) {
+        QSaveFile file(x.outDir + QStringLiteral("/same-bytes.xml"));
+        file.open(QIODevice::WriteOnly);
+        file.write(x.bytes);
+        benchmark::DoNotOptimize(file.commit());
+    }
+}
+
+void BM_Import(benchmark::State &state)
+{
+    Exchange &x = exchange();
+    for (auto _ : state) {
+        state.PauseTiming();
+        x.forgetList();
+        state.ResumeTiming();
+        TListLoader loader(x.db(), x.progress);
+        if (!loader.check(x.fileName).isEmpty())
+            state.SkipWithError("the exported file was refused");
+        benchmark::DoNotOptimize(loader.loadList());
+    }
+}
+
+void BM_ImportFloorParse(benchmark::State &state)
+{
+    Exchange &x = exchange();
+    for (auto _ : state) {
+        XmlFileReader reader;
+        benchmark::DoNotOptimize(reader.read(x.fileName));
+    }
+}
+
+void BM_ImportFloorStore(benchmark::State &state)
+{
+    Exchange &x = exchange();
+    const TTheList list = validList();
+    for (auto _ : state) {
+        state.PauseTiming();
+        x.forgetList();
+        TTheList copy = list;
+        state.ResumeTiming();
+        ListStore(x.db()).saveListToDB(copy, QString(), x.progress);
+    }
+}
+}
+
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportFloorLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportFloorWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportFloorParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportFloorStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();
