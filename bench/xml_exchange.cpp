@@ -53,6 +53,8 @@ struct Exchange
     std::unique_ptr<TListDBModule> module;
     NullProgress progress;
     int listId = -1;
+    QString num, year;
+    int period = 0;
     QString outDir;
     QString fileName;
     QByteArray bytes;
@@ -66,6 +68,9 @@ struct Exchange
         TTheList list = validList();
         ListStore(db()).saveListToDB(list, QString(), progress);
         listId = list.list_id;
+        num = list.num;
+        year = list.year;
+        period = list.period;
         outDir = programDir() + QStringLiteral("out");
         QDir().mkpath(outDir);
         fileName = outDir + QLatin1Char('/') + TListSaver(progress).save(db(), outDir, listId, true);
@@ -75,7 +80,7 @@ struct Exchange
     }
     SqliteConnection &db() { return module->connection(); }
     // The stored list goes, so that the file's list is new to the database again.
-    void forgetList() { ListDeletion(db()).deleteList(ListQueries(db()).findList(QStringLiteral("071-001-000123"), QStringLiteral("2023"), 12)); }
+    void forgetList() { ListDeletion(db()).deleteList(ListQueries(db()).findList(num, year, period)); }
 };
 
 Exchange &exchange()
