@@ -8,6 +8,12 @@ QString fromXml(const xmlChar *text)
     return QString::fromUtf8(reinterpret_cast<const char *>(text));
 }
 
+// Most values are one text node: read it in place instead of having libxml2 gather a copy.
+bool isSingleText(const xmlNode *children)
+{
+    return children && !children->next && children->type == XML_TEXT_NODE;
+}
+
 bool isNamed(const xmlNode *node, const char *name)
 {
     if (node->type != XML_ELEMENT_NODE)
@@ -42,6 +48,10 @@ std::optional<QString> XmlElement::attribute(const char *name) const
     for (const xmlAttr *attr = m_node->properties; attr; attr = attr->next) {
         if (std::strcmp(reinterpret_cast<const char *>(attr->name), name) != 0)
             continue;
+        if (!attr->children)
+            return QString();
+        if (isSingleText(attr->children))
+            return fromXml(attr->children->content);
         xmlChar *value = xmlNodeListGetString(m_node->doc, attr->children, 1);
         QString text = fromXml(value);
         xmlFree(value);
@@ -57,8 +67,10 @@ QString XmlElement::attributeOr(const char *name, const QString &fallback) const
 
 QString XmlElement::text() const
 {
-    if (!m_node)
+    if (!m_node || !m_node->children)
         return {};
+    if (isSingleText(m_node->children))
+        return fromXml(m_node->children->content);
     xmlChar *content = xmlNodeGetContent(m_node);
     QString text = fromXml(content);
     xmlFree(content);
