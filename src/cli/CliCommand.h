@@ -39,10 +39,9 @@ int runDeleteList(CliContext &context);
 int runExportXml(CliContext &context);
 int runImportXml(CliContext &context);
 int runCheck(CliContext &context);
-
-// Every command talven-cli knows, in the order of its help text.
-const std::vector<CliCommand> &cliCommands();
-
 int runClassifier(CliContext &context);
 int runRepairBasis(CliContext &context);
 int runNewPeriod(CliContext &context);
+
+// Every command talven-cli knows, in the order of its help text.
+const std::vector<CliCommand> &cliCommands();
