@@ -1,4 +1,5 @@
 #include "check/TCollectedLines.h"
+#include "editor/FoldedText.h"
 #include "check_test_support.h"
 
 #include <gtest/gtest.h>
@@ -152,4 +153,20 @@ TEST(EditorTable, UtTicksFromText)
     EXPECT_EQ(data.SelectedUT, (std::vector<bool>{false, true, false, false, true}));
     data.clearSelectedUT();
     EXPECT_EQ(data.SelectedUT, std::vector<bool>(5, false));
+}
+
+TEST(FoldedText, FoldsEveryCharacterAsQtDoes)
+{
+    // Texts are found without regard to case by this key, so it must never part from Qt's folding.
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        if (QChar::isSurrogate(code))
+            continue;
+        const QString single{QChar(char16_t(code))};
+        ASSERT_EQ(foldedText(single), single.toCaseFolded()) << int(code);
+    }
+    for (const char16_t *text : {u"Поименный список, строка 12: Значения \"В3.1\" ", u"ЁЛКА Ѐ Ѓ Џ ǅ ß ΣΑΣ Ⅻ 𐐀x",
+                                 u"", u"abc 123 ДТ*"}) {
+        const QString value = QString::fromUtf16(text);
+        EXPECT_EQ(foldedText(value), value.toCaseFolded()) << value.toStdString();
+    }
 }

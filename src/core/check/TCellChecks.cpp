@@ -7,6 +7,8 @@
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
 
+#include <QStringBuilder>
+
 namespace {
 struct RowColumns
 {
@@ -18,6 +20,27 @@ RowColumns columnsOf(const TEditorTable &table)
     if (table.isPositions())
         return {PosCol::Basis1, PosCol::List12, PosCol::DopTariff, PosCol::TerrCond};
     return {NameCol::Basis1, NameCol::List12, NameCol::DopTariff, NameCol::TerrCond};
+}
+
+// The names of a table's begin and end dates and the base texts of their messages, built once.
+struct DateTexts
+{
+    QString begName, endName, begMissing, endMissing, order;
+
+    DateTexts(const QString &begin, const QString &end)
+        : begName(begin), endName(end), begMissing(QStringLiteral("Не заполнено поле \"") + begin + QLatin1Char('"')),
+          endMissing(QStringLiteral("Не заполнено поле \"") + end + QLatin1Char('"')),
+          order(end + QStringLiteral(" не может быть раньше чем ") + begin.toLower())
+    {
+    }
+};
+
+const DateTexts &dateTextsOf(const TEditorTable &table)
+{
+    static const DateTexts positions(QStringLiteral("Дата ввода в штатное расписание"),
+                                     QStringLiteral("Дата вывода из штатного расписания"));
+    static const DateTexts periods(QStringLiteral("Начало периода работы"), QStringLiteral("Окончание периода работы"));
+    return table.isPositions() ? positions : periods;
 }
 }
 
@@ -34,8 +57,8 @@ bool TCellChecks::testData(const TEditorTable &table, int row, const QString &me
 bool TCellChecks::testDateFormat(const TEditorTable &table, int row, const QString &fieldName, int column)
 {
     const QString &text = table.cell(row, column);
-    const QString base = QStringLiteral("Неверно заполнено поле \"") + fieldName
-                         + QStringLiteral("\". Даты заполняются в формате ДД.ММ.ГГГГ, например, 31.12.2006");
+    const QString base = QStringLiteral("Неверно заполнено поле \"") % fieldName
+                         % QStringLiteral("\". Даты заполняются в формате ДД.ММ.ГГГГ, например, 31.12.2006");
     const bool valid = !text.isEmpty() && TTest::readDate(text).isValid();
     if (text.isEmpty() || valid) {
         m_test.removeError(base, table, row);
@@ -49,23 +72,19 @@ bool TCellChecks::testDateFormat(const TEditorTable &table, int row, const QStri
 
 void TCellChecks::testDates(TEditorTable &table, int row, bool skipOrder, int first)
 {
-    const bool positions = table.isPositions();
-    const QString begName = positions ? QStringLiteral("Дата ввода в штатное расписание")
-                                      : QStringLiteral("Начало периода работы");
-    const QString endName = positions ? QStringLiteral("Дата вывода из штатного расписания")
-                                      : QStringLiteral("Окончание периода работы");
+    const DateTexts &texts = dateTextsOf(table);
     for (const int column : {first, first + 1, first + 3, first + 4})
         if (table.cell(row, column) == DateFormat::emptyDateMask())
             table.setCell(row, column, QString());
 
-    testData(table, row, QStringLiteral("Не заполнено поле \"") + begName + QLatin1Char('"'), first);
-    if (!positions)
-        testData(table, row, QStringLiteral("Не заполнено поле \"") + endName + QLatin1Char('"'), first + 1);
-    const bool begValid = testDateFormat(table, row, begName, first);
-    const bool endValid = testDateFormat(table, row, endName, first + 1);
+    testData(table, row, texts.begMissing, first);
+    if (!table.isPositions())
+        testData(table, row, texts.endMissing, first + 1);
+    const bool begValid = testDateFormat(table, row, texts.begName, first);
+    const bool endValid = testDateFormat(table, row, texts.endName, first + 1);
     if (skipOrder)
         return;
-    const QString base = endName + QStringLiteral(" не может быть раньше чем ") + begName.toLower();
+    const QString &base = texts.order;
     const QString &begText = table.cell(row, first);
     const QString &endText = table.cell(row, first + 1);
     if (begValid && endValid && TTest::readDate(begText) > TTest::readDate(endText))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/FoldedText.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -12,12 +14,13 @@ public:
     TCodeList() = default;
     explicit TCodeList(const QStringList &codes);
 
-    bool contains(const QString &code) const { return m_keys.contains(code.toCaseFolded()); }
+    bool contains(const QString &code) const { return m_keys.contains(foldedText(code)); }
     const QStringList &codes() const { return m_codes; }
     // The codes joined by commas without blanks.
-    QString delimitedText() const { return m_codes.join(QLatin1Char(',')); }
+    const QString &delimitedText() const { return m_delimited; }
 
 private:
     QStringList m_codes;
+    QString m_delimited;
     QSet<QString> m_keys;
 };

@@ -6,6 +6,15 @@
 #include "model/DateText.h"
 #include "editor/TEditorTable.h"
 
+#include <vector>
+
+namespace {
+QString builtPrefix(const TEditorTable &table, int row)
+{
+    return TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + QStringLiteral(": ");
+}
+}
+
 TTest::Id TTest::collect(const QString &info, const QString &base)
 {
     m_collector->add(QStringLiteral("- ") + info + base);
@@ -134,5 +143,15 @@ QString TTest::gridTitle(const TEditorTable &table)
 
 QString TTest::rowPrefix(const TEditorTable &table, int row)
 {
-    return gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + QStringLiteral(": ");
+    // Every check of a row starts its texts with this; each one is built once per table kind and row.
+    thread_local std::vector<QString> built[2];
+    std::vector<QString> &prefixes = built[table.isPositions() ? 0 : 1];
+    if (row < 0)
+        return builtPrefix(table, row);
+    if (std::size_t(row) >= prefixes.size())
+        prefixes.resize(std::size_t(row) + 1);
+    QString &prefix = prefixes[std::size_t(row)];
+    if (prefix.isEmpty())
+        prefix = builtPrefix(table, row);
+    return prefix;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FoldedText.h"
 #include "TMessageLocator.h"
 #include "TMessageTarget.h"
 
@@ -58,7 +59,7 @@ public:
 private:
     using RowKey = QPair<const TEditorTable *, int>;
 
-    static QString textKey(const QString &text) { return text.toCaseFolded(); }
+    static QString textKey(const QString &text) { return foldedText(text); }
     void indexText(Id id, const QString &text);
     void unindexText(Id id, const QString &text);
     void relocateRow(TMessage &item, Id id, int newRow);
