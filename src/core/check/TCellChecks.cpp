@@ -8,6 +8,7 @@
 #include "editor/TableColumns.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
 namespace {
 struct RowColumns
@@ -22,14 +23,21 @@ RowColumns columnsOf(const TEditorTable &table)
     return {NameCol::Basis1, NameCol::List12, NameCol::DopTariff, NameCol::TerrCond};
 }
 
-// The names of a table's begin and end dates and the base texts of their messages, built once.
+QString dateFormatBase(const QString &fieldName)
+{
+    return QStringLiteral("Неверно заполнено поле \"") % fieldName
+           % QStringLiteral("\". Даты заполняются в формате ДД.ММ.ГГГГ, например, 31.12.2006");
+}
+
+// The base texts of the messages about a table's begin and end dates, built once.
 struct DateTexts
 {
-    QString begName, endName, begMissing, endMissing, order;
+    QString begMissing, endMissing, begFormat, endFormat, order;
 
     DateTexts(const QString &begin, const QString &end)
-        : begName(begin), endName(end), begMissing(QStringLiteral("Не заполнено поле \"") + begin + QLatin1Char('"')),
+        : begMissing(QStringLiteral("Не заполнено поле \"") + begin + QLatin1Char('"')),
           endMissing(QStringLiteral("Не заполнено поле \"") + end + QLatin1Char('"')),
+          begFormat(dateFormatBase(begin)), endFormat(dateFormatBase(end)),
           order(end + QStringLiteral(" не может быть раньше чем ") + begin.toLower())
     {
     }
@@ -56,9 +64,12 @@ bool TCellChecks::testData(const TEditorTable &table, int row, const QString &me
 
 bool TCellChecks::testDateFormat(const TEditorTable &table, int row, const QString &fieldName, int column)
 {
+    return checkDateFormat(table, row, dateFormatBase(fieldName), column);
+}
+
+bool TCellChecks::checkDateFormat(const TEditorTable &table, int row, const QString &base, int column)
+{
     const QString &text = table.cell(row, column);
-    const QString base = QStringLiteral("Неверно заполнено поле \"") % fieldName
-                         % QStringLiteral("\". Даты заполняются в формате ДД.ММ.ГГГГ, например, 31.12.2006");
     const bool valid = !text.isEmpty() && TTest::readDate(text).isValid();
     if (text.isEmpty() || valid) {
         m_test.removeError(base, table, row);
@@ -80,8 +91,8 @@ void TCellChecks::testDates(TEditorTable &table, int row, bool skipOrder, int fi
     testData(table, row, texts.begMissing, first);
     if (!table.isPositions())
         testData(table, row, texts.endMissing, first + 1);
-    const bool begValid = testDateFormat(table, row, texts.begName, first);
-    const bool endValid = testDateFormat(table, row, texts.endName, first + 1);
+    const bool begValid = checkDateFormat(table, row, texts.begFormat, first);
+    const bool endValid = checkDateFormat(table, row, texts.endFormat, first + 1);
     if (skipOrder)
         return;
     const QString &base = texts.order;
@@ -135,31 +146,32 @@ void TCellChecks::testList12(const TEditorTable &table, int row, const TCodeList
     const QString base = QStringLiteral(" (столбец \"Позиция по спискам 1,2\")");
     const QString &code = table.cell(row, codeColumn);
     const auto bases = basesOf(table, row, firstBasis);
-    const auto has = [&bases](const char *basis) {
-        return std::find(bases.begin(), bases.end(), QString::fromUtf8(basis)) != bases.end();
+    const auto has = [&bases](QLatin1StringView basis) {
+        return std::find(bases.begin(), bases.end(), basis) != bases.end();
     };
-    const bool list1 = has("27-1");
-    const bool list2 = has("27-2");
-    const QString head = TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row);
-    QString info;
+    const bool list1 = has(QLatin1StringView("27-1"));
+    const bool list2 = has(QLatin1StringView("27-2"));
+    QString problem;
     if (!code.isEmpty() && !list1 && !list2)
-        info = head + QStringLiteral(": Код профессии должен отсутствовать");
+        problem = QStringLiteral(": Код профессии должен отсутствовать");
     else if ((list1 || list2) && code.isEmpty())
-        info = head + QStringLiteral(": Не указан код профессии");
+        problem = QStringLiteral(": Не указан код профессии");
     else if (!code.isEmpty() && !TTest::findInList(choices, code))
-        info = head + QStringLiteral(": Значение \"") + code + QStringLiteral("\" отсутствует в классификаторе");
+        problem = QStringLiteral(": Значение \"") + code + QStringLiteral("\" отсутствует в классификаторе");
     else if (!code.isEmpty() && list1 && code.startsWith(QLatin1Char('2')))
-        info = head + QStringLiteral(": [Предупреждение] Для 27-1 код профессии должен начинаться с \"1\"");
+        problem = QStringLiteral(": [Предупреждение] Для 27-1 код профессии должен начинаться с \"1\"");
     else if (!code.isEmpty() && list2 && code.startsWith(QLatin1Char('1')))
-        info = head + QStringLiteral(":  [Предупреждение] Для 27-2 код профессии должен начинаться с \"2\"");
-    m_test.setRowError(info.isEmpty(), base, codeColumn, row, table, info);
+        problem = QStringLiteral(":  [Предупреждение] Для 27-2 код профессии должен начинаться с \"2\"");
+    m_test.setRowError(problem.isEmpty(), base, codeColumn, row, table, [&] {
+        return TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + problem;
+    });
 }
 
 void TCellChecks::testBasisForActual(const TEditorTable &table, int row, const QString &basis,
                                      const QString &number, int column)
 {
-    const QString base = QStringLiteral(" (Неверно заполнено поле \"Код основания льготы ") + number
-                         + QStringLiteral("\")");
+    const QString base = QStringLiteral(" (Неверно заполнено поле \"Код основания льготы ") % number
+                         % QStringLiteral("\")");
     const QString actual = basis.isEmpty() ? basis : m_ctx.ref.sameLgotRules.getActual(basis, m_ctx.year);
     if (actual == basis) {
         m_test.removeError(base, table, row);
@@ -191,7 +203,8 @@ void TCellChecks::testDopTariff(const TEditorTable &table, int row)
     const auto bases = basesOf(table, row, columns.basis1);
     const QString &code = table.cell(row, columns.list12);
     const bool needs = m_ctx.ref.dopTariffRules.NeedsAT(bases, m_ctx.boundPeriod);
-    const bool tariffGiven = !QString(table.cell(row, columns.tariff)).remove(QLatin1Char('*')).isEmpty();
+    const QString &tariff = table.cell(row, columns.tariff);
+    const bool tariffGiven = std::any_of(tariff.begin(), tariff.end(), [](QChar c) { return c != QLatin1Char('*'); });
     if (tariffGiven) {
         m_test.removeError(missing, table, row);
         if (needs)
@@ -210,7 +223,7 @@ void TCellChecks::testDopTariff(const TEditorTable &table, int row)
 void TCellChecks::testOnCorrectValue(const TEditorTable &table, int row, int column, const TCodeList &choices,
                                      const QString &name)
 {
-    const QString base = QStringLiteral("нет в классификаторе \"") + name + QLatin1Char('"');
+    const QString base = QStringLiteral("нет в классификаторе \"") % name % QLatin1Char('"');
     QString value = table.cell(row, column);
     if (value.endsWith(QLatin1Char('*')))
         value.chop(1);
@@ -221,6 +234,7 @@ void TCellChecks::testOnCorrectValue(const TEditorTable &table, int row, int col
             break;
         }
     }
-    m_test.setRowError(missing.isEmpty(), base, column, row, table,
-                       TTest::rowPrefix(table, row) + QStringLiteral("Значения \"") + missing + QStringLiteral("\" "));
+    m_test.setRowError(missing.isEmpty(), base, column, row, table, [&] {
+        return TTest::rowPrefix(table, row) + QStringLiteral("Значения \"") + missing + QStringLiteral("\" ");
+    });
 }

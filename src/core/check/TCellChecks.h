@@ -43,6 +43,9 @@ public:
     static TDopTariffLgotGroup::Bases basesOf(const TEditorTable &table, int row, int first);
 
 private:
+    // testDateFormat with the base text of its message already built.
+    bool checkDateFormat(const TEditorTable &table, int row, const QString &base, int column);
+
     TTest &m_test;
     const TCheckContext &m_ctx;
 };

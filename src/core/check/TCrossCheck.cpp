@@ -34,8 +34,16 @@ const QString &TCrossCheck::suffix()
 void TCrossCheck::prepare(const TEditorTable &positions)
 {
     m_byProfession.clear();
-    for (int row = 1; row <= positions.lastDataRow(); ++row)
-        m_byProfession[positions.cell(row, PosCol::Profession)].push_back(row);
+    for (int row = 1; row <= positions.lastDataRow(); ++row) {
+        Profession &profession = m_byProfession[positions.cell(row, PosCol::Profession)];
+        profession.rows.push_back(row);
+        profession.sortedBases.push_back(BasisCodes::sortedCommaText(
+            positions.cell(row, PosCol::Basis1), positions.cell(row, PosCol::Basis2), positions.cell(row, PosCol::Basis3)));
+        appendOnce(profession.classCells, positions.cell(row, PosCol::UtClasses));
+        appendOnce(profession.codes, positions.cell(row, PosCol::List12));
+        for (const QString &utClass : utClassesOf(positions.cell(row, PosCol::UtClasses)))
+            profession.classes.insert(utClass);
+    }
 }
 
 void TCrossCheck::checkRow(const TEditorTable &positions, const TEditorTable &nameList, int row)
@@ -44,15 +52,18 @@ void TCrossCheck::checkRow(const TEditorTable &positions, const TEditorTable &na
         return;
     int column = NameCol::PostStaff;
     const QString problem = judge(positions, nameList, row, column);
-    m_test.setRowError(problem.isEmpty(), suffix(), column, row, nameList, TTest::rowPrefix(nameList, row) + problem);
+    m_test.setRowError(problem.isEmpty(), suffix(), column, row, nameList,
+                       [&] { return TTest::rowPrefix(nameList, row) + problem; });
 }
 
 QString TCrossCheck::judge(const TEditorTable &positions, const TEditorTable &nameList, int row, int &column) const
 {
-    const QString &profession = nameList.cell(row, NameCol::PostStaff);
-    const std::vector<int> collected = m_byProfession.value(profession);
-    if (collected.empty())
-        return QStringLiteral("Профессия \"") + profession + QStringLiteral("\" отсутствует в штатном расписании");
+    const QString &professionName = nameList.cell(row, NameCol::PostStaff);
+    const auto found = m_byProfession.constFind(professionName);
+    if (found == m_byProfession.constEnd())
+        return QStringLiteral("Профессия \"") + professionName + QStringLiteral("\" отсутствует в штатном расписании");
+    const Profession &profession = *found;
+    const std::vector<int> &collected = profession.rows;
 
     for (column = NameCol::Basis1; column <= NameCol::Basis3; ++column) {
         const QString &basis = nameList.cell(row, column);
@@ -70,41 +81,35 @@ QString TCrossCheck::judge(const TEditorTable &positions, const TEditorTable &na
     QString utClass = nameList.cell(row, NameCol::UtClass);
     if (utClass.endsWith(QLatin1Char('*')))
         utClass.chop(1);
-    QStringList positionClasses;
-    QStringList positionCodes;
-    bool classFound = false;
-    bool codeFound = false;
-    for (const int p : collected) {
-        appendOnce(positionClasses, positions.cell(p, PosCol::UtClasses));
-        appendOnce(positionCodes, positions.cell(p, PosCol::List12));
-        classFound = classFound || utClassesOf(positions.cell(p, PosCol::UtClasses)).contains(utClass.trimmed());
-        codeFound = codeFound || positions.cell(p, PosCol::List12) == nameList.cell(row, NameCol::List12);
-    }
-    if (!utClass.trimmed().isEmpty() && !positionClasses.isEmpty() && !classFound) {
+    utClass = utClass.trimmed();
+    const QString &code = nameList.cell(row, NameCol::List12);
+    const bool codeFound = std::any_of(collected.begin(), collected.end(),
+                                       [&](int p) { return positions.cell(p, PosCol::List12) == code; });
+    if (!utClass.isEmpty() && !profession.classCells.isEmpty() && !profession.classes.contains(utClass)) {
         column = NameCol::UtClass;
-        if (!m_ctx.allUtClasses.contains(utClass.trimmed()))
+        if (!m_ctx.allUtClasses.contains(utClass))
             return QStringLiteral("Указан недопустимый класс условий труда.");
         return QStringLiteral("[Предупреждение] Класс условий труда отличается от указанных для данной профессии в "
                               "позициях штатного расписания (")
-               + positionClasses.join(QStringLiteral(", ")) + QLatin1Char(')');
+               + profession.classCells.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     if (!codeFound) {
         column = NameCol::List12;
         return QStringLiteral("Код по спискам 1,2 не соответствует указанному для данной профессии в позициях "
                               "штатного расписания (")
-               + positionCodes.join(QStringLiteral(", ")) + QLatin1Char(')');
+               + profession.codes.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
 
     const QString bases = BasisCodes::sortedCommaText(nameList.cell(row, NameCol::Basis1),
                                                       nameList.cell(row, NameCol::Basis2),
                                                       nameList.cell(row, NameCol::Basis3));
-    const bool fullMatch = std::any_of(collected.begin(), collected.end(), [&](int p) {
-        return BasisCodes::sortedCommaText(positions.cell(p, PosCol::Basis1), positions.cell(p, PosCol::Basis2),
-                                           positions.cell(p, PosCol::Basis3))
-                   == bases
-               && positions.cell(p, PosCol::TerrCond) == nameList.cell(row, NameCol::TerrCond)
-               && positions.cell(p, PosCol::List12) == nameList.cell(row, NameCol::List12);
-    });
+    bool fullMatch = false;
+    for (std::size_t i = 0; i < collected.size() && !fullMatch; ++i) {
+        const int p = collected[i];
+        fullMatch = profession.sortedBases[i] == bases
+                    && positions.cell(p, PosCol::TerrCond) == nameList.cell(row, NameCol::TerrCond)
+                    && positions.cell(p, PosCol::List12) == code;
+    }
     column = NameCol::PostStaff;
     return fullMatch ? QString()
                      : QStringLiteral("Позиция полностью соответствующая периоду работы не найдена в штатном расписании");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class TEditorTable;
@@ -25,9 +27,19 @@ public:
     static const QString &suffix();
 
 private:
+    // The positions of one profession with what every named-list row of it is compared against.
+    struct Profession
+    {
+        std::vector<int> rows;
+        std::vector<QString> sortedBases; // BasisCodes::sortedCommaText of each row's bases
+        QStringList classCells;           // the distinct filled UT-class cells, in table order
+        QStringList codes;                // the distinct filled list codes, in table order
+        QSet<QString> classes;            // every UT class the cells name
+    };
+
     QString judge(const TEditorTable &positions, const TEditorTable &nameList, int row, int &column) const;
 
     TTest &m_test;
     const TCheckContext &m_ctx;
-    QHash<QString, std::vector<int>> m_byProfession;
+    QHash<QString, Profession> m_byProfession;
 };

@@ -60,9 +60,10 @@ void TNameListChecks::testSNILS(TEditorTable &nameList, int row)
     m_cells.testData(nameList, row, QStringLiteral("Не указан страховой номер работника"), NameCol::Snils);
     const QString &number = nameList.cell(row, NameCol::Snils);
     m_test.setRowError(number.isEmpty() || Snils::checkSNILS(number),
-                       QStringLiteral("не является верным страховым номером"), NameCol::Snils, row, nameList,
-                       TTest::rowPrefix(nameList, row) + QStringLiteral("Значение \"") + number
-                           + QStringLiteral("\" "));
+                       QStringLiteral("не является верным страховым номером"), NameCol::Snils, row, nameList, [&] {
+                           return TTest::rowPrefix(nameList, row) + QStringLiteral("Значение \"") + number
+                                  + QStringLiteral("\" ");
+                       });
 }
 
 TNameListChecks::NumberCounts TNameListChecks::countNumbers(const TEditorTable &nameList)
@@ -91,9 +92,10 @@ void TNameListChecks::testSNILSUniqueness(const TEditorTable &nameList, int row,
     m_test.setRowError(!repeated,
                        QStringLiteral("встречается в списке более одного раза. Используйте возможность ввода "
                                       "периодов работы."),
-                       NameCol::Snils, row, nameList,
-                       TTest::rowPrefix(nameList, row) + QStringLiteral("Работник со страховым номером \"") + number
-                           + QStringLiteral("\" "));
+                       NameCol::Snils, row, nameList, [&] {
+                           return TTest::rowPrefix(nameList, row) + QStringLiteral("Работник со страховым номером \"")
+                                  + number + QStringLiteral("\" ");
+                       });
 }
 
 void TNameListChecks::testPeriod(const TEditorTable &nameList, int row)
@@ -106,10 +108,11 @@ void TNameListChecks::testPeriod(const TEditorTable &nameList, int row)
     const QDate periodEnd = TTest::readDate(m_ctx.boundPeriod.fEnd);
     const bool outside = begin.isValid() && end.isValid()
                          && ((periodBegin.isValid() && begin < periodBegin) || (periodEnd.isValid() && end > periodEnd));
-    m_test.setRowError(!outside, QStringLiteral(", указанного для Перечня"), NameCol::PeriodBeg, row, nameList,
-                       TTest::rowPrefix(nameList, row) + QStringLiteral("Период работы ") + begText
-                           + QLatin1Char('-') + endText + QStringLiteral(" выходит за пределы отчетного периода (")
-                           + m_ctx.boundPeriod.fBeg + QLatin1Char('-') + m_ctx.boundPeriod.fEnd + QLatin1Char(')'));
+    m_test.setRowError(!outside, QStringLiteral(", указанного для Перечня"), NameCol::PeriodBeg, row, nameList, [&] {
+        return TTest::rowPrefix(nameList, row) + QStringLiteral("Период работы ") + begText + QLatin1Char('-') + endText
+               + QStringLiteral(" выходит за пределы отчетного периода (") + m_ctx.boundPeriod.fBeg + QLatin1Char('-')
+               + m_ctx.boundPeriod.fEnd + QLatin1Char(')');
+    });
 }
 
 void TNameListChecks::testRate(const TEditorTable &nameList, int row)
@@ -130,8 +133,10 @@ void TNameListChecks::testRate(const TEditorTable &nameList, int row)
         presenceOk = !std::all_of(bases.begin(), bases.end(),
                                   [&codes](const QString &b) { return codes.forcedNoRate.contains(b); });
     }
-    const QString info = TTest::rowPrefix(nameList, row) + QStringLiteral("Значение поля \"Ставка\" (") + rateText
-                         + QStringLiteral(") неверное. ");
+    const auto info = [&] {
+        return TTest::rowPrefix(nameList, row) + QStringLiteral("Значение поля \"Ставка\" (") + rateText
+               + QStringLiteral(") неверное. ");
+    };
     m_test.setRowError(rangeOk, QStringLiteral("Ставка должна быть числом от 0 до 2"), NameCol::Rate, row, nameList,
                        info);
     m_test.setRowError(presenceOk, QStringLiteral("Ставка не должна указываться"), NameCol::Rate, row, nameList,
@@ -312,10 +317,11 @@ void TNameListChecks::testStavkaADV1(const TEditorTable &nameList, int row)
         verdict = TPartTimeRules::checkIncRabDay(nameList.cell(row, NameCol::List12), nameList.cell(row, NameCol::Basis1),
                                                  nameList.cell(row, NameCol::Basis3),
                                                  nameList.cell(row, NameCol::Basis2), rate);
-    const QString warning = verdict == TPartTimeRules::Warning ? QStringLiteral("[Предупреждение] ") : QString();
-    m_test.setRowError(verdict == TPartTimeRules::Allowed, base, NameCol::Rate, row, nameList,
-                       TTest::rowPrefix(nameList, row) + warning + QStringLiteral("Значение поля \"Ставка\" (")
-                           + rateText + QStringLiteral(") неверное. "));
+    m_test.setRowError(verdict == TPartTimeRules::Allowed, base, NameCol::Rate, row, nameList, [&] {
+        const QString warning = verdict == TPartTimeRules::Warning ? QStringLiteral("[Предупреждение] ") : QString();
+        return TTest::rowPrefix(nameList, row) + warning + QStringLiteral("Значение поля \"Ставка\" (") + rateText
+               + QStringLiteral(") неверное. ");
+    });
 }
 
 TNameListChecks::PeriodVerdict TNameListChecks::judgePeriods(const TNavOtPeriods &subdivision, bool heating,

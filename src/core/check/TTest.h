@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <concepts>
 
 class TCodeList;
 class TCollectedLines;
@@ -57,6 +58,17 @@ public:
     // info + base, so the text follows the data.
     void setRowError(bool ok, const QString &base, int column, int row, const TEditorTable &table,
                      const QString &info);
+    // As above with the info made by makeInfo, which is called only when the message is shown:
+    // most rows pass most checks, and their texts are long.
+    template <std::invocable MakeInfo>
+    void setRowError(bool ok, const QString &base, int column, int row, const TEditorTable &table,
+                     MakeInfo &&makeInfo)
+    {
+        if (ok)
+            removeError(base, table, row);
+        else
+            setRowError(false, base, column, row, table, QString(makeInfo()));
+    }
 
     // True when the value is empty or one of the choices.
     static bool findInList(const TCodeList &choices, const QString &value);

@@ -34,7 +34,11 @@ public:
     // The entry chosen by its full name (or, failing that, by its bare name); null when none.
     const Entry *find(const QString &choice) const;
     // How many entries carry the profession.
-    int countOf(const QString &profession) const { return int(m_byName.value(profession).size()); }
+    int countOf(const QString &profession) const
+    {
+        const auto it = m_byName.constFind(profession);
+        return it == m_byName.constEnd() ? 0 : int(it->size());
+    }
 
     // UT class from the staff list (setClassUT): the distinct non-empty UT classes of the entries of
     // the row's profession, offered by the UT-class combo. With exactly one class, an empty cell and
