@@ -42,27 +42,21 @@ void readPeriods(ColumnCursor &row, TNavOtPeriods &periods)
     periods.setOt2(ot2Beg, ot2End);
 }
 
-// Fills the basis slots from rows (owner key, privBasis_id, name): the codes in the order they were
-// stored (by key), the first three of an owner. The rows may come in any order.
-void readBasis(SqliteStatement &rows, const QHash<int, BasisSlots *> &owners, TextInterner &interner)
+// Puts a basis code into the owner's slots so that they hold its first three codes in the order
+// they were stored (by key), whatever order the rows come in.
+void putBasis(BasisSlots &owner, int basisId, const QString &name)
 {
-    while (rows.next()) {
-        BasisSlots *owner = owners.value(rows.integer(0));
-        if (!owner)
-            continue;
-        const int basisId = rows.integer(1);
-        int slot = 0;
-        while (slot < 3 && owner->basisID[slot] != -1 && owner->basisID[slot] < basisId)
-            ++slot;
-        if (slot == 3)
-            continue;
-        for (int later = 2; later > slot; --later) {
-            owner->basisID[later] = owner->basisID[later - 1];
-            owner->basis[later] = owner->basis[later - 1];
-        }
-        owner->basisID[slot] = basisId;
-        owner->basis[slot] = rows.text(2, interner);
+    int slot = 0;
+    while (slot < 3 && owner.basisID[slot] != -1 && owner.basisID[slot] < basisId)
+        ++slot;
+    if (slot == 3)
+        return;
+    for (int later = 2; later > slot; --later) {
+        owner.basisID[later] = owner.basisID[later - 1];
+        owner.basis[later] = owner.basis[later - 1];
     }
+    owner.basisID[slot] = basisId;
+    owner.basis[slot] = name;
 }
 }
 
@@ -243,11 +237,7 @@ void ListLoader::readPositions(int listId, int subdivId, TTheList &list)
         for (TListPosition &p : s.pos)
             positions.insert(p.position_id, &p);
     }
-    readBasis(scoped(QStringLiteral("select b.position_id, b.privBasis_id, b.name from PrivilegeBasis b "
-                                    "join ListPos p on p.position_id=b.position_id "
-                                    "join Subdivision s on s.subdiv_id=p.subdiv_id where %1"),
-                     listId, subdivId),
-              positions, m_interner);
+    readBasis(QStringLiteral("position_id"), positions);
 }
 
 void ListLoader::readEmployees(int listId, int subdivId, TTheList &list)
@@ -339,11 +329,7 @@ void ListLoader::readWorkPeriods(int listId, int subdivId, TTheList &list)
                 periods.insert(w.period_id, &w);
         }
     }
-    readBasis(scoped(QStringLiteral("select b.period_id, b.privBasis_id, b.name from PrivilegeBasis b "
-                                    "join WorkPeriod wp on wp.period_id=b.period_id join Employee e on e.empl_id=wp.empl_id "
-                                    "join Subdivision s on s.subdiv_id=e.subdiv_id where %1"),
-                     listId, subdivId),
-              periods, m_interner);
+    readBasis(QStringLiteral("period_id"), periods);
 }
 
 // By the begin date as a date (DateValue), a text that is no date after the readable ones.
@@ -363,6 +349,23 @@ void ListLoader::sortByBeginDate(std::vector<TWorkPeriod> &periods)
     for (const auto &key : keys)
         sorted.push_back(std::move(periods[std::get<2>(key)]));
     periods = std::move(sorted);
+}
+
+// The basis rows of the loaded owners. They are read by the range of the owners' keys (one index
+// range instead of a join per row; a list's rows are mostly stored together) and rows of other
+// owners in that range are passed over.
+void ListLoader::readBasis(const QString &ownerColumn, const QHash<int, BasisSlots *> &owners)
+{
+    if (owners.isEmpty())
+        return;
+    const auto [first, last] = std::minmax_element(owners.keyBegin(), owners.keyEnd());
+    SqliteStatement &rows = m_connection.cached(
+        QStringLiteral("select %1, privBasis_id, name from PrivilegeBasis where %1 between ? and ?").arg(ownerColumn));
+    rows.bindAll(*first, *last);
+    while (rows.next()) {
+        if (BasisSlots *owner = owners.value(rows.integer(0)))
+            putBasis(*owner, rows.integer(1), rows.text(2, m_interner));
+    }
 }
 
 void ListLoader::step()

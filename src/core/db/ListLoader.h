@@ -3,6 +3,8 @@
 #include "TextInterner.h"
 #include "model/TTheList.h"
 
+#include <QHash>
+
 class IProgress;
 class SqliteConnection;
 class SqliteStatement;
@@ -47,6 +49,7 @@ private:
     void readPositions(int listId, int subdivId, TTheList &list);
     void readEmployees(int listId, int subdivId, TTheList &list);
     void readWorkPeriods(int listId, int subdivId, TTheList &list);
+    void readBasis(const QString &ownerColumn, const QHash<int, BasisSlots *> &owners);
     void sortEmployees(std::vector<TEmployee> &employees) const;
     static void sortByBeginDate(std::vector<TWorkPeriod> &periods);
     // The statement with its "%1" replaced by the condition on the subdivisions "s" to read (of the
