@@ -5,7 +5,7 @@
 
 namespace {
 // The quick reader must give exactly the answer of the format's own reader, date and failure
-// alike, and leave the result untouched when the text is no date.
+// alike, and leave the result untouched when the text is no date (or, bounded, none of 1850..2100).
 void expectSameAsDateFormat(const QString &text)
 {
     const QDate untouched(1999, 9, 9);
@@ -14,6 +14,11 @@ void expectSameAsDateFormat(const QString &text)
     const bool expectedOk = DateFormat::tryStrToDate(text, expected);
     EXPECT_EQ(DateText::tryRead(text, actual), expectedOk) << text.toStdString();
     EXPECT_EQ(actual, expected) << text.toStdString();
+
+    const bool inYears = expectedOk && expected.year() >= 1850 && expected.year() <= 2100;
+    QDate bounded = untouched;
+    EXPECT_EQ(DateText::tryReadInYears(text, 1850, 2100, bounded), inYears) << text.toStdString();
+    EXPECT_EQ(bounded, inYears ? expected : untouched) << text.toStdString();
 }
 
 const char16_t *const texts[] = {
@@ -21,7 +26,9 @@ const char16_t *const texts[] = {
     u"00.01.2020",  u"01.00.2020",  u"01.13.2020",   u"01.01.0000",   u" 01.01.2020", u"01.01.2020 ",
     u"01.01.20",    u"001.01.2020", u"01.001.2020",  u"01..2020",     u".01.2020",    u"01.01.2020.",
     u"01.01.20201", u"",            u"  .  .    ",   u"1-2-2020",     u"2020-01-02",  u"2020-1-2",
-    u"٠١.٠١.٢٠٢٠", u"01.01.2O20",  u"01.01.2020\n", u"\t1.1.2020\t", u"１.１.２０２０",
+    u"٠١.٠١.٢٠٢٠", u"01.01.2O20",  u"01.01.2020\n", u"\t1.1.2020\t", u"１.１.２０２０", u"31.12.1849",
+    u"1.1.1850",    u"31.12.2100",  u"01.01.2101",   u" 31.12.1849",  u"30.02.2101",  u"1850-01-01",
+    u"2101-01-01",
 };
 }
 

@@ -64,21 +64,21 @@ bool TCellChecks::testData(const TEditorTable &table, int row, const QString &me
 
 bool TCellChecks::testDateFormat(const TEditorTable &table, int row, const QString &fieldName, int column)
 {
-    return checkDateFormat(table, row, dateFormatBase(fieldName), column);
+    return checkDateFormat(table, row, dateFormatBase(fieldName), column).isValid();
 }
 
-bool TCellChecks::checkDateFormat(const TEditorTable &table, int row, const QString &base, int column)
+QDate TCellChecks::checkDateFormat(const TEditorTable &table, int row, const QString &base, int column)
 {
     const QString &text = table.cell(row, column);
-    const bool valid = !text.isEmpty() && TTest::readDate(text).isValid();
-    if (text.isEmpty() || valid) {
+    const QDate date = TTest::readDate(text);
+    if (text.isEmpty() || date.isValid()) {
         m_test.removeError(base, table, row);
-        return valid;
+        return date;
     }
     const QString info = TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row)
                          + QStringLiteral(", значение \"") + text + QStringLiteral("\": ");
     m_test.setRowError(false, base, column, row, table, info);
-    return false;
+    return date;
 }
 
 void TCellChecks::testDates(TEditorTable &table, int row, bool skipOrder, int first)
@@ -91,14 +91,14 @@ void TCellChecks::testDates(TEditorTable &table, int row, bool skipOrder, int fi
     testData(table, row, texts.begMissing, first);
     if (!table.isPositions())
         testData(table, row, texts.endMissing, first + 1);
-    const bool begValid = checkDateFormat(table, row, texts.begFormat, first);
-    const bool endValid = checkDateFormat(table, row, texts.endFormat, first + 1);
+    const QDate begin = checkDateFormat(table, row, texts.begFormat, first);
+    const QDate end = checkDateFormat(table, row, texts.endFormat, first + 1);
     if (skipOrder)
         return;
     const QString &base = texts.order;
     const QString &begText = table.cell(row, first);
     const QString &endText = table.cell(row, first + 1);
-    if (begValid && endValid && TTest::readDate(begText) > TTest::readDate(endText))
+    if (begin.isValid() && end.isValid() && begin > end)
         m_test.addError(TTest::rowPrefix(table, row) + endText + QStringLiteral(" ранее ") + begText
                             + QStringLiteral(". "),
                         base, first, row, table, TTest::KindOfTable);

@@ -2,6 +2,7 @@
 
 #include "model/TDopTariffLgotGroup.h"
 
+#include <QDate>
 #include <QString>
 
 class TCodeList;
@@ -43,8 +44,9 @@ public:
     static TDopTariffLgotGroup::Bases basesOf(const TEditorTable &table, int row, int first);
 
 private:
-    // testDateFormat with the base text of its message already built.
-    bool checkDateFormat(const TEditorTable &table, int row, const QString &base, int column);
+    // testDateFormat with the base text of its message already built; the cell's date, invalid when
+    // there is none.
+    QDate checkDateFormat(const TEditorTable &table, int row, const QString &base, int column);
 
     TTest &m_test;
     const TCheckContext &m_ctx;

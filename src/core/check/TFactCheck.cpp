@@ -8,6 +8,7 @@
 #include "model/BasisCodes.h"
 
 #include <QSet>
+#include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
 
@@ -95,10 +96,10 @@ void TFactCheck::prepare(const TEditorTable &positions, const TEditorTable &name
         const QString &code = positions.cell(row, PosCol::List12);
         const QString &ut = positions.cell(row, PosCol::UtClasses);
         p.terrCond = positions.cell(row, PosCol::TerrCond);
-        p.condition = profession + bases + code + shortDate(p.begin) + p.terrCond + shortDate(p.end);
+        p.condition = profession % bases % code % shortDate(p.begin) % p.terrCond % shortDate(p.end);
         p.fullCondition = p.condition + ut;
         p.utFilled = !ut.isEmpty();
-        p.keyHead = profession.toUpper() + bases + code;
+        p.keyHead = profession.toUpper() % bases % code;
         for (const QString &part : ut.split(QLatin1Char(';'))) {
             const QString utClass = part.trimmed();
             if (!utClass.isEmpty() && !p.classes.contains(utClass))
@@ -109,6 +110,8 @@ void TFactCheck::prepare(const TEditorTable &positions, const TEditorTable &name
         m_index->byFullCondition[p.fullCondition].push_back(row);
     }
 
+    // Many work periods share a staff profession; each is upper-cased once.
+    QHash<QString, QString> upperProfessions;
     for (int row = 1; row <= nameList.lastDataRow(); ++row) {
         if (!nameList.hasDataInRow(row))
             continue;
@@ -123,14 +126,18 @@ void TFactCheck::prepare(const TEditorTable &positions, const TEditorTable &name
             e.rate = 1;
         const QString &ut = nameList.cell(row, NameCol::UtClass);
         e.utEmpty = ut.isEmpty();
-        const QString profession = nameList.cell(row, NameCol::PostStaff).toUpper();
-        e.person = profession + nameList.cell(row, NameCol::Snils) + nameList.cell(row, NameCol::Surname)
-                   + nameList.cell(row, NameCol::FirstName) + nameList.cell(row, NameCol::Patronymic);
+        const QString &staffProfession = nameList.cell(row, NameCol::PostStaff);
+        auto upper = upperProfessions.constFind(staffProfession);
+        if (upper == upperProfessions.constEnd())
+            upper = upperProfessions.insert(staffProfession, staffProfession.toUpper());
+        const QString &profession = *upper;
+        e.person = profession % nameList.cell(row, NameCol::Snils) % nameList.cell(row, NameCol::Surname)
+                   % nameList.cell(row, NameCol::FirstName) % nameList.cell(row, NameCol::Patronymic);
         const QString key = profession
-                            + BasisCodes::sortedCommaText(nameList.cell(row, NameCol::Basis1),
+                            % BasisCodes::sortedCommaText(nameList.cell(row, NameCol::Basis1),
                                                           nameList.cell(row, NameCol::Basis2),
                                                           nameList.cell(row, NameCol::Basis3))
-                            + nameList.cell(row, NameCol::List12) + ut + nameList.cell(row, NameCol::TerrCond);
+                            % nameList.cell(row, NameCol::List12) % ut % nameList.cell(row, NameCol::TerrCond);
         m_index->employeesByKey[key].push_back(std::move(e));
     }
 }

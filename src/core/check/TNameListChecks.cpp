@@ -297,10 +297,10 @@ void TNameListChecks::tNameListNoFieldTest(const TEditorTable &nameList, int row
 void TNameListChecks::TestWrongTeacherHours(const TEditorTable &nameList, int row)
 {
     const TCodeList &teachers = BasisCodeLists::get().TeacherBases;
-    const QString text = TTest::rowPrefix(nameList, row)
-                         + QStringLiteral("Графа \"Часы\" предназначена для указания выработки педагогического "
-                                          "персонала (")
-                         + teachers.delimitedText() + QLatin1Char(')');
+    static const QString rule = QStringLiteral("Графа \"Часы\" предназначена для указания выработки педагогического "
+                                               "персонала (")
+                                + teachers.delimitedText() + QLatin1Char(')');
+    const QString text = TTest::rowPrefix(nameList, row) + rule;
     if (!nameList.cell(row, NameCol::Hours).isEmpty() && basisIn(nameList, row, teachers).isEmpty())
         m_test.addError(QString(), text, NameCol::Hours, row, nameList, TTest::KindField);
     else

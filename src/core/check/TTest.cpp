@@ -112,7 +112,7 @@ bool TTest::findInList(const TCodeList &choices, const QString &value)
 QDate TTest::readDate(const QString &text)
 {
     QDate date;
-    if (text.isEmpty() || !DateText::tryRead(text, date) || date.year() < 1850 || date.year() > 2100)
+    if (text.isEmpty() || !DateText::tryReadInYears(text, 1850, 2100, date))
         return QDate();
     return date;
 }

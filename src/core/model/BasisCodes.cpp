@@ -2,8 +2,9 @@
 
 #include "RussianCollation.h"
 
-#include <QStringList>
+#include <QStringBuilder>
 #include <algorithm>
+#include <array>
 
 namespace BasisCodes {
 namespace {
@@ -22,10 +23,10 @@ QString quoted(const QString &text)
 
 QString sortedCommaText(const QString &a, const QString &b, const QString &c)
 {
-    QStringList codes{a, b, c};
-    std::stable_sort(codes.begin(), codes.end(), RussianCollation::less);
-    for (QString &code : codes)
-        code = quoted(code);
-    return codes.join(QLatin1Char(','));
+    // The checks make a key for every row, so the three codes are ordered in place.
+    std::array<const QString *, 3> codes{&a, &b, &c};
+    std::stable_sort(codes.begin(), codes.end(),
+                     [](const QString *x, const QString *y) { return RussianCollation::less(*x, *y); });
+    return quoted(*codes[0]) % QLatin1Char(',') % quoted(*codes[1]) % QLatin1Char(',') % quoted(*codes[2]);
 }
 }

@@ -4,36 +4,55 @@
 
 namespace DateText {
 namespace {
-// Day, month and year of a text made only of 1-2 digits, '.', 1-2 digits, '.', 4 digits.
-bool readPlain(const QString &text, int (&parts)[3])
+struct Parts
 {
-    static constexpr int maxDigits[3] = {2, 2, 4};
-    int digits[3] = {0, 0, 0};
-    int part = 0;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code == u'.') {
-            if (digits[part] == 0 || ++part > 2)
-                return false;
-            continue;
-        }
-        if (code < u'0' || code > u'9' || ++digits[part] > maxDigits[part])
-            return false;
-        parts[part] = parts[part] * 10 + (code - u'0');
-    }
-    return part == 2 && digits[2] == 4;
+    int day = 0, month = 0, year = 0;
+};
+
+// The parts of a text made only of 1-2 digits, '.', 1-2 digits, '.', 4 digits, in the program's
+// own format; false for any other text, which the format's reader then judges.
+bool readPlain(const QString &text, Parts &parts)
+{
+    if (DateFormat::currentKind() != 0)
+        return false;
+    const QChar *p = text.constData();
+    const QChar *const end = p + text.size();
+    const auto number = [&p, end](int minDigits, int maxDigits, int &value) {
+        const QChar *const start = p;
+        while (p != end && p - start < maxDigits && p->unicode() >= u'0' && p->unicode() <= u'9')
+            value = value * 10 + (p++->unicode() - u'0');
+        return p - start >= minDigits;
+    };
+    const auto dot = [&p, end] { return p != end && (p++)->unicode() == u'.'; };
+    return number(1, 2, parts.day) && dot() && number(1, 2, parts.month) && dot() && number(4, 4, parts.year)
+           && p == end;
+}
+
+bool accept(const QDate &date, QDate &result)
+{
+    if (!date.isValid())
+        return false;
+    result = date;
+    return true;
 }
 }
 
 bool tryRead(const QString &text, QDate &result)
 {
-    int parts[3] = {0, 0, 0};
-    if (DateFormat::currentKind() != 0 || !readPlain(text, parts))
+    Parts parts;
+    if (!readPlain(text, parts))
         return DateFormat::tryStrToDate(text, result);
-    const QDate date(parts[2], parts[1], parts[0]);
-    if (!date.isValid())
-        return false;
-    result = date;
-    return true;
+    return accept(QDate(parts.year, parts.month, parts.day), result);
+}
+
+bool tryReadInYears(const QString &text, int first, int last, QDate &result)
+{
+    Parts parts;
+    if (!readPlain(text, parts)) {
+        QDate date;
+        return DateFormat::tryStrToDate(text, date) && date.year() >= first && date.year() <= last
+               && accept(date, result);
+    }
+    return parts.year >= first && parts.year <= last && accept(QDate(parts.year, parts.month, parts.day), result);
 }
 }

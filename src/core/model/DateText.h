@@ -8,4 +8,6 @@
 // of ASCII digits in the program's own format is read without its regular expression.
 namespace DateText {
 bool tryRead(const QString &text, QDate &result);
+// As tryRead, and false as well for a date outside the years first..last.
+bool tryReadInYears(const QString &text, int first, int last, QDate &result);
 }
