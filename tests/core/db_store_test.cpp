@@ -282,3 +282,39 @@ TEST_F(DbStoreTest, SavePeriodWritesRateOnlyWhenGivenAndKeepsTheOldOne)
     EXPECT_EQ(loaded.hours, QStringLiteral("40.5"));
     EXPECT_EQ(loaded.basisID[0], -1);
 }
+
+TEST_F(DbStoreTest, BasisCodesOfAnotherListBetweenTheKeysOfALoadedListStayOut)
+{
+    TTheList first = sampleList();
+    store(first);
+    TTheList second = sampleList();
+    second.year = QStringLiteral("2024");
+    for (TWorkPeriod &w : second.subdiv[0].empl[0].workPeriod)
+        w.basis = {QStringLiteral("Х-1"), QStringLiteral("Х-2"), QString()};
+    second.subdiv[0].pos[0].basis = {QStringLiteral("Х-3"), QString(), QString()};
+    store(second);
+    // A period and a position added to the first list later get keys beyond the second list's.
+    TEmployee &employee = first.subdiv[0].empl[0];
+    TWorkPeriod added;
+    added.period.fBeg = QStringLiteral("01.01.2024");
+    added.basis = {QStringLiteral("27-1"), QString(), QString()};
+    ObjectStore(db()).savePeriod(employee, added);
+    TListPosition position;
+    position.proff = QStringLiteral("Я-последний");
+    position.basis = {QStringLiteral("27-1"), QString(), QString()};
+    ObjectStore(db()).savePosition(first.subdiv[0], position);
+
+    const TTheList loaded = load(first.list_id);
+    QStringList codes;
+    for (const TSubdivision &s : loaded.subdiv) {
+        for (const TListPosition &p : s.pos)
+            codes << p.basis[0] << p.basis[1] << p.basis[2];
+        for (const TEmployee &e : s.empl) {
+            for (const TWorkPeriod &w : e.workPeriod)
+                codes << w.basis[0] << w.basis[1] << w.basis[2];
+        }
+    }
+    codes.removeAll(QString());
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("27-2"), QStringLiteral("28-ПД"), QStringLiteral("27-1"), QStringLiteral("27-2"),
+                                  QStringLiteral("27-2"), QStringLiteral("28-ПД"), QStringLiteral("СЕЛО"), QStringLiteral("27-1")}));
+}
