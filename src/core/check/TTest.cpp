@@ -72,10 +72,7 @@ TTest::Id TTest::findRowError(const QString &base, int row, const TEditorTable &
     const int rowId = table.rowIdOf(row);
     if (rowId < 0)
         return 0;
-    for (const Id id : m_list.rowItems(&table, rowId))
-        if (m_list.message(id)->text.contains(base))
-            return id;
-    return 0;
+    return m_list.firstRowItemContaining(&table, rowId, base);
 }
 
 void TTest::removeError(const QString &base, const TEditorTable &table, int row)

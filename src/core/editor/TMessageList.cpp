@@ -8,8 +8,10 @@
 TMessageList::Id TMessageList::append(const QString &text, int kind, std::optional<TMessageLocator> locator)
 {
     const Id id = m_nextId++;
-    if (locator && locator->table)
+    if (locator && locator->table) {
         m_byRow[RowKey(locator->table, locator->rowId)].insert(id);
+        forgetRowSet();
+    }
     indexText(id, text);
     m_items.emplace(id, TMessage{text, kind, std::move(locator)});
     return id;
@@ -27,6 +29,8 @@ void TMessageList::setText(Id id, const QString &text)
 
 void TMessageList::remove(Id id)
 {
+    if (id == 0)
+        return;
     const auto it = m_items.find(id);
     if (it == m_items.end())
         return;
@@ -40,6 +44,7 @@ void TMessageList::remove(Id id)
             if (rowIt->empty())
                 m_byRow.erase(rowIt);
         }
+        forgetRowSet();
     }
     m_items.erase(it);
 }
@@ -49,6 +54,7 @@ void TMessageList::clear()
     m_items.clear();
     m_byText.clear();
     m_byRow.clear();
+    forgetRowSet();
 }
 
 const TMessage *TMessageList::message(Id id) const
@@ -81,10 +87,31 @@ TMessageList::Id TMessageList::firstWithText(const QString &text) const
 
 std::vector<TMessageList::Id> TMessageList::rowItems(const TEditorTable *table, int rowId) const
 {
-    const auto it = m_byRow.constFind(RowKey(table, rowId));
-    if (it == m_byRow.constEnd())
+    const std::set<Id> *items = rowSet(table, rowId);
+    if (!items)
         return {};
-    return std::vector<Id>(it->begin(), it->end());
+    return std::vector<Id>(items->begin(), items->end());
+}
+
+TMessageList::Id TMessageList::firstRowItemContaining(const TEditorTable *table, int rowId, const QString &part) const
+{
+    if (const std::set<Id> *items = rowSet(table, rowId))
+        for (const Id id : *items)
+            if (m_items.at(id).text.contains(part))
+                return id;
+    return 0;
+}
+
+const std::set<TMessageList::Id> *TMessageList::rowSet(const TEditorTable *table, int rowId) const
+{
+    const RowKey key(table, rowId);
+    if (m_lastRowWithoutItems == key)
+        return nullptr;
+    const auto it = m_byRow.constFind(key);
+    if (it != m_byRow.constEnd())
+        return &*it;
+    m_lastRowWithoutItems = key;
+    return nullptr;
 }
 
 bool TMessageList::isWarning(const QString &text)

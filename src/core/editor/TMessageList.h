@@ -46,6 +46,8 @@ public:
     Id firstWithText(const QString &text) const;
     // The items about one table row (by its identity), top to bottom.
     std::vector<Id> rowItems(const TEditorTable *table, int rowId) const;
+    // The first of them whose text contains the part; 0 when none does.
+    Id firstRowItemContaining(const TEditorTable *table, int rowId, const QString &part) const;
 
     // A message is a warning when its text contains "Предупреждение"; any other is an error.
     static bool isWarning(const QString &text);
@@ -63,9 +65,15 @@ private:
     void indexText(Id id, const QString &text);
     void unindexText(Id id, const QString &text);
     void relocateRow(TMessage &item, Id id, int newRow);
+    // The row's item set, null when it has none. The checks ask about one row many times in a
+    // row, and most rows have no items: the last row found without any is remembered until the
+    // row index changes.
+    const std::set<Id> *rowSet(const TEditorTable *table, int rowId) const;
+    void forgetRowSet() { m_lastRowWithoutItems.reset(); }
 
     std::map<Id, TMessage> m_items;
     QHash<QString, std::set<Id>> m_byText;
     QHash<RowKey, std::set<Id>> m_byRow;
     Id m_nextId = 1;
+    mutable std::optional<RowKey> m_lastRowWithoutItems;
 };
