@@ -50,12 +50,10 @@ TEditorTable::Row TEditorTable::emptyRow() const
     return row;
 }
 
-const QString &TEditorTable::cell(int row, int column) const
+const QString &TEditorTable::noCell()
 {
     static const QString none;
-    if (row < 0 || row >= rowCount() || column < 0 || column >= m_columnCount)
-        return none;
-    return m_rows[row].cells[column];
+    return none;
 }
 
 void TEditorTable::setCell(int row, int column, const QString &text)

@@ -25,8 +25,14 @@ public:
     // Data rows are 1 .. rowCount()-2.
     int lastDataRow() const { return rowCount() - 2; }
 
-    // Cells outside the table read as empty; writing outside the table is ignored.
-    const QString &cell(int row, int column) const;
+    // Cells outside the table read as empty; writing outside the table is ignored. Inline: the
+    // checks read every cell of a subdivision many times.
+    const QString &cell(int row, int column) const
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= m_columnCount)
+            return noCell();
+        return m_rows[std::size_t(row)].cells[column];
+    }
     void setCell(int row, int column, const QString &text);
     const QStringList &rowCells(int row) const { return m_rows.at(row).cells; }
 
@@ -64,6 +70,7 @@ private:
     };
 
     TEditorTable(Kind kind, const QStringList &titles);
+    static const QString &noCell();
     Row emptyRow() const;
 
     Kind m_kind;

@@ -12,6 +12,8 @@
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 // An empty number is stored as NULL, not as zero.
@@ -34,6 +36,13 @@ QString fieldDate(const TEditFields &fields, const QString &field)
 {
     const QString &text = fields.value(field);
     return text == DateFormat::emptyDateMask() ? QString() : text;
+}
+
+// "<what> (<done>/<total>)...": shown for every row, so built without a format pattern.
+QString rowProgressText(const QString &what, int done, int total)
+{
+    return what % QStringLiteral(" (") % QString::number(done) % QLatin1Char('/') % QString::number(total)
+           % QStringLiteral(")...");
 }
 
 int dataRowsWithText(const TEditorTable &table)
@@ -139,7 +148,7 @@ void TSubdivisionWriter::writePositions(TEditorTable &positions, const TTableSna
     for (int row = 1; row <= positions.lastDataRow(); ++row) {
         if (!positions.hasDataInRow(row))
             continue;
-        progress.setText(QStringLiteral("Обработка записей штатного расписания (%1/%2)...").arg(++counter).arg(total));
+        progress.setText(rowProgressText(QStringLiteral("Обработка записей штатного расписания"), ++counter, total));
         if (!snapshot.unchanged(positions, row))
             writePosition(positions, row, subdivId);
     }
@@ -202,7 +211,7 @@ void TSubdivisionWriter::writeNameList(TEditorTable &nameList, const TTableSnaps
     for (int row = 1; row <= nameList.lastDataRow(); ++row) {
         if (!nameList.hasDataInRow(row))
             continue;
-        progress.setText(QStringLiteral("Обработка записей поименного списка (%1/%2)...").arg(++counter).arg(total));
+        progress.setText(rowProgressText(QStringLiteral("Обработка записей поименного списка"), ++counter, total));
         TDBData &data = nameList.data(row);
         if (data.rowType != 2) {
             if (!snapshot.unchanged(nameList, row))

@@ -2,21 +2,26 @@
 
 #include "editor/TEditorTable.h"
 
+#include <algorithm>
+
 TTableSnapshot::Key TTableSnapshot::keyOf(const TEditorTable &table, int row)
 {
     const TDBData &data = table.data(row);
     return {data.id, table.isPositions() ? -1 : data.period_id};
 }
 
-QStringList TTableSnapshot::imageOf(const TEditorTable &table, int row)
+TTableSnapshot::Image TTableSnapshot::imageOf(const TEditorTable &table, int row)
 {
-    // The row number is left out: renumbering after an insert or delete changes no stored data.
-    QStringList image = table.rowCells(row).mid(2);
-    image.append(QString::number(table.data(row).id));
-    image.append(QString::number(table.data(row).rowType));
-    if (!table.isPositions())
-        image.append(table.isFired(row) ? QStringLiteral("1") : QStringLiteral("0"));
-    return image;
+    return {table.rowCells(row).mid(2), table.data(row).id, table.data(row).rowType,
+            !table.isPositions() && table.isFired(row)};
+}
+
+bool TTableSnapshot::matches(const Image &image, const TEditorTable &table, int row)
+{
+    const QStringList &cells = table.rowCells(row);
+    return image.id == table.data(row).id && image.rowType == table.data(row).rowType
+           && image.fired == (!table.isPositions() && table.isFired(row)) && cells.size() - 2 == image.cells.size()
+           && std::equal(image.cells.begin(), image.cells.end(), cells.begin() + 2);
 }
 
 void TTableSnapshot::take(const TEditorTable &table)
@@ -32,5 +37,5 @@ bool TTableSnapshot::unchanged(const TEditorTable &table, int row) const
     if (table.data(row).id == -1)
         return false;
     const auto it = m_rows.constFind(keyOf(table, row));
-    return it != m_rows.constEnd() && *it == imageOf(table, row);
+    return it != m_rows.constEnd() && matches(*it, table, row);
 }

@@ -19,8 +19,18 @@ public:
 
 private:
     using Key = QPair<int, int>; // stored id, stored work period id
+    // The row number is left out: renumbering after an insert or delete changes no stored data.
+    struct Image
+    {
+        QStringList cells; // from column 2 on
+        int id = -1;
+        int rowType = 0;
+        bool fired = false; // always false in the positions table
+    };
     static Key keyOf(const TEditorTable &table, int row);
-    static QStringList imageOf(const TEditorTable &table, int row);
+    static Image imageOf(const TEditorTable &table, int row);
+    // Compared in place: a save of an unchanged subdivision asks this of every row.
+    static bool matches(const Image &image, const TEditorTable &table, int row);
 
-    QHash<Key, QStringList> m_rows;
+    QHash<Key, Image> m_rows;
 };
