@@ -3,8 +3,8 @@
 #include "TCodeList.h"
 #include "TCollectedLines.h"
 #include "app/DateFormat.h"
-#include "model/DateText.h"
 #include "editor/TEditorTable.h"
+#include "model/DateText.h"
 
 #include <vector>
 
