@@ -58,6 +58,15 @@ void putBasis(BasisSlots &owner, int basisId, const QString &name)
     owner.basisID[slot] = basisId;
     owner.basis[slot] = name;
 }
+
+// The loaded subdivisions by their key, for attaching the rows of the child tables.
+QHash<int, TSubdivision *> subdivisionsById(TTheList &list)
+{
+    QHash<int, TSubdivision *> byId;
+    for (TSubdivision &s : list.subdiv)
+        byId.insert(s.subdiv_id, &s);
+    return byId;
+}
 }
 
 ListLoader::EmployeeOrder ListLoader::employeeOrderFromSettings()
@@ -179,9 +188,7 @@ void ListLoader::readSubdivisions(int listId, int subdivId, TTheList &list, cons
         s.manufDiscr = c.text();
         s.byNameListType = c.text();
     }
-    QHash<int, TSubdivision *> byId;
-    for (TSubdivision &s : list.subdiv)
-        byId.insert(s.subdiv_id, &s);
+    const QHash<int, TSubdivision *> byId = subdivisionsById(list);
     SqliteStatement &activities = scoped(QStringLiteral("select a.subdiv_id, a.name from Subdiv_ActType a "
                                                         "join Subdivision s on s.subdiv_id=a.subdiv_id where %1 "
                                                         "order by a.subdivAct_id"),
@@ -194,9 +201,7 @@ void ListLoader::readSubdivisions(int listId, int subdivId, TTheList &list, cons
 
 void ListLoader::readPositions(int listId, int subdivId, TTheList &list)
 {
-    QHash<int, TSubdivision *> subdivisions;
-    for (TSubdivision &s : list.subdiv)
-        subdivisions.insert(s.subdiv_id, &s);
+    const QHash<int, TSubdivision *> subdivisions = subdivisionsById(list);
     SqliteStatement &rows = scoped(
         QStringLiteral("select p.subdiv_id, p.position_id, p.begDate, p.endDate, p.changeType, p.checkStatus, p.profession, "
                        "p.discription, p.attDate, p.specDate, p.okpdtr, p.list1_2, p.dopTariff, p.utClass, p.docs, p.staff, "
@@ -242,9 +247,7 @@ void ListLoader::readPositions(int listId, int subdivId, TTheList &list)
 
 void ListLoader::readEmployees(int listId, int subdivId, TTheList &list)
 {
-    QHash<int, TSubdivision *> subdivisions;
-    for (TSubdivision &s : list.subdiv)
-        subdivisions.insert(s.subdiv_id, &s);
+    const QHash<int, TSubdivision *> subdivisions = subdivisionsById(list);
     SqliteStatement &rows = scoped(
         QStringLiteral("select e.subdiv_id, e.empl_id, e.num, e.fam, e.nam, e.ot, e.pensionDate, e.address, "
                        "e.docCheckResult, e.birthDate, e.fired from Employee e join Subdivision s on s.subdiv_id=e.subdiv_id "
