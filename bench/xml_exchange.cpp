@@ -11,10 +11,10 @@
 #include "db/ListQueries.h"
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
-#include "exchange/TListLoader.h"
+#include "exchange/PerechXmlImport.h"
 #include "exchange/TListSaver.h"
-#include "exchange/XmlFileReader.h"
-#include "model/ReferenceDataLoader.h"
+#include "xml/XmlFileReader.h"
+#include "reference/ReferenceDataLoader.h"
 #include "model/TReferenceData.h"
 
 #include <QDir>
@@ -125,7 +125,7 @@ void BM_Import(benchmark::State &state)
         state.PauseTiming();
         x.forgetList();
         state.ResumeTiming();
-        TListLoader loader(x.db(), x.progress);
+        PerechXmlImport loader(x.db(), x.progress);
         if (!loader.check(x.fileName).isEmpty())
             state.SkipWithError("the exported file was refused");
         benchmark::DoNotOptimize(loader.loadList());

@@ -3,7 +3,7 @@
 #include "app/IProgress.h"
 #include "app/ProgramDir.h"
 #include "db/TListDBModule.h"
-#include "model/ReferenceDataLoader.h"
+#include "reference/ReferenceDataLoader.h"
 #include "model/TReferenceData.h"
 #include "session/TXMLTest.h"
 

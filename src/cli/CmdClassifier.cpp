@@ -1,6 +1,6 @@
 #include "CliCommand.h"
 
-#include "model/ReferenceDataLoader.h"
+#include "reference/ReferenceDataLoader.h"
 
 // classifier NAME: the entries of one classifier of the schema file, one per line.
 int runClassifier(CliContext &context)

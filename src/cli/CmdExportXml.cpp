@@ -4,7 +4,7 @@
 #include "app/ProgramDir.h"
 #include "db/TListDBModule.h"
 #include "exchange/TListSaver.h"
-#include "model/ReferenceDataLoader.h"
+#include "reference/ReferenceDataLoader.h"
 #include "model/TReferenceData.h"
 
 // export-xml --list ID --dir DIR [--check-mark]: writes the list's Перечень file into DIR and

@@ -3,7 +3,7 @@
 #include "app/IProgress.h"
 #include "app/ProgramDir.h"
 #include "db/TListDBModule.h"
-#include "exchange/TListLoader.h"
+#include "exchange/PerechXmlImport.h"
 #include "exchange/XmlFileKind.h"
 
 namespace {
@@ -37,7 +37,7 @@ int runImportXml(CliContext &context)
     }
     TListDBModule::openCurrent(programDir());
     NullProgress progress;
-    TListLoader loader(TListDBModule::current().connection(), progress);
+    PerechXmlImport loader(TListDBModule::current().connection(), progress);
     const QStringList problems = loader.check(fileName);
     if (!problems.isEmpty()) {
         context.err << "Ошибка в файле:\n";

@@ -4,8 +4,8 @@
 #include "app/ProgramDir.h"
 #include "app/ProgramSettings.h"
 #include "db/TListDBModule.h"
-#include "model/ListCarryOver.h"
-#include "model/ReferenceDataLoader.h"
+#include "ops/ListCarryOver.h"
+#include "reference/ReferenceDataLoader.h"
 
 // new-period --list ID --year Y --period 3|6|9|12 [--progressive]: carries the list into a new
 // reporting period and prints the new list's id.

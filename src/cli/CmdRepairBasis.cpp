@@ -2,8 +2,8 @@
 
 #include "app/ProgramDir.h"
 #include "db/TListDBModule.h"
-#include "model/BasisCodeRepair.h"
-#include "model/ReferenceDataLoader.h"
+#include "ops/BasisCodeRepair.h"
+#include "reference/ReferenceDataLoader.h"
 
 // repair-basis --list ID: replaces the list's outdated privilege-basis codes for its reporting year
 // and prints the protocol lines.

@@ -14,8 +14,8 @@
 #include "app/TLogger.h"
 #include "db/DatabaseDamagedError.h"
 #include "db/TListDBModule.h"
-#include "model/ProfessionsTable.h"
-#include "model/ReferenceDataLoader.h"
+#include "db/ProfessionsTable.h"
+#include "reference/ReferenceDataLoader.h"
 
 #include <QMessageBox>
 #include <QTimer>

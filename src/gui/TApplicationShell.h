@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ClassifierReader.h"
+#include "reference/ClassifierReader.h"
 
 #include <QString>
 #include <memory>

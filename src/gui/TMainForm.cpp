@@ -6,7 +6,7 @@
 
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
-#include "model/ReferenceDataLoader.h"
+#include "reference/ReferenceDataLoader.h"
 
 #include <QMenuBar>
 

@@ -1,4 +1,4 @@
-#include "check/BasisCodeLists.h"
+#include "model/BasisCodeLists.h"
 #include "check/TNameListChecks.h"
 #include "check/TPartTimeRules.h"
 #include "check_test_support.h"

@@ -1,5 +1,5 @@
 #include "check/TCollectedLines.h"
-#include "editor/FoldedText.h"
+#include "model/FoldedText.h"
 #include "check_test_support.h"
 
 #include <gtest/gtest.h>

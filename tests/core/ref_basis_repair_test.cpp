@@ -2,7 +2,7 @@
 
 #include "app/AppError.h"
 #include "db/ListStore.h"
-#include "model/BasisCodeRepair.h"
+#include "ops/BasisCodeRepair.h"
 
 namespace {
 QString u(const char *text)

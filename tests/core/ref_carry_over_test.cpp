@@ -3,7 +3,7 @@
 #include "app/AppError.h"
 #include "db/ListLoader.h"
 #include "db/ListStore.h"
-#include "model/ListCarryOver.h"
+#include "ops/ListCarryOver.h"
 #include "model/ReportingPeriods.h"
 
 namespace {

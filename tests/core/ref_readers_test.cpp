@@ -1,6 +1,6 @@
 #include "app/AppError.h"
-#include "model/ClassifierReader.h"
-#include "model/RuleFileReader.h"
+#include "reference/ClassifierReader.h"
+#include "reference/RuleFileReader.h"
 
 #include <QFile>
 #include <QRegularExpression>

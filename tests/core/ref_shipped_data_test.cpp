@@ -3,8 +3,8 @@
 #include "app/AppError.h"
 #include "app/ProgramDir.h"
 #include "db/SqliteConnection.h"
-#include "model/ProfessionsTable.h"
-#include "model/ReferenceDataLoader.h"
+#include "db/ProfessionsTable.h"
+#include "reference/ReferenceDataLoader.h"
 
 #include <QSet>
 

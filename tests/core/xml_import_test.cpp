@@ -8,11 +8,11 @@
 #include "db/ListQueries.h"
 #include "db/ListStore.h"
 #include "exchange/PerechXmlReader.h"
-#include "exchange/TListLoader.h"
+#include "exchange/PerechXmlImport.h"
 #include "exchange/TListSaver.h"
 #include "exchange/XmlFileKind.h"
-#include "exchange/XmlFileReader.h"
-#include "model/ReferenceDataLoader.h"
+#include "xml/XmlFileReader.h"
+#include "reference/ReferenceDataLoader.h"
 #include "model/TReferenceData.h"
 
 #include <QElapsedTimer>
@@ -78,7 +78,7 @@ TSubdivision subdivision(const char *num, const char *name, const char *section 
 TEST_F(XmlImportTest, ExportImportExportGivesIdenticalBytes)
 {
     const QString first = writeList(XmlSampleLists::full());
-    TListLoader loader(db(), m_progress);
+    PerechXmlImport loader(db(), m_progress);
     ASSERT_EQ(loader.check(first), QStringList());
     EXPECT_FALSE(loader.hasReloadSubdivision());
     EXPECT_EQ(loader.getPerechInfo(), QStringLiteral("ООО \"Север\" <Пермь> & К° (Перечень за 9 месяцев 2023 года)\n\r"));
@@ -116,7 +116,7 @@ TEST_F(XmlImportTest, SchemaAndSyntaxErrorsAreRefusedWithLineAndPosition)
         {"<Перечень ", "<Перечень Перечень=\"&x;\" ", "Ссылка на необъявленную сущность «x».", "Строка 3, позиция 24"},
     };
     for (const Case &c : cases) {
-        TListLoader loader(db(), m_progress);
+        PerechXmlImport loader(db(), m_progress);
         const QStringList lines = loader.check(writeChanged(QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
         ASSERT_EQ(lines.size(), 3) << c.to;
         EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
@@ -147,7 +147,7 @@ TEST_F(XmlImportTest, ListAlreadyStoredWithAllItsSubdivisionsIsRefused)
     };
     for (const Case &c : cases) {
         storeList(c.list);
-        TListLoader loader(db(), m_progress);
+        PerechXmlImport loader(db(), m_progress);
         EXPECT_EQ(loader.check(writeList(c.list)),
                   (QStringList{QStringLiteral("В файле, который Вы пытаетесь открыть, присутствует Перечень, данные о "
                                               "котором у Вас уже есть.\n\r"),
@@ -180,7 +180,7 @@ TEST_F(XmlImportTest, MissingSubdivisionsAreOfferedAndOnlyTheyAreLoaded)
     const QString header = QStringLiteral("ЗАО Юг (Перечень за 2009 год)\n\r"
                                           "Из файла может быть загружена информация о следующих подразделениях:\n\r"
                                           "  - 2 Гараж\n\r  - 3 Склад\n\r  - 4 Депо\n\r  - 5 Сушильня\n\r");
-    TListLoader loader(db(), m_progress);
+    PerechXmlImport loader(db(), m_progress);
     ASSERT_EQ(loader.check(four), QStringList());
     EXPECT_TRUE(loader.hasReloadSubdivision());
     EXPECT_EQ(loader.getReloadInfo(), header);
@@ -198,7 +198,7 @@ TEST_F(XmlImportTest, MissingSubdivisionsAreOfferedAndOnlyTheyAreLoaded)
 TEST_F(XmlImportTest, AbsentAttributesTakeTheirDefaults)
 {
     const QString fileName = QStringLiteral(TALVEN_TEST_DATA_DIR "/xml/import-defaults.xml");
-    TListLoader loader(db(), m_progress);
+    PerechXmlImport loader(db(), m_progress);
     ASSERT_EQ(loader.check(fileName), QStringList());
     ASSERT_EQ(loader.lists().size(), 1u);
     EXPECT_EQ(loader.lists()[0].year, QStringLiteral("2007"));
@@ -273,7 +273,7 @@ TEST_F(XmlImportTest, HostileFilesAreRefusedWithoutExpandingOrFetchingAnything)
     for (const QByteArray &content : {bomb, external, deep}) {
         QElapsedTimer timer;
         timer.start();
-        TListLoader loader(db(), m_progress);
+        PerechXmlImport loader(db(), m_progress);
         const QStringList lines = loader.check(m_home.writeFile(QStringLiteral("hostile.xml"), content));
         EXPECT_LT(timer.elapsed(), 5000);
         ASSERT_EQ(lines.size(), 3);
@@ -285,7 +285,7 @@ TEST_F(XmlImportTest, HostileFilesAreRefusedWithoutExpandingOrFetchingAnything)
     QFile huge(m_home.path() + QStringLiteral("huge.xml"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(XmlFileReader::kMaxFileSize + 1));
     huge.close();
-    const QStringList lines = TListLoader(db(), m_progress).check(huge.fileName());
+    const QStringList lines = PerechXmlImport(db(), m_progress).check(huge.fileName());
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Файл слишком велик"))) << lines[1].toStdString();
 }
@@ -294,7 +294,7 @@ TEST_F(XmlImportTest, MissingSchemaFileIsReportedInsteadOfChecking)
 {
     const QString file = writeList(XmlSampleLists::minimal());
     QFile::remove(ReferenceDataLoader::schemaPath());
-    const QStringList lines = TListLoader(db(), m_progress).check(file);
+    const QStringList lines = PerechXmlImport(db(), m_progress).check(file);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Не удается найти необходимый компонент"));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("perech-vemt.xsd"))) << lines[1].toStdString();

@@ -6,7 +6,7 @@
 #include "app/Cp1251.h"
 #include "app/IProgress.h"
 #include "app/TEXEVersionData.h"
-#include "check/BasisCodeLists.h"
+#include "model/BasisCodeLists.h"
 #include "exchange/PerechFileName.h"
 #include "exchange/PerechXmlComposer.h"
 #include "exchange/TListSaver.h"

@@ -1,7 +1,7 @@
 #include "TCellChecks.h"
 
 #include "TCheckContext.h"
-#include "TCodeList.h"
+#include "model/TCodeList.h"
 #include "TTest.h"
 #include "app/DateFormat.h"
 #include "editor/TEditorTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TCodeList.h"
+#include "model/TCodeList.h"
 #include "model/TPeriod.h"
 #include "model/TReferenceData.h"
 

@@ -1,6 +1,6 @@
 #include "TNameListChecks.h"
 
-#include "BasisCodeLists.h"
+#include "model/BasisCodeLists.h"
 #include "TCheckContext.h"
 #include "TFieldChecks.h"
 #include "TPartTimeRules.h"

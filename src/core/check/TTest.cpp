@@ -1,6 +1,6 @@
 #include "TTest.h"
 
-#include "TCodeList.h"
+#include "model/TCodeList.h"
 #include "TCollectedLines.h"
 #include "app/DateFormat.h"
 #include "editor/TEditorTable.h"

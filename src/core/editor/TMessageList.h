@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FoldedText.h"
+#include "model/FoldedText.h"
 #include "TMessageLocator.h"
 #include "TMessageTarget.h"
 

@@ -2,7 +2,7 @@
 
 #include "XmlOutput.h"
 
-#include "check/TCodeList.h"
+#include "model/TCodeList.h"
 #include "model/TTheList.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XmlElement.h"
+#include "xml/XmlElement.h"
 
 #include "model/TTheList.h"
 

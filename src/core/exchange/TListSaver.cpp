@@ -5,7 +5,7 @@
 
 #include "app/AppError.h"
 #include "app/IProgress.h"
-#include "check/BasisCodeLists.h"
+#include "model/BasisCodeLists.h"
 #include "db/ListLoader.h"
 #include "db/SqliteConnection.h"
 #include "model/TReferenceData.h"

@@ -1,7 +1,7 @@
 #include "XmlFileKind.h"
 
-#include "XmlElement.h"
-#include "XmlFileReader.h"
+#include "xml/XmlElement.h"
+#include "xml/XmlFileReader.h"
 
 #include "app/AppError.h"
 

@@ -1,6 +1,6 @@
 #include "TypingFilter.h"
 
-#include "check/BasisCodeLists.h"
+#include "model/BasisCodeLists.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
 #include "model/TReferenceData.h"

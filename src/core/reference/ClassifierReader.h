@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SchemaClassifiers.h"
-#include "TReferenceData.h"
+#include "model/TReferenceData.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/FoldedText.h"
+#include "FoldedText.h"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TReferenceData.h"
+#include "model/TReferenceData.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,14 +1,14 @@
-#include "TListLoader.h"
+#include "PerechXmlImport.h"
 
 #include "PerechXmlReader.h"
-#include "XmlSchemaValidator.h"
+#include "xml/XmlSchemaValidator.h"
 
 #include "app/AppError.h"
 #include "db/ListQueries.h"
 #include "db/ListStore.h"
 #include "db/ObjectStore.h"
 #include "db/SqlTransaction.h"
-#include "model/ReferenceDataLoader.h"
+#include "reference/ReferenceDataLoader.h"
 
 namespace {
 const QString kLineBreak = QStringLiteral("\n\r");
@@ -32,12 +32,12 @@ bool beforePeriods(const TTheList &list)
 }
 }
 
-TListLoader::TListLoader(SqliteConnection &connection, IProgress &progress)
+PerechXmlImport::PerechXmlImport(SqliteConnection &connection, IProgress &progress)
     : m_connection(connection), m_progress(progress)
 {
 }
 
-QStringList TListLoader::check(const QString &fileName)
+QStringList PerechXmlImport::check(const QString &fileName)
 {
     m_accepted = false;
     m_lists.clear();
@@ -70,7 +70,7 @@ QStringList TListLoader::check(const QString &fileName)
     return {};
 }
 
-std::vector<TSubdivision> TListLoader::missingSubdivisions(int listId, const TTheList &header)
+std::vector<TSubdivision> PerechXmlImport::missingSubdivisions(int listId, const TTheList &header)
 {
     ObjectStore store(m_connection);
     std::vector<TSubdivision> missing;
@@ -80,7 +80,7 @@ std::vector<TSubdivision> TListLoader::missingSubdivisions(int listId, const TTh
     return missing;
 }
 
-QStringList TListLoader::refusalLines(const TTheList &header) const
+QStringList PerechXmlImport::refusalLines(const TTheList &header) const
 {
     const QString which = beforePeriods(header)
         ? QStringLiteral("Это Перечень за %1 год для организации ").arg(header.year)
@@ -94,7 +94,7 @@ QStringList TListLoader::refusalLines(const TTheList &header) const
                            "Перечень->Удалить Перечень)")};
 }
 
-QString TListLoader::getPerechInfo() const
+QString PerechXmlImport::getPerechInfo() const
 {
     QString text;
     for (const TTheList &header : m_lists) {
@@ -107,7 +107,7 @@ QString TListLoader::getPerechInfo() const
     return text;
 }
 
-QString TListLoader::getReloadInfo() const
+QString PerechXmlImport::getReloadInfo() const
 {
     if (!m_orgForReload)
         return {};
@@ -121,7 +121,7 @@ QString TListLoader::getReloadInfo() const
     return text;
 }
 
-int TListLoader::loadList()
+int PerechXmlImport::loadList()
 {
     if (!m_accepted)
         throw AppError(QStringLiteral("Файл не был проверен или не прошел проверку; загрузка невозможна."));

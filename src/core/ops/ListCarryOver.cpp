@@ -1,6 +1,6 @@
 #include "ListCarryOver.h"
 
-#include "ReportingPeriods.h"
+#include "model/ReportingPeriods.h"
 
 #include "app/AppError.h"
 #include "db/ListLoader.h"

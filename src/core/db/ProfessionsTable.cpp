@@ -2,8 +2,8 @@
 
 #include "app/AppError.h"
 #include "app/ProgramDir.h"
-#include "db/SqlTransaction.h"
-#include "db/SqliteConnection.h"
+#include "SqlTransaction.h"
+#include "SqliteConnection.h"
 
 #include <QFile>
 

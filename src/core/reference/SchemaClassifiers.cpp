@@ -1,7 +1,7 @@
 #include "SchemaClassifiers.h"
 
-#include "XmlNodes.h"
-#include "XmlSafeDocument.h"
+#include "xml/XmlNodes.h"
+#include "xml/XmlSafeDocument.h"
 
 #include "app/AppError.h"
 

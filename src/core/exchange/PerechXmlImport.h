@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XmlFileReader.h"
+#include "xml/XmlFileReader.h"
 
 #include "model/TTheList.h"
 
@@ -15,10 +15,10 @@ class SqliteConnection;
 // Imports a Перечень file: check() validates it against the schema and compares its lists with the
 // stored ones; loadList() then stores every list of the checked file in one transaction (a list
 // already stored gets only the subdivisions it lacks).
-class TListLoader
+class PerechXmlImport
 {
 public:
-    TListLoader(SqliteConnection &connection, IProgress &progress);
+    PerechXmlImport(SqliteConnection &connection, IProgress &progress);
 
     // The lines that refuse the file (schema violation with line and position, or a list that is
     // already stored with all its subdivisions); empty when the file may be imported.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TDopTariffLgotGroup.h"
-#include "TTheList.h"
+#include "model/TDopTariffLgotGroup.h"
+#include "model/TTheList.h"
 
 class IProgress;
 class SqliteConnection;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TSameLgotGroup.h"
+#include "model/TSameLgotGroup.h"
 
 #include <QString>
 
