@@ -1,36 +1,52 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QStringList>
-#include <QTextStream>
+
+#include <vector>
+
+class CliContext;
 
 // Exit statuses of talven-cli.
 enum CliStatus { CliOk = 0, CliFailure = 1, CliUsage = 2 };
 
-// Thrown by a command for wrong usage; main prints the text and the usage hint, exit status 2.
+// Thrown for a wrong call; main prints the text with the usage line of the command, exit status 2.
 struct CliUsageError
 {
     QString message;
 };
 
-// The streams and arguments a command works with. programDir is resolved before a command runs.
-struct CliContext
+// An option a command declares. A required option must be given; main refuses the call otherwise.
+struct CliOption
 {
-    QStringList args; // the command's own arguments, after the command name
-    QTextStream &out;
-    QTextStream &err;
+    QCommandLineOption option;
+    bool required = false;
 
-    // The value after "--name"; empty when absent. Throws CliUsageError when the value is missing.
-    QString option(const QString &name) const;
-    bool flag(const QString &name) const;
-    // option() as a whole number; throws CliUsageError when absent (if required) or not a number.
-    int intOption(const QString &name, bool required = true, int def = 0) const;
+    // "--list ID" or "--yes", as the usage line and the help show it.
+    QString label() const;
 };
 
+// A positional argument a command takes; every declared one must be given.
+struct CliArgument
+{
+    QString name;        // "FILE", as the usage line and the help show it
+    QString description;
+    QString whenMissing; // the usage error when it is left out
+};
+
+// One command of talven-cli: what it takes, what it does, and the function that does it. main
+// parses the command's arguments against these declarations before run is called, so run sees
+// only a call it may carry out.
 struct CliCommand
 {
-    const char *name;
-    const char *synopsis; // one line of the help text
+    QString name;
+    QString description; // one line, shown in the command table and the command's help
+    std::vector<CliOption> options;
+    std::vector<CliArgument> arguments;
     int (*run)(CliContext &context);
+
+    // "show --list ID [--subdiv ID]"
+    QString synopsis() const;
 };
 
 int runLists(CliContext &context);
@@ -45,3 +61,7 @@ int runNewPeriod(CliContext &context);
 
 // Every command talven-cli knows, in the order of its help text.
 const std::vector<CliCommand> &cliCommands();
+// The options given before the command: --home, --help, --version.
+const std::vector<CliOption> &cliProgramOptions();
+// The options every command takes besides its own: --home (so it may follow the command too) and --help.
+const std::vector<CliOption> &cliCommonOptions();

@@ -1,18 +1,78 @@
 #include "CliCommand.h"
 
+namespace {
+CliOption valueOption(const char *name, const char *valueName, const char *description, bool required = true)
+{
+    return {QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description), QString::fromUtf8(valueName)),
+            required};
+}
+
+CliOption flagOption(const char *name, const char *description)
+{
+    return {QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description)), false};
+}
+
+CliOption listOption()
+{
+    return valueOption("list", "ID", "код Перечня (его показывает команда lists)");
+}
+
+CliOption homeOption()
+{
+    return valueOption("home", "DIR", "папка с базой и файлами данных (иначе $TALVEN_HOME или папка программы)", false);
+}
+
+CliOption helpOption(const char *description)
+{
+    return flagOption("help", description);
+}
+}
+
 // Each command lives in a file of its own; this table makes it known to main and to --help.
 const std::vector<CliCommand> &cliCommands()
 {
     static const std::vector<CliCommand> commands{
-        {"lists", "lists   сохранённые Перечни: код, год, период, регистрационный номер, наименование", runLists},
-        {"show", "show --list ID [--subdiv ID]   Перечень (или одно подразделение) в формате JSON", runShow},
-        {"delete-list", "delete-list --list ID   удалить Перечень со всеми подразделениями и поименным списком", runDeleteList},
-        {"export-xml", "export-xml --list ID --dir DIR [--check-mark]   сохранить Перечень в файле xml", runExportXml},
-        {"import-xml", "import-xml FILE [--yes]   проверить файл xml с Перечнем и загрузить его (--yes)", runImportXml},
-        {"check", "check --list ID   проверить весь Перечень перед сохранением в файле xml", runCheck},
-        {"classifier", "classifier NAME   элементы классификатора схемы данных, по одному в строке", runClassifier},
-        {"repair-basis", "repair-basis --list ID   заменить устаревшие коды оснований льгот, вывести протокол", runRepairBasis},
-        {"new-period", "new-period --list ID --year Y --period 3|6|9|12 [--progressive]   перенести Перечень в новый отчетный период", runNewPeriod},
+        {QStringLiteral("lists"), QStringLiteral("сохранённые Перечни: код, год, период, регистрационный номер, наименование"),
+         {}, {}, runLists},
+        {QStringLiteral("show"), QStringLiteral("Перечень (или одно подразделение) в формате JSON"),
+         {listOption(), valueOption("subdiv", "ID", "код подразделения, если нужно только оно", false)}, {}, runShow},
+        {QStringLiteral("delete-list"), QStringLiteral("удалить Перечень со всеми подразделениями и поименным списком"),
+         {listOption()}, {}, runDeleteList},
+        {QStringLiteral("export-xml"), QStringLiteral("сохранить Перечень в файле xml"),
+         {listOption(), valueOption("dir", "DIR", "папка, в которую записывается файл"),
+          flagOption("check-mark", "сначала проверить весь Перечень (как check) и отметить файл как проверенный; "
+                                   "при ошибках файл не записывается")},
+         {}, runExportXml},
+        {QStringLiteral("import-xml"), QStringLiteral("проверить файл xml с Перечнем и загрузить его (--yes)"),
+         {flagOption("yes", "загрузить Перечень; без него команда только показывает, что в файле")},
+         {{QStringLiteral("FILE"), QStringLiteral("файл xml с Перечнем"), QStringLiteral("укажите один файл для загрузки")}},
+         runImportXml},
+        {QStringLiteral("check"), QStringLiteral("проверить весь Перечень перед сохранением в файле xml"), {listOption()}, {},
+         runCheck},
+        {QStringLiteral("classifier"), QStringLiteral("элементы классификатора схемы данных, по одному в строке"), {},
+         {{QStringLiteral("NAME"), QStringLiteral("имя классификатора (имя простого типа схемы)"),
+           QStringLiteral("укажите одно имя классификатора (имя простого типа схемы)")}},
+         runClassifier},
+        {QStringLiteral("repair-basis"), QStringLiteral("заменить устаревшие коды оснований льгот, вывести протокол"),
+         {listOption()}, {}, runRepairBasis},
+        {QStringLiteral("new-period"), QStringLiteral("перенести Перечень в новый отчетный период"),
+         {listOption(), valueOption("year", "Y", "новый отчетный год"),
+          valueOption("period", "3|6|9|12", "новый отчетный период: квартал, полугодие, 9 месяцев или год"),
+          flagOption("progressive", "отчетный период нарастающим итогом")},
+         {}, runNewPeriod},
     };
     return commands;
+}
+
+const std::vector<CliOption> &cliProgramOptions()
+{
+    static const std::vector<CliOption> options{homeOption(), helpOption("эта справка"),
+                                                flagOption("version", "версия программы")};
+    return options;
+}
+
+const std::vector<CliOption> &cliCommonOptions()
+{
+    static const std::vector<CliOption> options{homeOption(), helpOption("параметры команды")};
+    return options;
 }

@@ -1,31 +1,61 @@
-#include "CliCommand.h"
+#include "CliContext.h"
 
-QString CliContext::option(const QString &name) const
+#include "app/ProgramDir.h"
+#include "db/ListQueries.h"
+#include "db/TListDBModule.h"
+#include "reference/ReferenceDataLoader.h"
+
+CliContext::CliContext(const CliArguments &arguments, QTextStream &out, QTextStream &err)
+    : out(out), err(err), m_arguments(arguments)
 {
-    const qsizetype at = args.indexOf(name);
-    if (at < 0)
-        return {};
-    if (at + 1 >= args.size())
-        throw CliUsageError{QStringLiteral("после %1 нужно значение").arg(name)};
-    return args.at(at + 1);
 }
 
-bool CliContext::flag(const QString &name) const
+bool CliContext::isSet(const QString &name) const
 {
-    return args.contains(name);
+    return m_arguments.isSet(name);
 }
 
-int CliContext::intOption(const QString &name, bool required, int def) const
+QString CliContext::value(const QString &name) const
 {
-    const QString text = option(name);
-    if (text.isEmpty()) {
-        if (required)
-            throw CliUsageError{QStringLiteral("не указан параметр %1").arg(name)};
-        return def;
-    }
+    return m_arguments.value(name);
+}
+
+int CliContext::number(const QString &name, int absent) const
+{
+    if (!isSet(name))
+        return absent;
+    const QString text = value(name);
     bool ok = false;
-    const int value = text.toInt(&ok);
+    const int result = text.toInt(&ok);
     if (!ok)
-        throw CliUsageError{QStringLiteral("%1 ожидает целое число, получено «%2»").arg(name, text)};
-    return value;
+        throw CliUsageError{QStringLiteral("--%1 ожидает целое число, получено «%2»").arg(name, text)};
+    return result;
+}
+
+QString CliContext::argument(int index) const
+{
+    return m_arguments.positional().at(index);
+}
+
+SqliteConnection &CliContext::database()
+{
+    if (!m_database) {
+        TListDBModule::openCurrent(programDir());
+        m_database = &TListDBModule::current().connection();
+    }
+    return *m_database;
+}
+
+int CliContext::storedList()
+{
+    const int listId = number(QStringLiteral("list"));
+    ListQueries(database()).requireList(listId);
+    return listId;
+}
+
+const TReferenceData &CliContext::reference()
+{
+    if (!m_reference)
+        m_reference = ReferenceDataLoader::loadComplete();
+    return *m_reference;
 }

@@ -1,25 +1,39 @@
-#include "CliCommand.h"
+#include "CliContext.h"
 
 #include "app/IProgress.h"
-#include "app/ProgramDir.h"
-#include "db/TListDBModule.h"
 #include "exchange/TListSaver.h"
-#include "reference/ReferenceDataLoader.h"
-#include "model/TReferenceData.h"
+#include "session/ExportVerdict.h"
+
+namespace {
+// The whole-list check that must pass before a file gets the checked mark. Its protocol goes to
+// stderr, so that stdout keeps only the name of the file written.
+bool passesCheck(CliContext &context, int listId)
+{
+    NullProgress progress;
+    const ExportVerdict verdict = ExportVerdict::ofStoredList(context.database(), context.reference(), listId, progress);
+    if (!verdict.generalDataProblem().isEmpty()) {
+        context.err << verdict.generalDataProblem() << "\n";
+    } else if (!verdict.title().isEmpty()) {
+        context.err << verdict.title() << "\n";
+        for (const QString &line : verdict.protocol())
+            context.err << line << "\n";
+    }
+    return verdict.allowed();
+}
+}
 
 // export-xml --list ID --dir DIR [--check-mark]: writes the list's Перечень file into DIR and
-// prints the file's name.
+// prints the file's name. With --check-mark the whole-list check runs first; on an error line
+// nothing is written and the exit status is 1.
 int runExportXml(CliContext &context)
 {
-    const int listId = context.intOption(QStringLiteral("--list"));
-    const QString folder = context.option(QStringLiteral("--dir"));
-    if (folder.isEmpty())
-        throw CliUsageError{QStringLiteral("не указан параметр --dir")};
-    TReferenceData::setCurrent(ReferenceDataLoader::loadComplete());
-    TListDBModule::openCurrent(programDir());
+    const int listId = context.storedList();
+    const bool checkMark = context.isSet(QStringLiteral("check-mark"));
+    if (checkMark && !passesCheck(context, listId))
+        return CliFailure;
+    TReferenceData::setCurrent(context.reference());
     NullProgress progress;
-    const QString fileName = TListSaver(progress).save(TListDBModule::current().connection(), folder, listId,
-                                                       context.flag(QStringLiteral("--check-mark")));
+    const QString fileName = TListSaver(progress).save(context.database(), context.value(QStringLiteral("dir")), listId, checkMark);
     context.out << fileName << "\n";
     return CliOk;
 }

@@ -1,8 +1,6 @@
-#include "CliCommand.h"
+#include "CliContext.h"
 
 #include "app/IProgress.h"
-#include "app/ProgramDir.h"
-#include "db/TListDBModule.h"
 #include "exchange/PerechXmlImport.h"
 #include "exchange/XmlFileKind.h"
 
@@ -12,32 +10,20 @@ QString forTerminal(QString text)
 {
     return text.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-
-QString fileArgument(const CliContext &context)
-{
-    QStringList files;
-    for (const QString &arg : context.args)
-        if (!arg.startsWith(QStringLiteral("--")))
-            files << arg;
-    if (files.size() != 1)
-        throw CliUsageError{QStringLiteral("укажите один файл для загрузки")};
-    return files.first();
-}
 }
 
 // import-xml FILE [--yes]: checks a Перечень file and prints what it holds (or why it is refused);
 // with --yes stores it and prints the id of the list stored.
 int runImportXml(CliContext &context)
 {
-    const QString fileName = fileArgument(context);
+    const QString fileName = context.argument(0);
     if (XmlFileKind::detect(fileName) == XmlFileKind::IndividualRecords) {
         context.err << "Файл содержит сведения индивидуального учета (ЭДКЦВ или ФайлКЦВ), а не Перечень; "
                        "такие файлы загружаются в поименный список.\n";
         return CliFailure;
     }
-    TListDBModule::openCurrent(programDir());
     NullProgress progress;
-    PerechXmlImport loader(TListDBModule::current().connection(), progress);
+    PerechXmlImport loader(context.database(), progress);
     const QStringList problems = loader.check(fileName);
     if (!problems.isEmpty()) {
         context.err << "Ошибка в файле:\n";
@@ -45,7 +31,7 @@ int runImportXml(CliContext &context)
             context.err << forTerminal(line) << "\n";
         return CliFailure;
     }
-    if (!context.flag(QStringLiteral("--yes"))) {
+    if (!context.isSet(QStringLiteral("yes"))) {
         context.out << "В файле находится\n"
                     << forTerminal(loader.hasReloadSubdivision() ? loader.getReloadInfo() : loader.getPerechInfo())
                     << "Загрузить информацию? (повторите команду с --yes)\n";

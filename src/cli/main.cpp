@@ -1,4 +1,5 @@
-#include "CliCommand.h"
+#include "CliContext.h"
+#include "CliHelp.h"
 
 #include "app/AppError.h"
 #include "app/DateFormat.h"
@@ -6,57 +7,72 @@
 #include "app/TEXEVersionData.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
-void printHelp(QTextStream &out)
+const QString homeName = QStringLiteral("home");
+const QString helpName = QStringLiteral("help");
+
+void printUsageError(QTextStream &err, const QString &message, const CliCommand *command)
 {
-    out << "talven-cli " << TEXEVersionData::fromBuild().FileVersion << " — Перечень льготных профессий, командная строка\n\n"
-        << "Использование: talven-cli [--home DIR] КОМАНДА [ПАРАМЕТРЫ]\n\n"
-        << "Общие параметры:\n"
-        << "  --home DIR   папка с базой и файлами данных (иначе $TALVEN_HOME или папка программы)\n"
-        << "  --help       эта справка\n"
-        << "  --version    версия программы\n\n"
-        << "Команды:\n";
-    for (const CliCommand &command : cliCommands())
-        out << "  " << command.synopsis << "\n";
-    out << "\nКоды завершения: 0 — успех, 1 — ошибка, 2 — неверный вызов.\n";
+    err << "talven-cli: " << message << '\n' << CliHelp::usage(command) << '\n' << CliHelp::helpHint(command) << '\n';
 }
 
-// Removes "--home DIR" from args and returns DIR (empty when absent).
-QString takeHome(QStringList &args)
+const CliCommand *findCommand(const QString &name)
 {
-    const qsizetype at = args.indexOf(QStringLiteral("--home"));
-    if (at < 0)
-        return {};
-    if (at + 1 >= args.size())
-        throw CliUsageError{QStringLiteral("после --home нужно значение")};
-    const QString home = args.at(at + 1);
-    args.remove(at, 2);
-    return home;
-}
-
-int runCommand(QStringList args, QTextStream &out, QTextStream &err)
-{
-    const QString home = takeHome(args);
-    if (args.isEmpty() || args.first() == QStringLiteral("--help")) {
-        printHelp(out);
-        return args.isEmpty() ? CliUsage : CliOk;
+    for (const CliCommand &command : cliCommands()) {
+        if (command.name == name)
+            return &command;
     }
-    if (args.first() == QStringLiteral("--version")) {
+    return nullptr;
+}
+
+// --home may stand before the command or among its arguments, but once only.
+QString homeOption(const CliArguments &program, const CliArguments &command)
+{
+    if (program.isSet(homeName) && command.isSet(homeName))
+        throw CliUsageError{QStringLiteral("параметр --home указан более одного раза")};
+    return program.isSet(homeName) ? program.value(homeName) : command.value(homeName);
+}
+
+int runCommand(const CliCommand &command, const QStringList &args, const CliArguments &program, QTextStream &out,
+               QTextStream &err)
+{
+    std::vector<CliOption> options = command.options;
+    options.insert(options.end(), cliCommonOptions().begin(), cliCommonOptions().end());
+    const CliArguments arguments(options, args);
+    if (arguments.isSet(helpName)) {
+        out << CliHelp::command(command);
+        return CliOk;
+    }
+    arguments.requireComplete(command.options, command.arguments);
+    ProgramDir::resolve(homeOption(program, arguments), QCoreApplication::applicationDirPath());
+    ProgramDir::installMissingDataFiles();
+    CliContext context(arguments, out, err);
+    return command.run(context);
+}
+
+int runProgram(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const CliArguments program(cliProgramOptions(), args, CliArguments::OptionsEnd::AtFirstArgument);
+    QStringList commandLine = program.positional();
+    if (program.isSet(QStringLiteral("version"))) {
         out << "talven-cli " << programVersionText() << " (" << TEXEVersionData::fromBuild().FileVersion << ")\n";
         return CliOk;
     }
-    const QString name = args.takeFirst();
-    for (const CliCommand &command : cliCommands()) {
-        if (name != QLatin1String(command.name))
-            continue;
-        ProgramDir::resolve(home, QCoreApplication::applicationDirPath());
-        ProgramDir::installMissingDataFiles();
-        CliContext context{args, out, err};
-        return command.run(context);
+    if (commandLine.isEmpty() || program.isSet(helpName)) {
+        out << CliHelp::program();
+        return program.isSet(helpName) ? CliOk : CliUsage;
     }
-    throw CliUsageError{QStringLiteral("неизвестная команда «%1»").arg(name)};
+    const QString name = commandLine.takeFirst();
+    const CliCommand *command = findCommand(name);
+    if (!command)
+        throw CliUsageError{QStringLiteral("неизвестная команда «%1»").arg(name)};
+    try {
+        return runCommand(*command, commandLine, program, out, err);
+    } catch (const CliUsageError &e) {
+        printUsageError(err, e.message, command);
+        return CliUsage;
+    }
 }
 }
 
@@ -66,11 +82,10 @@ int main(int argc, char *argv[])
     DateFormat::setDateFormat(0);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
     try {
-        return runCommand(args, out, err);
+        return runProgram(app.arguments().mid(1), out, err);
     } catch (const CliUsageError &e) {
-        err << "talven-cli: " << e.message << "\nСправка: talven-cli --help\n";
+        printUsageError(err, e.message, nullptr);
         return CliUsage;
     } catch (const AppError &e) {
         err << "talven-cli: " << e.message() << "\n";

@@ -2,6 +2,8 @@
 
 #include "SqliteConnection.h"
 
+#include "app/AppError.h"
+
 std::vector<ListQueries::ListRow> ListQueries::lists(ListOrder order)
 {
     const QString orderBy = order == ListOrder::ByName   ? QStringLiteral("name,lstYear,list_id")
@@ -90,4 +92,10 @@ int ListQueries::getWorkPeriodCount(int listId)
     return count(QStringLiteral("select count(*) as c from (employee as e inner join subdivision as s on (e.subdiv_id=s.subdiv_id)) "
                                 "inner join workperiod as wp on (e.empl_id=wp.empl_id) where s.list_id=?"),
                  listId);
+}
+
+void ListQueries::requireList(int listId)
+{
+    if (!listExists(listId))
+        throw AppError(QStringLiteral("Перечень с кодом %1 не найден в базе данных").arg(listId));
 }

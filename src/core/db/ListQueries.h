@@ -49,6 +49,9 @@ public:
     int getEmplsCount(int listId, int subdivId);
     int getWorkPeriodCount(int listId);
 
+    // Throws the AppError every command gives for a list that is not stored.
+    void requireList(int listId);
+
 private:
     int count(const QString &sql, int listId, int subdivId = -1);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CliArguments.h"
+
+#include "model/TReferenceData.h"
+
+#include <QTextStream>
+
+#include <optional>
+
+class SqliteConnection;
+
+// What a running command works with: its checked arguments, the output streams, and the program
+// folder's database and reference data, each opened or read once when the command first asks.
+class CliContext
+{
+public:
+    CliContext(const CliArguments &arguments, QTextStream &out, QTextStream &err);
+
+    QTextStream &out;
+    QTextStream &err;
+
+    bool isSet(const QString &name) const;
+    // The option's value; empty when it was not given.
+    QString value(const QString &name) const;
+    // The option's value as a whole number, `absent` when it was not given; throws CliUsageError
+    // when it is no number.
+    int number(const QString &name, int absent = 0) const;
+    // The positional argument at index (main has checked that it was given).
+    QString argument(int index) const;
+
+    SqliteConnection &database();
+    // The --list value, which must name a stored list: the one "not found" answer of every command.
+    int storedList();
+    // Throws AppError when the schema or the rule file cannot be read.
+    const TReferenceData &reference();
+
+private:
+    const CliArguments &m_arguments;
+    SqliteConnection *m_database = nullptr;
+    std::optional<TReferenceData> m_reference;
+};

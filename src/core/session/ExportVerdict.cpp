@@ -1,0 +1,51 @@
+#include "ExportVerdict.h"
+
+#include <algorithm>
+
+namespace {
+bool isWarning(const QString &line)
+{
+    return line.startsWith(QStringLiteral("- ")) && line.contains(QStringLiteral("[Предупреждение]"));
+}
+}
+
+ExportVerdict ExportVerdict::ofStoredList(SqliteConnection &connection, const TReferenceData &reference, int listId,
+                                          IProgress &progress, TSubdivisionSession::Switches switches)
+{
+    return ExportVerdict(TXMLTest(connection, reference).run(listId, progress, switches));
+}
+
+ExportVerdict::ExportVerdict(TXmlTestResult result) : m_result(std::move(result))
+{
+}
+
+bool ExportVerdict::allowed() const
+{
+    return !m_result.hasErrors();
+}
+
+const QString &ExportVerdict::generalDataProblem() const
+{
+    return m_result.orgProblem.message;
+}
+
+const QStringList &ExportVerdict::protocol() const
+{
+    return m_result.lines;
+}
+
+QString ExportVerdict::title() const
+{
+    const auto errors = std::count_if(m_result.lines.begin(), m_result.lines.end(), TXmlTestResult::isError);
+    const auto warnings = std::count_if(m_result.lines.begin(), m_result.lines.end(), isWarning);
+    if (errors == 0 && warnings == 0)
+        return {};
+    QString title = QStringLiteral("Имеются следующие");
+    if (errors > 0)
+        title += QStringLiteral(" ошибки");
+    if (errors > 0 && warnings > 0)
+        title += QStringLiteral(" и");
+    if (warnings > 0)
+        title += QStringLiteral(" предупреждения");
+    return title + (errors == 0 ? QStringLiteral(". Перечень может быть сохранен.") : QStringLiteral(". Перечень не может быть сохранен."));
+}
