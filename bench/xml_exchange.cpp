@@ -1,6 +1,8 @@
 // Перечень file export and import of the generated 20,000-employee list, each beside its floors:
 // export against loading the list from the database plus writing the same bytes; import (schema
-// check included) against parsing the file without validation plus storing the list.
+// check included) against parsing the file without validation plus storing the list. The import's
+// peak memory is measured in a child process of this program that only imports the file, so that
+// the generated list and the export of this process do not count.
 #include "ListGenerator.h"
 
 #include "app/IProgress.h"
@@ -17,11 +19,18 @@
 #include "reference/ReferenceDataLoader.h"
 #include "model/TReferenceData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 // The generated list with classifier values where the generator has free texts, so that its file
@@ -132,6 +141,63 @@ void BM_Import(benchmark::State &state)
     }
 }
 
+// The child's part: opens the program folder's database and, unless only the idle floor is asked
+// for, imports the file.
+const char kChildOption[] = "--import-child";
+
+int runImportChild(const char *folder, const char *fileName)
+{
+    ProgramDir::set(QString::fromLocal8Bit(folder));
+    TListDBModule module(programDir(), TLogger::instance());
+    if (std::strlen(fileName) == 0)
+        return 0;
+    NullProgress progress;
+    PerechXmlImport loader(module.connection(), progress);
+    if (!loader.check(QString::fromLocal8Bit(fileName)).isEmpty())
+        return 1;
+    return loader.loadList() > 0 ? 0 : 1;
+}
+
+// The peak resident memory of a child run in megabytes; negative when the child failed.
+double childPeakMegabytes(const QString &folder, const QString &fileName)
+{
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray folderArg = QFile::encodeName(folder);
+    const QByteArray fileArg = QFile::encodeName(fileName);
+    char *argv[] = {const_cast<char *>(self.constData()), const_cast<char *>(kChildOption),
+                    const_cast<char *>(folderArg.constData()), const_cast<char *>(fileArg.constData()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.constData(), nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in kilobytes on Linux
+}
+
+// Peak memory of a process that imports the file, beside one that only opens the database.
+void BM_ImportPeakMemory(benchmark::State &state)
+{
+    Exchange &x = exchange();
+    double peak = 0;
+    double idle = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        x.forgetList();
+        state.ResumeTiming();
+        peak = childPeakMegabytes(programDir(), x.fileName);
+        idle = childPeakMegabytes(programDir(), QString());
+        if (peak < 0 || idle < 0)
+            state.SkipWithError("the import child failed");
+    }
+    const double file = static_cast<double>(x.bytes.size()) / (1024.0 * 1024.0);
+    state.counters["file_MB"] = file;
+    state.counters["peak_MB"] = peak;
+    state.counters["idle_peak_MB"] = idle;
+    state.counters["import_MB_per_file_MB"] = (peak - idle) / file;
+}
+
 void BM_ImportFloorParse(benchmark::State &state)
 {
     Exchange &x = exchange();
@@ -159,6 +225,17 @@ BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportFloorLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportFloorWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImportFloorParse)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportFloorStore)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], kChildOption) == 0)
+        return runImportChild(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

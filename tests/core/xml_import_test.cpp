@@ -299,3 +299,75 @@ TEST_F(XmlImportTest, MissingSchemaFileIsReportedInsteadOfChecking)
     EXPECT_EQ(lines[0], QStringLiteral("Не удается найти необходимый компонент"));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("perech-vemt.xsd"))) << lines[1].toStdString();
 }
+
+TEST_F(XmlImportTest, ImpossibleDatesAndYearsAreRefusedWithElementLineAndValue)
+{
+    struct Case
+    {
+        const char *from;
+        const char *to;
+        const char *reason;
+        const char *place;
+    };
+    // The schema's pattern accepts all of these.
+    const Case cases[] = {
+        {"ДатаСоставления=\"20.01.2010\"", "ДатаСоставления=\"31.02.2023\"",
+         "Элемент «Перечень», атрибут «ДатаСоставления»: даты «31.02.2023» нет в календаре.", "Строка 3"},
+        {"ОтчетныйГод=\"2009\"", "ОтчетныйГод=\"0000\"",
+         "Элемент «Перечень», атрибут «ОтчетныйГод»: отчетный год «0000» невозможен", "Строка 3"},
+        {"<Позиция ДатаНач=\"01.01.2009\">", "<Позиция ДатаНач=\"30.02.2009\">",
+         "Элемент «Позиция», атрибут «ДатаНач»: даты «30.02.2009» нет в календаре.", "Строка 6"},
+        {"ДатаКон=\"31.12.2009\"", "ДатаКон=\"31.12.0000\"", "Элемент «ПериодРаботы», атрибут «ДатаКон»: ", "Строка 15"},
+    };
+    for (const Case &c : cases) {
+        PerechXmlImport loader(db(), m_progress);
+        const QStringList lines = loader.check(writeChanged(QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
+        ASSERT_EQ(lines.size(), 3) << c.to;
+        EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
+        EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.reason))) << lines[1].toStdString();
+        EXPECT_EQ(lines[2], QString::fromUtf8(c.place)) << c.to;
+        EXPECT_THROW(loader.loadList(), AppError);
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from List")), 0);
+}
+
+TEST_F(XmlImportTest, BadInputsGetATrueRussianMessageAndChangeNothing)
+{
+    storeList(XmlSampleLists::full());
+    const auto counts = [this] {
+        QStringList result;
+        for (const char *table : {"List", "Subdivision", "ListPos", "Employee", "WorkPeriod"})
+            result << QString::number(count(QStringLiteral("select count(*) from ") + QString::fromUtf8(table)));
+        return result;
+    };
+    const QStringList before = counts();
+
+    QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE ПеречниЛьготныхПрофессий [\n<!ENTITY a \"aaaaaaaaaaaaaaaa\">\n";
+    for (char level = 'b'; level <= 'p'; ++level)
+        bomb += QByteArray("<!ENTITY ") + level + " \"" + QByteArray("&").append(level - 1).append(";").repeated(16) + "\">\n";
+    bomb += "]>\n<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\">&p;</ПеречниЛьготныхПрофессий>";
+    struct Case
+    {
+        QByteArray content;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"", "Файл пуст."},
+        {"junk, not a document at all\n", "Файл не является документом XML: в нём нет корневого элемента."},
+        {QByteArray("\x01\x02\x03", 3), "Файл не является документом XML: в нём нет корневого элемента."},
+        {bomb, "Файл содержит объявление типа документа (DOCTYPE), которое в этом формате не допускается"},
+        {"<ПеречниЛьготныхПрофессий>Север & Юг</ПеречниЛьготныхПрофессий>", "Символ «&» не начинает ссылку на сущность"},
+        // No translation of its own: a Russian reason, libxml2's words after it.
+        {"<ПеречниЛьготныхПрофессий><![CDATA[x</ПеречниЛьготныхПрофессий>", "Нарушены правила записи XML (libxml2: "},
+        {"<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\"/>", "Элемент «ПеречниЛьготныхПрофессий»: не хватает вложенного элемента"},
+    };
+    for (const Case &c : cases) {
+        PerechXmlImport loader(db(), m_progress);
+        const QStringList lines = loader.check(m_home.writeFile(QStringLiteral("bad.xml"), c.content));
+        ASSERT_EQ(lines.size(), 3) << c.reason;
+        EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
+        EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.reason))) << lines[1].toStdString();
+        EXPECT_THROW(loader.loadList(), AppError);
+        EXPECT_EQ(counts(), before) << c.reason;
+    }
+}

@@ -261,3 +261,38 @@ TEST(XmlWriterTest, RefusesWhatWouldWriteElsewhereOrCannotBeWritten)
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Папка "))) << e.what();
     }
 }
+
+TEST(XmlWriterTest, LinkAtTheTargetNameIsReplacedNotWrittenThrough)
+{
+    TestHome home;
+    NullProgress progress;
+    const TTheList list = XmlSampleLists::minimal();
+    const QString outside = home.writeFile(QStringLiteral("outside.txt"), "keep");
+    QDir().mkpath(home.path() + QStringLiteral("out"));
+    const QString target = home.path() + QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML");
+    ASSERT_TRUE(QFile::link(outside, target));
+
+    TListSaver(progress).saveList(home.path() + QStringLiteral("out"), list, false);
+    EXPECT_EQ(home.readFile(QStringLiteral("outside.txt")), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(home.readFile(QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML")), compose(list));
+}
+
+TEST(XmlWriterTest, ListOutsideTheSchemaIsNotWrittenAndTheSchemaSaysWhy)
+{
+    TestHome home;
+    NullProgress progress;
+    TTheList list = XmlSampleLists::minimal();
+    list.period = 7; // another tool's value; the format knows 3, 6, 9 and the whole year
+    const QString old = home.writeFile(QStringLiteral("out/PERECH-Y-2009-P-7-ORG-087-001-000124.XML"), "old");
+    try {
+        TListSaver(progress).saveList(home.path() + QStringLiteral("out"), list, false);
+        ADD_FAILURE() << "wrote a file outside the schema";
+    } catch (const AppError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("не сохранен"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Элемент «Перечень», атрибут «ОтчетныйПериод»: значение «7»")))
+            << e.what();
+    }
+    EXPECT_EQ(home.readFile(QStringLiteral("out/") + QFileInfo(old).fileName()), QByteArray("old"));
+    EXPECT_EQ(QDir(home.path() + QStringLiteral("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}

@@ -1,7 +1,8 @@
 #include "PerechXmlImport.h"
 
 #include "PerechXmlReader.h"
-#include "xml/XmlSchemaValidator.h"
+#include "xml/XmlSchema.h"
+#include "xml/XmlStreamReader.h"
 
 #include "app/AppError.h"
 #include "db/ListQueries.h"
@@ -17,13 +18,9 @@ constexpr size_t kListedSubdivisions = 4;
 
 QStringList formatMismatch(const XmlProblem &problem)
 {
-    return {QStringLiteral("Несоответствие требуемому формату xml:"), problem.reason,
-            QStringLiteral("Строка %1, позиция %2").arg(problem.line).arg(problem.column)};
-}
-
-std::vector<XmlElement> perechElements(const XmlFileReader &doc)
-{
-    return XmlElement(xmlDocGetRootElement(doc.document())).descendants("Перечень");
+    const QString place = problem.column > 0 ? QStringLiteral("Строка %1, позиция %2").arg(problem.line).arg(problem.column)
+                                             : QStringLiteral("Строка %1").arg(problem.line);
+    return {QStringLiteral("Несоответствие требуемому формату xml:"), problem.reason, place};
 }
 
 bool beforePeriods(const TTheList &list)
@@ -39,23 +36,25 @@ PerechXmlImport::PerechXmlImport(SqliteConnection &connection, IProgress &progre
 
 QStringList PerechXmlImport::check(const QString &fileName)
 {
-    m_accepted = false;
+    m_fileName.clear();
     m_lists.clear();
     m_orgForReload.reset();
     m_subdivList.clear();
-    std::optional<XmlSchemaValidator> schema;
+    std::optional<XmlSchema> schema;
     try {
         schema.emplace(ReferenceDataLoader::schemaPath());
     } catch (const AppError &e) {
         return {QStringLiteral("Не удается найти необходимый компонент"), e.message()};
     }
-    if (!m_doc.read(fileName))
-        return formatMismatch(m_doc.problem());
-    if (const auto problem = schema->validate(m_doc))
+    XmlStreamReader reader(&*schema);
+    if (!reader.open(fileName))
+        return formatMismatch(reader.problem());
+    const auto problem = PerechXmlReader::readLists(reader, PerechXmlReader::Content::Header,
+                                                    [this](TTheList &&header) { m_lists.push_back(std::move(header)); });
+    if (problem) {
+        m_lists.clear();
         return formatMismatch(*problem);
-
-    for (const XmlElement &perech : perechElements(m_doc))
-        m_lists.push_back(PerechXmlReader::readHeader(perech));
+    }
     for (const TTheList &header : m_lists) {
         const int listId = ListQueries(m_connection).findList(header.num, header.year, header.period);
         if (listId == -1)
@@ -66,7 +65,7 @@ QStringList PerechXmlImport::check(const QString &fileName)
         m_orgForReload = header;
         break;
     }
-    m_accepted = true;
+    m_fileName = fileName;
     return {};
 }
 
@@ -123,15 +122,20 @@ QString PerechXmlImport::getReloadInfo() const
 
 int PerechXmlImport::loadList()
 {
-    if (!m_accepted)
+    if (m_fileName.isEmpty())
         throw AppError(QStringLiteral("Файл не был проверен или не прошел проверку; загрузка невозможна."));
+    // The checked file is read again as it streams by, so that only one list is held at a time.
+    XmlStreamReader reader;
+    if (!reader.open(m_fileName))
+        throw AppError(reader.problem().reason);
     SqlTransaction transaction(m_connection);
     int lastId = -1;
-    for (const XmlElement &perech : perechElements(m_doc)) {
-        TTheList list = PerechXmlReader::readList(perech);
+    const auto problem = PerechXmlReader::readLists(reader, PerechXmlReader::Content::Whole, [&](TTheList &&list) {
         ListStore(m_connection).saveListToDB(list, QStringLiteral("Загрузка данных..."), m_progress);
         lastId = list.list_id;
-    }
+    });
+    if (problem)
+        throw AppError(QStringLiteral("Файл изменился после проверки; загрузка невозможна.\n") + problem->reason);
     transaction.commit();
     return lastId;
 }

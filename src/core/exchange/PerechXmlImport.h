@@ -1,7 +1,5 @@
 #pragma once
 
-#include "xml/XmlFileReader.h"
-
 #include "model/TTheList.h"
 
 #include <QStringList>
@@ -12,9 +10,10 @@
 class IProgress;
 class SqliteConnection;
 
-// Imports a Перечень file: check() validates it against the schema and compares its lists with the
-// stored ones; loadList() then stores every list of the checked file in one transaction (a list
-// already stored gets only the subdivisions it lacks).
+// Imports a Перечень file: check() validates it against the schema as it streams by (also refusing
+// impossible dates) and compares its lists with the stored ones; loadList() then reads the checked
+// file again and stores every list in one transaction (a list already stored gets only the
+// subdivisions it lacks). Neither holds the file or its whole tree in memory.
 class PerechXmlImport
 {
 public:
@@ -42,8 +41,8 @@ private:
 
     SqliteConnection &m_connection;
     IProgress &m_progress;
-    XmlFileReader m_doc;
-    bool m_accepted = false;
+    // The file the last check() accepted; empty when it refused.
+    QString m_fileName;
     std::vector<TTheList> m_lists;
     std::optional<TTheList> m_orgForReload;
     std::vector<TSubdivision> m_subdivList;

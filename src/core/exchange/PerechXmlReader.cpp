@@ -1,5 +1,10 @@
 #include "PerechXmlReader.h"
 
+#include "PerechDateCheck.h"
+#include "xml/XmlStreamReader.h"
+
+#include <QSet>
+
 namespace {
 const QString kDefaultYear = QStringLiteral("2007");
 
@@ -139,16 +144,33 @@ TSubdivision subdivisionKey(const XmlElement &element)
     return subdivision;
 }
 
-// The reporting year and period and the organisation's name and registration number.
+// The reporting year and period of the Перечень element.
 TTheList listKey(const XmlElement &perech)
 {
     TTheList list;
     list.year = perech.attributeOr("ОтчетныйГод", kDefaultYear);
     list.period = periodOf(perech);
-    const XmlElement organisation = perech.child("Предприятие");
+    return list;
+}
+
+void readListAttributes(const XmlElement &perech, TTheList &list)
+{
+    list.date = perech.attributeOr("ДатаСоставления");
+    list.listType = perech.attributeOr("Тип");
+    list.accPK = perech.attributeOr("СогласованоСПрофсоюзом").toInt();
+    list.isProgrTotal = perech.attributeOr("НакопитИтогом") == QStringLiteral("1");
+    list.checkStatus = perech.attributeOr("СтатусПроверки", QStringLiteral("0"));
+}
+
+// The organisation's name and registration number, and for the full reading its other attributes.
+void readOrganisationAttributes(const XmlElement &organisation, TTheList &list, bool whole)
+{
     list.name = organisation.attributeOr("Наименование");
     list.num = organisation.attributeOr("РегНомер");
-    return list;
+    if (!whole)
+        return;
+    list.address = organisation.attributeOr("Адрес");
+    list.orgType = organisation.attributeOr("Тип");
 }
 
 TSubdivision readSubdivision(const XmlElement &element)
@@ -172,38 +194,140 @@ TSubdivision readSubdivision(const XmlElement &element)
         subdivision.empl.push_back(readEmployee(employee));
     return subdivision;
 }
+
+// The children of Предприятие come one by one; the first of each single one counts, and of the
+// seasons and navigation periods the first two.
+class OrganisationReader
+{
+public:
+    OrganisationReader(TTheList &list, bool whole) : m_list(list), m_whole(whole) {}
+
+    void read(const XmlElement &child)
+    {
+        if (child.isNamed("Подразделение")) {
+            m_list.subdiv.push_back(m_whole ? readSubdivision(child) : subdivisionKey(child));
+            return;
+        }
+        if (!m_whole || (!isPeriod(child) && isRepeated(child)))
+            return;
+        if (child.isNamed("Характеристика"))
+            m_list.discript = child.text();
+        else if (child.isNamed("ВидДеятельности"))
+            m_list.actTypes = activityKinds(child.text(), true);
+        else if (child.isNamed("Директор"))
+            m_list.dir = officialOf(child);
+        else if (child.isNamed("НачальникОтделаКадров"))
+            m_list.bossOK = officialOf(child);
+        else if (child.isNamed("ПредседательПрофкома"))
+            m_list.bossPK = officialOf(child);
+        else if (child.isNamed("ОтопительныйСезон"))
+            readPeriod(child, m_seasons++, &TNavOtPeriods::setOt1, &TNavOtPeriods::setOt2);
+        else if (child.isNamed("НавигационныйПериод"))
+            readPeriod(child, m_navigation++, &TNavOtPeriods::setNav1, &TNavOtPeriods::setNav2);
+    }
+
+private:
+    using Setter = void (TNavOtPeriods::*)(const QString &, const QString &);
+
+    static bool isPeriod(const XmlElement &child)
+    {
+        return child.isNamed("ОтопительныйСезон") || child.isNamed("НавигационныйПериод");
+    }
+
+    bool isRepeated(const XmlElement &child)
+    {
+        const QString name = child.tagName();
+        const bool repeated = m_seen.contains(name);
+        m_seen.insert(name);
+        return repeated;
+    }
+
+    void readPeriod(const XmlElement &child, int index, Setter first, Setter second)
+    {
+        if (index < 2)
+            (m_list.*(index == 0 ? first : second))(child.attributeOr("ДатаНач"), child.attributeOr("ДатаКон"));
+    }
+
+    TTheList &m_list;
+    bool m_whole;
+    QSet<QString> m_seen;
+    int m_seasons = 0;
+    int m_navigation = 0;
+};
+
+TTheList readTree(const XmlElement &perech, bool whole)
+{
+    TTheList list = listKey(perech);
+    if (whole)
+        readListAttributes(perech, list);
+    const XmlElement organisation = perech.child("Предприятие");
+    readOrganisationAttributes(organisation, list, whole);
+    OrganisationReader reader(list, whole);
+    for (const XmlElement &child : organisation.children())
+        reader.read(child);
+    return list;
+}
 }
 
 namespace PerechXmlReader {
 
 TTheList readHeader(const XmlElement &perech)
 {
-    TTheList list = listKey(perech);
-    for (const XmlElement &element : perech.child("Предприятие").children("Подразделение"))
-        list.subdiv.push_back(subdivisionKey(element));
-    return list;
+    return readTree(perech, false);
 }
 
 TTheList readList(const XmlElement &perech)
 {
-    TTheList list = listKey(perech);
-    list.date = perech.attributeOr("ДатаСоставления");
-    list.listType = perech.attributeOr("Тип");
-    list.accPK = perech.attributeOr("СогласованоСПрофсоюзом").toInt();
-    list.isProgrTotal = perech.attributeOr("НакопитИтогом") == QStringLiteral("1");
-    list.checkStatus = perech.attributeOr("СтатусПроверки", QStringLiteral("0"));
-    const XmlElement organisation = perech.child("Предприятие");
-    list.address = organisation.attributeOr("Адрес");
-    list.orgType = organisation.attributeOr("Тип");
-    list.discript = organisation.childTextOr("Характеристика");
-    list.actTypes = activityKinds(organisation.childText("ВидДеятельности"), true);
-    list.dir = officialOf(organisation.child("Директор"));
-    list.bossOK = officialOf(organisation.child("НачальникОтделаКадров"));
-    list.bossPK = officialOf(organisation.child("ПредседательПрофкома"));
-    readNavOtPeriods(organisation, list);
-    for (const XmlElement &subdivision : organisation.children("Подразделение"))
-        list.subdiv.push_back(readSubdivision(subdivision));
-    return list;
+    return readTree(perech, true);
+}
+
+std::optional<XmlProblem> readLists(XmlStreamReader &reader, Content content, const std::function<void(TTheList &&)> &take)
+{
+    using PerechDateCheck::Depth;
+    const bool whole = content == Content::Whole;
+    std::optional<TTheList> list;
+    std::optional<OrganisationReader> organisation;
+    int perechDepth = -1;
+    const auto finish = [&] {
+        organisation.reset();
+        if (list)
+            take(std::move(*list));
+        list.reset();
+    };
+    bool more = reader.nextElement();
+    while (more) {
+        const XmlElement element = reader.element();
+        const int depth = reader.depth();
+        if (list && depth <= perechDepth)
+            finish();
+        if (element.isNamed("Перечень")) {
+            if (auto problem = PerechDateCheck::firstImpossible(element, Depth::Element))
+                return problem;
+            list = listKey(element);
+            if (whole)
+                readListAttributes(element, *list);
+            perechDepth = depth;
+        } else if (list && !organisation && depth == perechDepth + 1 && element.isNamed("Предприятие")) {
+            readOrganisationAttributes(element, *list, whole);
+            organisation.emplace(*list, whole);
+        } else if (organisation && depth == perechDepth + 2) {
+            // One child of the organisation at a time is held as a tree: a subdivision with its
+            // positions and named list at most.
+            const XmlElement child = reader.expand();
+            if (child.isNull())
+                break;
+            if (auto problem = PerechDateCheck::firstImpossible(child, Depth::Subtree))
+                return problem;
+            organisation->read(child);
+            more = reader.nextElementAfterThis();
+            continue;
+        }
+        more = reader.nextElement();
+    }
+    if (reader.failed())
+        return reader.problem();
+    finish();
+    return std::nullopt;
 }
 
 }

@@ -10,25 +10,66 @@
 #include "db/SqliteConnection.h"
 #include "model/TReferenceData.h"
 
+#include "app/ProgramDir.h"
+#include "reference/ReferenceDataLoader.h"
+#include "xml/XmlSchema.h"
+#include "xml/XmlStreamReader.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
+// The program folder's schema, the one imports are checked against; a folder that has not been set
+// up (a bare --home) falls back to the shipped copy.
+QString schemaFile()
+{
+    const QString installed = ReferenceDataLoader::schemaPath();
+    return QFileInfo::exists(installed) ? installed
+                                        : QDir(ProgramDir::shippedDataDir()).filePath(QFileInfo(installed).fileName());
+}
+
+// A file we would refuse to import is not written: the composed file is read back against the
+// schema before it takes the target's place.
+void checkAgainstSchema(const QString &fileName, const QString &path)
+{
+    const XmlSchema schema(schemaFile());
+    XmlStreamReader reader(&schema);
+    if (reader.open(fileName) && reader.readToEnd())
+        return;
+    const XmlProblem &problem = reader.problem();
+    throw AppError(QStringLiteral("Файл %1 не сохранен: Перечень не соответствует формату xml.\n%2\nСтрока %3, позиция %4")
+                       .arg(QDir::toNativeSeparators(path), problem.reason)
+                       .arg(problem.line)
+                       .arg(problem.column));
+}
+
+// The file is written beside the target under a temporary name and then renamed over it. A rename
+// replaces whatever stands at the target's name, a symbolic link included, instead of writing
+// through it into a file outside the folder.
 void writeFile(const QString &folder, const QString &fileName, const std::function<bool(QIODevice &)> &write)
 {
     if (!QFileInfo(folder).isDir())
         throw AppError(QStringLiteral("Папка %1 не найдена. Файл не сохранен.").arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".%1.XXXXXX").arg(fileName)));
+    if (!file.open())
         throw AppError(QStringLiteral("Не удалось создать файл %1: нет права записи в папку (%2).")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (!write(file) || !file.commit())
+    if (!write(file) || !file.flush())
         throw AppError(QStringLiteral("Ошибка записи в файл %1 (%2). Файл не сохранен.")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+    checkAgainstSchema(file.fileName(), path);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw AppError(QStringLiteral("Ошибка записи в файл %1 (%2). Файл не сохранен.")
+                           .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
+    file.setAutoRemove(false);
 }
 }
 

@@ -7,8 +7,10 @@ class SqliteConnection;
 struct TTheList;
 
 // Saves a stored list as a Перечень file (windows-1251) in a chosen folder. The file is written to
-// a temporary file beside the target and renamed over it at the end, so a failure leaves neither a
-// partial file nor a damaged older one; failures are AppErrors the caller reports.
+// a temporary file beside the target, checked against the document schema and renamed over the
+// target at the end (replacing a link there rather than writing through it), so a failure or a
+// value outside the format leaves neither a partial file nor a damaged older one; failures are
+// AppErrors the caller reports.
 class TListSaver
 {
 public:

@@ -1,7 +1,6 @@
 #include "XmlFileKind.h"
 
-#include "xml/XmlElement.h"
-#include "xml/XmlFileReader.h"
+#include "xml/XmlStreamReader.h"
 
 #include "app/AppError.h"
 
@@ -16,15 +15,19 @@ namespace XmlFileKind {
 
 Kind detect(const QString &fileName)
 {
-    XmlFileReader reader;
-    if (!reader.read(fileName)) {
+    // The whole file is read, so that a file that is not well-formed is refused here, but as a stream:
+    // only the root's name is kept.
+    XmlStreamReader reader;
+    QString root;
+    if (reader.open(fileName) && reader.nextElement())
+        root = reader.element().tagName();
+    if (!reader.readToEnd()) {
         const XmlProblem &problem = reader.problem();
         QString reason = problem.reason;
         if (problem.line > 0)
             reason += QStringLiteral(" Строка %1, позиция %2").arg(problem.line).arg(problem.column);
         refuse(reason);
     }
-    const QString root = XmlElement(xmlDocGetRootElement(reader.document())).tagName();
     if (root == QStringLiteral("ПеречниЛьготныхПрофессий"))
         return Perech;
     if (root == QStringLiteral("ЭДКЦВ") || root == QStringLiteral("ФайлКЦВ"))

@@ -1,7 +1,6 @@
 #include "RuleFileReader.h"
 
-#include "xml/XmlNodes.h"
-#include "xml/XmlSafeDocument.h"
+#include "xml/XmlFileReader.h"
 
 #include "app/AppError.h"
 
@@ -15,27 +14,27 @@ class SectionReader
 public:
     explicit SectionReader(const QString &source) : m_source(source) {}
 
-    xmlNodePtr section(xmlNodePtr root, const char *name) const
+    XmlElement section(const XmlElement &root, const char *name) const
     {
-        xmlNodePtr found = XmlNodes::firstChildElement(root, name);
-        if (!found)
+        const XmlElement found = root.child(name);
+        if (found.isNull())
             throw AppError(QStringLiteral("Файл правил %1: не найден раздел «%2»").arg(m_source, QString::fromUtf8(name)));
         return found;
     }
 
-    QString required(xmlNodePtr element, const char *name) const
+    QString required(const XmlElement &element, const char *name) const
     {
-        std::optional<QString> value = XmlNodes::attribute(element, name);
+        std::optional<QString> value = element.attribute(name);
         if (!value)
             throw AppError(QStringLiteral("Файл правил %1, строка %2: у элемента «%3» нет атрибута «%4»")
                                .arg(m_source)
-                               .arg(XmlNodes::line(element))
-                               .arg(XmlNodes::localName(element), QString::fromUtf8(name)));
+                               .arg(element.line())
+                               .arg(element.localName(), QString::fromUtf8(name)));
         return *value;
     }
 
     // Name and begin date of a Льгота element of either section.
-    TLgot lgot(xmlNodePtr element) const
+    TLgot lgot(const XmlElement &element) const
     {
         TLgot result;
         result.name = required(element, "Наименование");
@@ -47,13 +46,13 @@ private:
     QString m_source;
 };
 
-void readSameLgots(const SectionReader &reader, xmlNodePtr root, TSameLgotGroup &rules)
+void readSameLgots(const SectionReader &reader, const XmlElement &root, TSameLgotGroup &rules)
 {
-    for (xmlNodePtr groupElement : XmlNodes::childElements(reader.section(root, "СоответствиеОснованийЛьгот"), "ОдноименныеЛьготы")) {
+    for (const XmlElement &groupElement : reader.section(root, "СоответствиеОснованийЛьгот").children("ОдноименныеЛьготы")) {
         TSameLgot same;
-        for (xmlNodePtr element : XmlNodes::childElements(groupElement, "Льгота")) {
+        for (const XmlElement &element : groupElement.children("Льгота")) {
             TLgot lgot = reader.lgot(element);
-            lgot.period.fEnd = XmlNodes::attribute(element, "ДействуетПо").value_or(QString());
+            lgot.period.fEnd = element.attributeOr("ДействуетПо");
             same.lgots.push_back(std::move(lgot));
         }
         rules.group.push_back(std::move(same));
@@ -61,37 +60,37 @@ void readSameLgots(const SectionReader &reader, xmlNodePtr root, TSameLgotGroup 
 }
 
 // Only an Исключение that opens with a ПозицияСписка element names an exempted code.
-void readExclusions(xmlNodePtr element, TLgot &lgot)
+void readExclusions(const XmlElement &element, TLgot &lgot)
 {
-    for (xmlNodePtr exclusion : XmlNodes::childElements(element, "Исключение")) {
-        xmlNodePtr first = XmlNodes::firstSignificantChild(exclusion);
-        if (!XmlNodes::isElement(first, "ПозицияСписка"))
+    for (const XmlElement &exclusion : element.children("Исключение")) {
+        const XmlElement first = exclusion.leadingChild();
+        if (!first.isNamed("ПозицияСписка"))
             continue;
-        const QString code = XmlNodes::text(first).trimmed();
+        const QString code = first.text().trimmed();
         if (!code.isEmpty())
             lgot.fExclusion << code;
     }
 }
 
-void readDopTariffs(const SectionReader &reader, xmlNodePtr root, TDopTariffLgotGroup &rules)
+void readDopTariffs(const SectionReader &reader, const XmlElement &root, TDopTariffLgotGroup &rules)
 {
-    xmlNodePtr section = reader.section(root, "НеобходимостьПроставленияДополнительногоТарифа");
-    if (const std::optional<QString> version = XmlNodes::attribute(section, "ДляВерсийФорматаОт"))
+    const XmlElement section = reader.section(root, "НеобходимостьПроставленияДополнительногоТарифа");
+    if (const std::optional<QString> version = section.attribute("ДляВерсийФорматаОт"))
         rules.setVersionFormat(*version);
-    for (xmlNodePtr element : XmlNodes::childElements(section, "Льгота")) {
+    for (const XmlElement &element : section.children("Льгота")) {
         TLgot lgot = reader.lgot(element);
-        if (const std::optional<QString> end = XmlNodes::attribute(element, "ДействуетПо"))
+        if (const std::optional<QString> end = element.attribute("ДействуетПо"))
             lgot.period.fEnd = end->isEmpty() ? QString::fromLatin1(openTariffEnd) : *end;
         readExclusions(element, lgot);
-        for (xmlNodePtr utClass : XmlNodes::childElements(element, "КлассУТ"))
-            lgot.FUTClasses << XmlNodes::text(utClass).trimmed();
+        for (const XmlElement &utClass : element.children("КлассУТ"))
+            lgot.FUTClasses << utClass.text().trimmed();
         rules.addLgot(lgot);
     }
 }
 
-void readWarnings(const SectionReader &reader, xmlNodePtr root, QStringList &warnings)
+void readWarnings(const SectionReader &reader, const XmlElement &root, QStringList &warnings)
 {
-    for (xmlNodePtr element : XmlNodes::childElements(reader.section(root, "ПредупрежденияНеполнойСтавки"), "Предупреждение")) {
+    for (const XmlElement &element : reader.section(root, "ПредупрежденияНеполнойСтавки").children("Предупреждение")) {
         warnings << QStringList{reader.required(element, "ЛьготноеОснование"), reader.required(element, "Код"),
                                 reader.required(element, "ОснованиеВыслуги")}
                         .join(QLatin1Char(';'));
@@ -101,23 +100,29 @@ void readWarnings(const SectionReader &reader, xmlNodePtr root, QStringList &war
 
 void RuleFileReader::load(const QString &path, TReferenceData &data)
 {
-    read(XmlSafeDocument::load(path), path, data);
+    XmlFileReader reader;
+    reader.readOrThrow(path);
+    read(reader, path, data);
 }
 
 void RuleFileReader::parse(const QByteArray &content, const QString &source, TReferenceData &data)
 {
-    read(XmlSafeDocument::parse(content, source), source, data);
+    XmlFileReader reader;
+    reader.parseOrThrow(content, source);
+    read(reader, source, data);
 }
 
-void RuleFileReader::read(const XmlSafeDocument &doc, const QString &source, TReferenceData &data)
+void RuleFileReader::read(const XmlFileReader &doc, const QString &source, TReferenceData &data)
 {
+    // Names are compared without their prefix, so a rule file written with one reads the same.
+    const XmlElement root = doc.root(XmlElement::Names::Local);
     const SectionReader reader(source);
     TSameLgotGroup sameLgots;
     TDopTariffLgotGroup dopTariffs;
     QStringList warnings;
-    readSameLgots(reader, doc.root(), sameLgots);
-    readDopTariffs(reader, doc.root(), dopTariffs);
-    readWarnings(reader, doc.root(), warnings);
+    readSameLgots(reader, root, sameLgots);
+    readDopTariffs(reader, root, dopTariffs);
+    readWarnings(reader, root, warnings);
     dopTariffs.fValues = data.dopTariffRules.fValues;
     data.sameLgotRules = std::move(sameLgots);
     data.dopTariffRules = std::move(dopTariffs);

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-class XmlSafeDocument;
+class XmlFileReader;
 
 // Reads the rule file: the groups of same-name privilege codes, the codes that require the
 // additional tariff (with their exclusions and UT classes) and the incomplete-rate warnings.
@@ -20,5 +20,5 @@ public:
     static void parse(const QByteArray &content, const QString &source, TReferenceData &data);
 
 private:
-    static void read(const XmlSafeDocument &doc, const QString &source, TReferenceData &data);
+    static void read(const XmlFileReader &doc, const QString &source, TReferenceData &data);
 };

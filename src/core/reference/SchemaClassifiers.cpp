@@ -1,43 +1,67 @@
 #include "SchemaClassifiers.h"
 
-#include "xml/XmlNodes.h"
-#include "xml/XmlSafeDocument.h"
+#include "xml/XmlFileReader.h"
 
 #include "app/AppError.h"
 
 namespace {
-QStringList enumerationValues(xmlNodePtr simpleType)
+QStringList enumerationValues(const XmlElement &simpleType)
 {
     QStringList values;
-    for (xmlNodePtr restriction : XmlNodes::childElements(simpleType, "restriction")) {
-        for (xmlNodePtr facet : XmlNodes::childElements(restriction, "enumeration"))
-            values << XmlNodes::attribute(facet, "value").value_or(QString());
+    for (const XmlElement &restriction : simpleType.children("restriction")) {
+        for (const XmlElement &facet : restriction.children("enumeration"))
+            values << facet.attributeOr("value");
     }
     return values;
+}
+
+// A classifier that holds only a subset of the official codes says so in its annotation.
+bool markedIncomplete(const XmlElement &simpleType)
+{
+    for (const XmlElement &annotation : simpleType.children("annotation")) {
+        for (const XmlElement &appinfo : annotation.children("appinfo"))
+            if (appinfo.attributeOr("source") == SchemaClassifiers::incompleteMarker())
+                return true;
+    }
+    return false;
 }
 }
 
 SchemaClassifiers SchemaClassifiers::load(const QString &path)
 {
-    return fromDocument(XmlSafeDocument::load(path), path);
+    XmlFileReader reader;
+    reader.readOrThrow(path);
+    return fromDocument(reader, path);
 }
 
 SchemaClassifiers SchemaClassifiers::parse(const QByteArray &content, const QString &source)
 {
-    return fromDocument(XmlSafeDocument::parse(content, source), source);
+    XmlFileReader reader;
+    reader.parseOrThrow(content, source);
+    return fromDocument(reader, source);
 }
 
-SchemaClassifiers SchemaClassifiers::fromDocument(const XmlSafeDocument &doc, const QString &source)
+SchemaClassifiers SchemaClassifiers::fromDocument(const XmlFileReader &doc, const QString &source)
 {
-    if (!XmlNodes::isElement(doc.root(), "schema"))
+    // Schema files write their elements with any prefix ("xs:", "xsd:") or none.
+    const XmlElement root = doc.root(XmlElement::Names::Local);
+    if (!root.isNamed("schema"))
         throw AppError(QStringLiteral("Файл %1 не является схемой XML (корневой элемент не schema)").arg(source));
     SchemaClassifiers result;
-    for (xmlNodePtr type : XmlNodes::childElements(doc.root(), "simpleType")) {
-        const std::optional<QString> name = XmlNodes::attribute(type, "name");
-        if (name && !result.m_types.contains(*name))
+    for (const XmlElement &type : root.children("simpleType")) {
+        const std::optional<QString> name = type.attribute("name");
+        if (name && !result.m_types.contains(*name)) {
             result.m_types.insert(*name, enumerationValues(type));
+            if (markedIncomplete(type))
+                result.m_incomplete.insert(*name);
+        }
     }
     return result;
+}
+
+bool SchemaClassifiers::isMarkedIncomplete(const QString &typeName) const
+{
+    return m_incomplete.contains(typeName);
 }
 
 std::optional<QStringList> SchemaClassifiers::entries(const QString &typeName) const

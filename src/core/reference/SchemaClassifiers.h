@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class XmlSafeDocument;
+class XmlFileReader;
 
 // The classifiers of the schema file: every top-level named simple type with the values of its
 // enumeration facets, in document order.
@@ -21,10 +22,17 @@ public:
     // value of the professions classifier is a heading, not an entry, and is left out.
     std::optional<QStringList> entries(const QString &typeName) const;
 
+    // The classifier carries the incompleteness marker: an xs:appinfo with the source
+    // incompleteMarker() in its annotation, as the shipped subset of the professions classifier
+    // does and the authority's complete edition does not.
+    bool isMarkedIncomplete(const QString &typeName) const;
+
     static QString professionsType() { return QStringLiteral("КлассификаторПрофессий"); }
+    static QString incompleteMarker() { return QStringLiteral("urn:talven:classifier:incomplete"); }
 
 private:
-    static SchemaClassifiers fromDocument(const XmlSafeDocument &doc, const QString &source);
+    static SchemaClassifiers fromDocument(const XmlFileReader &doc, const QString &source);
 
     QHash<QString, QStringList> m_types;
+    QSet<QString> m_incomplete;
 };

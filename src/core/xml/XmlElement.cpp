@@ -14,22 +14,15 @@ bool isSingleText(const xmlNode *children)
     return children && !children->next && children->type == XML_TEXT_NODE;
 }
 
-bool isNamed(const xmlNode *node, const char *name)
+bool isBlankText(const xmlNode *node)
 {
-    if (node->type != XML_ELEMENT_NODE)
-        return false;
-    return !node->ns || !node->ns->prefix ? std::strcmp(reinterpret_cast<const char *>(node->name), name) == 0
-                                          : XmlElement(node).tagName() == QString::fromUtf8(name);
+    return (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE)
+        && xmlIsBlankNode(const_cast<xmlNode *>(node));
 }
 
-void collect(const xmlNode *node, const char *name, std::vector<XmlElement> &found)
+bool hasPrefix(const xmlNode *node)
 {
-    for (const xmlNode *child = node->children; child; child = child->next) {
-        if (isNamed(child, name))
-            found.emplace_back(child);
-        if (child->type == XML_ELEMENT_NODE)
-            collect(child, name, found);
-    }
+    return node->ns && node->ns->prefix;
 }
 }
 
@@ -37,8 +30,31 @@ QString XmlElement::tagName() const
 {
     if (!m_node)
         return {};
-    const QString local = fromXml(m_node->name);
-    return m_node->ns && m_node->ns->prefix ? fromXml(m_node->ns->prefix) + QLatin1Char(':') + local : local;
+    return hasPrefix(m_node) ? fromXml(m_node->ns->prefix) + QLatin1Char(':') + localName() : localName();
+}
+
+QString XmlElement::localName() const
+{
+    return m_node ? fromXml(m_node->name) : QString();
+}
+
+bool XmlElement::isNamed(const char *name) const
+{
+    return m_node && nodeNamed(m_node, name);
+}
+
+bool XmlElement::nodeNamed(const xmlNode *node, const char *name) const
+{
+    if (node->type != XML_ELEMENT_NODE)
+        return false;
+    if (m_names == Names::Local || !hasPrefix(node))
+        return std::strcmp(reinterpret_cast<const char *>(node->name), name) == 0;
+    return view(node).tagName() == QString::fromUtf8(name);
+}
+
+int XmlElement::line() const
+{
+    return m_node ? static_cast<int>(xmlGetLineNo(m_node)) : 0;
 }
 
 std::optional<QString> XmlElement::attribute(const char *name) const
@@ -81,8 +97,8 @@ XmlElement XmlElement::child(const char *name) const
 {
     if (m_node)
         for (const xmlNode *node = m_node->children; node; node = node->next)
-            if (isNamed(node, name))
-                return XmlElement(node);
+            if (nodeNamed(node, name))
+                return view(node);
     return {};
 }
 
@@ -91,8 +107,18 @@ std::vector<XmlElement> XmlElement::children(const char *name) const
     std::vector<XmlElement> found;
     if (m_node)
         for (const xmlNode *node = m_node->children; node; node = node->next)
-            if (isNamed(node, name))
-                found.emplace_back(node);
+            if (nodeNamed(node, name))
+                found.push_back(view(node));
+    return found;
+}
+
+std::vector<XmlElement> XmlElement::children() const
+{
+    std::vector<XmlElement> found;
+    if (m_node)
+        for (const xmlNode *node = m_node->children; node; node = node->next)
+            if (node->type == XML_ELEMENT_NODE)
+                found.push_back(view(node));
     return found;
 }
 
@@ -109,10 +135,28 @@ QString XmlElement::childTextOr(const char *name, const QString &fallback) const
     return childText(name).value_or(fallback);
 }
 
+XmlElement XmlElement::leadingChild() const
+{
+    const xmlNode *node = m_node ? m_node->children : nullptr;
+    while (node && isBlankText(node))
+        node = node->next;
+    return node && node->type == XML_ELEMENT_NODE ? view(node) : XmlElement();
+}
+
 std::vector<XmlElement> XmlElement::descendants(const char *name) const
 {
     std::vector<XmlElement> found;
     if (m_node)
         collect(m_node, name, found);
     return found;
+}
+
+void XmlElement::collect(const xmlNode *node, const char *name, std::vector<XmlElement> &found) const
+{
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (nodeNamed(child, name))
+            found.push_back(view(child));
+        if (child->type == XML_ELEMENT_NODE)
+            collect(child, name, found);
+    }
 }

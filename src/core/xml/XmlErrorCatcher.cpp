@@ -4,13 +4,13 @@
 
 #include <libxml/globals.h>
 
-XmlErrorCatcher::XmlErrorCatcher()
+XmlErrorCatcher::Listening::Listening(XmlErrorCatcher &catcher)
     : m_previousHandler(xmlStructuredError), m_previousContext(xmlStructuredErrorContext)
 {
-    xmlSetStructuredErrorFunc(this, &XmlErrorCatcher::handler);
+    xmlSetStructuredErrorFunc(&catcher, &XmlErrorCatcher::handler);
 }
 
-XmlErrorCatcher::~XmlErrorCatcher()
+XmlErrorCatcher::Listening::~Listening()
 {
     xmlSetStructuredErrorFunc(m_previousContext, m_previousHandler);
 }
@@ -25,7 +25,13 @@ void XmlErrorCatcher::take(const xmlError &error)
 {
     if (m_first || error.level < XML_ERR_ERROR)
         return;
-    m_first = XmlProblem{XmlErrorText::translate(error), error.line, error.int2};
-    if (error.node && static_cast<const xmlNode *>(error.node)->type == XML_ELEMENT_NODE)
-        m_firstNode = static_cast<const xmlNode *>(error.node);
+    const bool schema = error.domain == XML_FROM_SCHEMASV;
+    m_first = XmlProblem{XmlErrorText::translate(error), error.line, error.int2,
+                         schema ? XmlProblem::Kind::Invalid : XmlProblem::Kind::Malformed};
+    m_firstCode = error.code;
+    if (schema) {
+        m_firstElement = XmlErrorText::subjectElement(error);
+        if (m_inputOffset)
+            m_firstOffset = m_inputOffset();
+    }
 }

@@ -15,7 +15,8 @@ QString fromLibxml(const char *text)
 QString parserReason(int code)
 {
     switch (code) {
-    case XML_ERR_DOCUMENT_EMPTY: return QStringLiteral("Файл пуст.");
+    // libxml2 says "empty" for any file that does not start with markup, junk included.
+    case XML_ERR_DOCUMENT_EMPTY: return QStringLiteral("Файл не является документом XML: в нём нет корневого элемента.");
     case XML_ERR_DOCUMENT_END:
     case XML_ERR_EXTRA_CONTENT: return QStringLiteral("После корневого элемента есть лишние данные.");
     case XML_ERR_TAG_NOT_FINISHED: return QStringLiteral("Элемент не закрыт до конца файла.");
@@ -24,7 +25,10 @@ QString parserReason(int code)
     case XML_ERR_INVALID_CHAR:
     case XML_ERR_INVALID_CHARREF: return QStringLiteral("Недопустимый символ (возможно, кодировка файла не совпадает с объявленной).");
     case XML_ERR_UNSUPPORTED_ENCODING: return QStringLiteral("Кодировка файла не поддерживается.");
-    case XML_ERR_ENTITY_LOOP: return QStringLiteral("Сущности ссылаются друг на друга по кругу.");
+    // libxml2 gives this code both to entities that refer to themselves and to ones whose
+    // substitution grows beyond its bound (an "entity bomb").
+    case XML_ERR_ENTITY_LOOP: return QStringLiteral("Подстановка сущностей замыкается по кругу или разрастается сверх допустимого.");
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING: return QStringLiteral("Символ «&» не начинает ссылку на сущность (в тексте он записывается как &amp;).");
     case XML_ERR_LTSLASH_REQUIRED:
     case XML_ERR_GT_REQUIRED:
     case XML_ERR_NAME_REQUIRED:
@@ -36,6 +40,12 @@ QString parserReason(int code)
     }
 }
 
+// The untranslated reason follows the Russian one for whoever has to look into the file.
+QString withOriginal(const QString &message)
+{
+    return QStringLiteral(" (libxml2: %1)").arg(message);
+}
+
 QString parserText(const xmlError &error)
 {
     if (error.code == XML_ERR_TAG_NAME_MISMATCH && error.str1 && error.str2)
@@ -43,6 +53,8 @@ QString parserText(const xmlError &error)
             .arg(fromLibxml(error.str2), fromLibxml(error.str1));
     if (error.code == XML_ERR_UNDECLARED_ENTITY || error.code == XML_WAR_UNDECLARED_ENTITY)
         return QStringLiteral("Ссылка на необъявленную сущность «%1».").arg(fromLibxml(error.str1));
+    if (error.code == XML_ERR_NAME_REQUIRED && fromLibxml(error.message).startsWith(QStringLiteral("xmlParseEntityRef")))
+        return parserReason(XML_ERR_ENTITYREF_SEMICOL_MISSING);
     const QString message = fromLibxml(error.message);
     if (message.contains(QStringLiteral("huge"), Qt::CaseInsensitive)
         || message.contains(QStringLiteral("Excessive depth"), Qt::CaseInsensitive)
@@ -50,7 +62,7 @@ QString parserText(const xmlError &error)
         return QStringLiteral("Файл превышает допустимые размеры: слишком длинный текст, слишком глубокая "
                               "вложенность элементов или слишком много подстановок.");
     const QString reason = parserReason(error.code);
-    return reason.isEmpty() ? message : reason;
+    return reason.isEmpty() ? QStringLiteral("Нарушены правила записи XML") + withOriginal(message) : reason;
 }
 
 // Schema errors: "Element 'X'[, attribute 'Y']: <what>" with the <what> translated.
@@ -89,20 +101,26 @@ const std::vector<std::pair<QRegularExpression, QString>> &schemaPhrases()
     return phrases;
 }
 
+const QRegularExpression &subjectPattern()
+{
+    static const QRegularExpression subject(QStringLiteral("^Element '([^']*)'(?:, attribute '([^']*)')?: (.*)$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return subject;
+}
+
 QString schemaText(const xmlError &error)
 {
     const QString message = fromLibxml(error.message);
     if (message.startsWith(QStringLiteral("No matching global declaration")))
         return QStringLiteral("Корневой элемент не описан в схеме.");
-    static const QRegularExpression subject(QStringLiteral("^Element '([^']*)'(?:, attribute '([^']*)')?: (.*)$"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const auto match = subject.match(message);
+    const auto match = subjectPattern().match(message);
     if (!match.hasMatch())
-        return message;
-    QString what = match.captured(3);
+        return QStringLiteral("Документ не соответствует схеме") + withOriginal(message);
+    const QString original = match.captured(3);
+    QString what = QStringLiteral("нарушено описание схемы") + withOriginal(original);
     for (const auto &[pattern, replacement] : schemaPhrases()) {
-        if (pattern.match(what).hasMatch()) {
-            what.replace(pattern, replacement);
+        if (pattern.match(original).hasMatch()) {
+            what = QString(original).replace(pattern, replacement);
             break;
         }
     }
@@ -118,6 +136,11 @@ namespace XmlErrorText {
 QString translate(const xmlError &error)
 {
     return error.domain == XML_FROM_SCHEMASV ? schemaText(error) : parserText(error);
+}
+
+QString subjectElement(const xmlError &error)
+{
+    return subjectPattern().match(fromLibxml(error.message)).captured(1);
 }
 
 }

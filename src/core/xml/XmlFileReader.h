@@ -1,42 +1,39 @@
 #pragma once
 
+#include "XmlElement.h"
 #include "XmlProblem.h"
+#include "XmlStreamReader.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <libxml/tree.h>
-
 #include <memory>
-#include <optional>
 
-// Reads an XML file into a libxml2 document, safely for files from outside: no network, no external
-// entities or DTDs, no entity substitution, libxml2's own limits against huge text and deep nesting
-// kept, a document type declaration refused (a Перечень or individual-records file never needs one,
-// and it is how entity bombs arrive), and files above a size bound refused before parsing.
+// Reads a whole small XML file (a data file of the program, a file's kind) into a libxml2 tree,
+// through XmlStreamReader and so with its safety and its size bound.
 class XmlFileReader
 {
 public:
-    static constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = XmlStreamReader::kMaxFileSize;
 
-    // False with problem() filled when the file cannot be read or is not well-formed XML.
+    // False with problem() filled when the input cannot be read or is not well-formed XML.
     bool read(const QString &fileName);
+    // source names the bytes in messages.
+    bool parse(const QByteArray &bytes, const QString &source);
+    // The same for the program's own data files, which must be readable: a problem throws AppError
+    // naming the file.
+    void readOrThrow(const QString &fileName);
+    void parseOrThrow(const QByteArray &bytes, const QString &source);
 
-    xmlDoc *document() const { return m_doc.get(); }
-    const XmlProblem &problem() const { return m_problem; }
-    // The 1-based column of an element's start tag on its line, found in the file's text; 0 when
-    // it cannot be told. libxml2 keeps only line numbers of elements.
-    int columnOf(const xmlNode *element) const;
+    // The root element; names compared as the view is made (see XmlElement).
+    XmlElement root(XmlElement::Names names = XmlElement::Names::Qualified) const;
+    xmlDoc *document() const { return m_document; }
+    const XmlProblem &problem() const { return m_stream->problem(); }
 
 private:
-    bool fail(const QString &reason, int line = 0, int column = 0);
-    QString decodedLine(int line) const;
+    bool readTree();
+    void throwIfFailed(bool read, const QString &source) const;
 
-    struct DocFree
-    {
-        void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
-    };
-    std::unique_ptr<xmlDoc, DocFree> m_doc;
-    QByteArray m_bytes;
-    XmlProblem m_problem;
+    std::unique_ptr<XmlStreamReader> m_stream = std::make_unique<XmlStreamReader>();
+    xmlDoc *m_document = nullptr;
 };

@@ -6,7 +6,14 @@
 // place is unknown).
 struct XmlProblem
 {
+    enum class Kind {
+        Unreadable, // not opened, above the size bound, empty, an input error
+        Malformed,  // not well-formed XML
+        Doctype,    // a document type declaration, which no file of ours may carry
+        Invalid     // well-formed but against the schema
+    };
     QString reason;
     int line = 0;
     int column = 0;
+    Kind kind = Kind::Malformed;
 };

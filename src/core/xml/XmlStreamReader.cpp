@@ -1,0 +1,205 @@
+#include "XmlStreamReader.h"
+
+#include "XmlSchema.h"
+#include "XmlTagPlace.h"
+
+#include <QBuffer>
+#include <QFile>
+
+namespace {
+// Without XML_PARSE_NOENT (entities stay references), XML_PARSE_DTDLOAD and XML_PARSE_HUGE; nodes
+// are only read, so small texts may be stored compactly.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_COMPACT;
+
+int XMLCALL readInput(void *device, char *buffer, int length)
+{
+    const qint64 read = static_cast<QIODevice *>(device)->read(buffer, length);
+    return static_cast<int>(read);
+}
+
+XmlProblem unreadable(const QString &reason)
+{
+    return XmlProblem{reason, 0, 0, XmlProblem::Kind::Unreadable};
+}
+
+const QString kDoctype = QStringLiteral("Файл содержит объявление типа документа (DOCTYPE), которое в этом формате не "
+                                        "допускается: через него в файл подставляются сущности и внешние данные.");
+}
+
+XmlStreamReader::XmlStreamReader(const XmlSchema *schema)
+    : m_schema(schema), m_catcher([this] { return m_reader ? xmlTextReaderByteConsumed(m_reader) : -1L; })
+{
+}
+
+XmlStreamReader::~XmlStreamReader()
+{
+    if (m_reader)
+        xmlFreeTextReader(m_reader);
+    if (m_validation)
+        xmlSchemaFreeValidCtxt(m_validation);
+    if (m_document)
+        xmlFreeDoc(m_document);
+}
+
+bool XmlStreamReader::open(const QString &fileName)
+{
+    auto file = std::make_unique<QFile>(fileName);
+    if (!file->open(QIODevice::ReadOnly))
+        return fail(unreadable(QStringLiteral("Не удается открыть файл %1: %2").arg(fileName, file->errorString())));
+    return start(std::move(file), fileName);
+}
+
+bool XmlStreamReader::open(const QByteArray &bytes, const QString &source)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return start(std::move(buffer), source);
+}
+
+bool XmlStreamReader::start(std::unique_ptr<QIODevice> device, const QString &source)
+{
+    if (device->size() > kMaxFileSize)
+        return fail(unreadable(QStringLiteral("Файл слишком велик (%1 МБ, допускается не более %2 МБ).")
+                                   .arg(device->size() / (1024 * 1024))
+                                   .arg(kMaxFileSize / (1024 * 1024))));
+    if (device->size() == 0)
+        return fail(unreadable(QStringLiteral("Файл пуст.")));
+    m_device = std::move(device);
+    const XmlErrorCatcher::Listening listening(m_catcher);
+    m_reader = xmlReaderForIO(readInput, nullptr, m_device.get(), source.toUtf8().constData(), nullptr, kParseOptions);
+    if (!m_reader)
+        return fail(unreadable(QStringLiteral("Недостаточно памяти для чтения файла %1").arg(source)));
+    if (m_schema) {
+        m_validation = xmlSchemaNewValidCtxt(m_schema->get());
+        if (m_validation)
+            xmlSchemaSetValidStructuredErrors(m_validation, &XmlErrorCatcher::handler, &m_catcher);
+        if (!m_validation || xmlTextReaderSchemaValidateCtxt(m_reader, m_validation, 0) != 0)
+            return fail(unreadable(QStringLiteral("Не удается найти необходимый компонент")));
+    }
+    return true;
+}
+
+bool XmlStreamReader::step(int (*move)(xmlTextReaderPtr))
+{
+    if (failed() || !m_reader)
+        return false;
+    int moved = 0;
+    {
+        const XmlErrorCatcher::Listening listening(m_catcher);
+        moved = move(m_reader);
+    }
+    if (m_catcher.first() || moved < 0)
+        return fail(caughtProblem());
+    if (moved == 1 && xmlTextReaderNodeType(m_reader) == XML_READER_TYPE_DOCUMENT_TYPE)
+        return fail(XmlProblem{kDoctype, xmlTextReaderGetParserLineNumber(m_reader), 0, XmlProblem::Kind::Doctype});
+    if (moved == 0 && m_validation && xmlTextReaderIsValid(m_reader) != 1)
+        return fail(XmlProblem{QStringLiteral("Документ не соответствует схеме."), 0, 0, XmlProblem::Kind::Invalid});
+    return moved == 1;
+}
+
+bool XmlStreamReader::skipToElement(int moved)
+{
+    while (moved && xmlTextReaderNodeType(m_reader) != XML_READER_TYPE_ELEMENT)
+        moved = step(xmlTextReaderRead);
+    return moved;
+}
+
+bool XmlStreamReader::nextElement()
+{
+    return skipToElement(step(xmlTextReaderRead));
+}
+
+bool XmlStreamReader::nextElementAfterThis()
+{
+    return skipToElement(step(xmlTextReaderNext));
+}
+
+bool XmlStreamReader::readToEnd()
+{
+    while (step(xmlTextReaderRead)) {
+    }
+    return !failed();
+}
+
+XmlElement XmlStreamReader::element(XmlElement::Names names) const
+{
+    return XmlElement(m_reader && !failed() ? xmlTextReaderCurrentNode(m_reader) : nullptr, names);
+}
+
+XmlElement XmlStreamReader::expand(XmlElement::Names names)
+{
+    if (failed() || !m_reader)
+        return {};
+    const xmlNode *node = nullptr;
+    {
+        const XmlErrorCatcher::Listening listening(m_catcher);
+        node = xmlTextReaderExpand(m_reader);
+    }
+    if (m_catcher.first() || !node) {
+        fail(caughtProblem());
+        return {};
+    }
+    return XmlElement(node, names);
+}
+
+int XmlStreamReader::depth() const
+{
+    return m_reader ? xmlTextReaderDepth(m_reader) : -1;
+}
+
+void XmlStreamReader::keepTree()
+{
+    if (m_reader)
+        xmlTextReaderPreserve(m_reader);
+}
+
+xmlDoc *XmlStreamReader::document()
+{
+    // Once taken, the document is this object's to free, not the reader's.
+    if (!m_document && m_reader)
+        m_document = xmlTextReaderCurrentDoc(m_reader);
+    return m_document;
+}
+
+const XmlProblem &XmlStreamReader::problem() const
+{
+    static const XmlProblem none;
+    return m_problem ? *m_problem : none;
+}
+
+bool XmlStreamReader::fail(XmlProblem problem)
+{
+    if (!m_problem)
+        m_problem = std::move(problem);
+    return false;
+}
+
+XmlProblem XmlStreamReader::caughtProblem()
+{
+    XmlProblem problem = m_catcher.first().value_or(
+        XmlProblem{QStringLiteral("Файл не удалось прочитать как документ XML."), 0, 0, XmlProblem::Kind::Malformed});
+    const xmlDoc *doc = document();
+    if (doc && doc->intSubset)
+        return XmlProblem{kDoctype + QStringLiteral(" (libxml2: %1)").arg(problem.reason), problem.line, problem.column,
+                          XmlProblem::Kind::Doctype};
+    const int code = m_catcher.firstCode();
+    if ((code == XML_ERR_DOCUMENT_END || code == XML_ERR_EXTRA_CONTENT) && doc && !xmlDocGetRootElement(doc))
+        problem.reason = QStringLiteral("Файл не является документом XML: в нём нет корневого элемента.");
+    if (problem.kind == XmlProblem::Kind::Invalid)
+        placeSchemaError(problem);
+    return problem;
+}
+
+// libxml2 tells a schema error's line only roughly and no column; the error names the element and
+// comes while the parser stands at the end of its start or end tag, so the element's start tag is
+// the last one of that name before that point (an element never holds one of its own name).
+void XmlStreamReader::placeSchemaError(XmlProblem &problem)
+{
+    const char *encoding = reinterpret_cast<const char *>(xmlTextReaderConstEncoding(m_reader));
+    const XmlTagPlace place(*m_device, QByteArray(encoding ? encoding : "UTF-8"));
+    if (const auto found = place.startTagBefore(m_catcher.firstElement(), m_catcher.firstOffset())) {
+        problem.line = found->line;
+        problem.column = found->column;
+    }
+}
