@@ -1,56 +1,42 @@
 #include "TestHome.h"
+#include "cli_test_support.h"
 
 #include "app/Cp1251.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
-
-namespace {
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// talven-cli, built beside this test program, on the test's program folder.
-CliRun cli(const TestHome &home, const QStringList &args)
-{
-    const QString program =
-        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath() + QStringLiteral("/talven-cli");
-    QProcess process;
-    process.start(program, QStringList{QStringLiteral("--home"), home.path()} + args);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-}
 
 TEST(XmlCliTest, ImportAsksThenStoresThenRefusesAndExportWritesTheStoredList)
 {
     TestHome home;
     const QString file = QStringLiteral(TALVEN_TEST_DATA_DIR "/xml/import-defaults.xml");
 
-    CliRun run = cli(home, {QStringLiteral("import-xml"), file});
+    CliRun run = runCli(home.path(), {QStringLiteral("import-xml"), file});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("В файле находится\nОАО Восток (Перечень за 2007 год)\n"
                                       "Загрузить информацию? (повторите команду с --yes)\n"));
 
-    run = cli(home, {QStringLiteral("import-xml"), file, QStringLiteral("--yes")});
+    run = runCli(home.path(), {QStringLiteral("import-xml"), file, QStringLiteral("--yes")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString listId = run.out.trimmed();
     EXPECT_GT(listId.toInt(), 0) << run.out.toStdString();
 
-    run = cli(home, {QStringLiteral("import-xml"), file, QStringLiteral("--yes")});
+    run = runCli(home.path(), {QStringLiteral("import-xml"), file, QStringLiteral("--yes")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("Ошибка в файле:\nВ файле, который Вы пытаетесь открыть"))) << run.err.toStdString();
 
+    // The file names no list type, so the whole-list check fails: the checked mark is refused and
+    // nothing is written; without the mark the list is written as stored.
     QDir().mkpath(home.path() + QStringLiteral("out"));
-    run = cli(home, {QStringLiteral("export-xml"), QStringLiteral("--list"), listId, QStringLiteral("--dir"),
-                     home.path() + QStringLiteral("out"), QStringLiteral("--check-mark")});
+    const QStringList exportArgs{QStringLiteral("export-xml"), QStringLiteral("--list"), listId, QStringLiteral("--dir"),
+                                 home.path() + QStringLiteral("out")};
+    run = runCli(home.path(), exportArgs + QStringList{QStringLiteral("--check-mark")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("Выберите тип перечня!\n"));
+    EXPECT_TRUE(QDir(home.path() + QStringLiteral("out")).isEmpty());
+
+    run = runCli(home.path(), exportArgs);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("PERECH-Y-2007-P-0-ORG-087-002-000001.XML\n"));
     EXPECT_TRUE(Cp1251::decode(home.readFile(QStringLiteral("out/PERECH-Y-2007-P-0-ORG-087-002-000001.XML")))
@@ -60,19 +46,19 @@ TEST(XmlCliTest, ImportAsksThenStoresThenRefusesAndExportWritesTheStoredList)
 TEST(XmlCliTest, OtherFilesAndWrongCallsAreToldApart)
 {
     TestHome home;
-    CliRun run = cli(home, {QStringLiteral("import-xml"), home.writeFile(QStringLiteral("kcv.xml"), "<ЭДКЦВ/>")});
+    CliRun run = runCli(home.path(), {QStringLiteral("import-xml"), home.writeFile(QStringLiteral("kcv.xml"), "<ЭДКЦВ/>")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("сведения индивидуального учета"))) << run.err.toStdString();
 
-    run = cli(home, {QStringLiteral("import-xml"), home.writeFile(QStringLiteral("other.xml"), "<Другое/>")});
+    run = runCli(home.path(), {QStringLiteral("import-xml"), home.writeFile(QStringLiteral("other.xml"), "<Другое/>")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Файл не содержит сведений, предоставляемых в КЦВ"))) << run.err.toStdString();
 
     for (const QStringList &args : {QStringList{QStringLiteral("import-xml")},
                                     QStringList{QStringLiteral("export-xml"), QStringLiteral("--list"), QStringLiteral("1")}})
-        EXPECT_EQ(cli(home, args).exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(runCli(home.path(), args).exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
 
-    run = cli(home, {QStringLiteral("export-xml"), QStringLiteral("--list"), QStringLiteral("5"), QStringLiteral("--dir"), home.path()});
+    run = runCli(home.path(), {QStringLiteral("export-xml"), QStringLiteral("--list"), QStringLiteral("5"), QStringLiteral("--dir"), home.path()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Перечень с кодом 5 не найден"))) << run.err.toStdString();
 }
