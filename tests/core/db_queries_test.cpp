@@ -6,6 +6,8 @@
 #include "db/ListStore.h"
 #include "db/ReportQueries.h"
 
+#include <sqlite3.h>
+
 namespace {
 class DbQueriesTest : public DbTest
 {
@@ -278,4 +280,31 @@ TEST_F(DbQueriesTest, RowDeletionsTakeTheirBasisCodesAndWorkPeriodsAlong)
     EXPECT_EQ(count(QStringLiteral("select count(*) from WorkPeriod")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from PrivilegeBasis")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from Subdivision")), 2);
+}
+
+// Users keep their data readable without the program: a plain SQLite connection, without any of
+// the program's functions or collations (as the sqlite3 shell or a database browser opens it),
+// can compare and sort the text columns of a database the program made.
+TEST_F(DbQueriesTest, TheDatabaseFileIsQueryableWithoutTheProgramsCollation)
+{
+    TTheList list = sampleList();
+    store(list);
+    sqlite3 *plain = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(m_module->databaseFile().toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto firstText = [plain](const char *sql) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(plain, sql, -1, &statement, nullptr) != SQLITE_OK)
+            return QString::fromUtf8(sqlite3_errmsg(plain));
+        const int step = sqlite3_step(statement);
+        const QString value = step == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)))
+                                                 : QString::fromUtf8(sqlite3_errmsg(plain));
+        sqlite3_finalize(statement);
+        return value;
+    };
+    const QString surname = list.subdiv[0].empl[0].fam;
+    const QByteArray count = "select count(*) from Employee where fam = '" + surname.toUtf8() + "'";
+    EXPECT_EQ(firstText(count.constData()), QStringLiteral("1"));
+    EXPECT_EQ(firstText("select count(*) from (select name from Subdivision order by name)"), QStringLiteral("2"));
+    EXPECT_EQ(firstText("select count(*) from (select fam from Employee group by fam order by fam)"), QStringLiteral("1"));
+    sqlite3_close(plain);
 }

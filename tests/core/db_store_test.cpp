@@ -68,7 +68,7 @@ TEST_F(DbStoreTest, RoundTripKeepsEveryFieldWithQuotesCyrillicNumbersAndEmptyTex
     TTheList expected = stored;
     std::swap(expected.subdiv[0], expected.subdiv[1]);
     const TTheList loaded = load(stored.list_id);
-    EXPECT_EQ(describe(loaded), describe(expected));
+    EXPECT_EQ(withoutBasisKeys(loaded), expected);
     // The basis rows' keys are read back slot by slot.
     const TWorkPeriod &last = loaded.subdiv[1].empl[0].workPeriod[1];
     EXPECT_GT(last.basisID[2], last.basisID[1]);

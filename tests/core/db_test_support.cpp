@@ -123,7 +123,6 @@ void addOfficial(QStringList &out, const QString &path, const std::optional<TOff
     out << path + QLatin1Char('=')
             + (o ? QStringList{QString::number(o->off_id), o->fio, o->post, o->phone}.join(QLatin1Char('|')) : QStringLiteral("none"));
 }
-}
 
 QStringList describe(const TTheList &list)
 {
@@ -170,4 +169,24 @@ QStringList describe(const TTheList &list)
         }
     }
     return out;
+}
+}
+
+void PrintTo(const TTheList &list, std::ostream *out)
+{
+    *out << '\n' << describe(list).join(QLatin1Char('\n')).toStdString();
+}
+
+TTheList withoutBasisKeys(TTheList list)
+{
+    const auto forget = [](BasisSlots &owner) { owner.basisID = {-1, -1, -1}; };
+    for (TSubdivision &s : list.subdiv) {
+        for (TListPosition &p : s.pos)
+            forget(p);
+        for (TEmployee &e : s.empl) {
+            for (TWorkPeriod &w : e.workPeriod)
+                forget(w);
+        }
+    }
+    return list;
 }

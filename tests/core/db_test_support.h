@@ -47,6 +47,9 @@ struct RecordingProgress : IProgress
 // subdivisions (one without a section).
 TTheList sampleList();
 
-// Every field of the list, its subdivisions, positions, employees and work periods as "path=value"
-// lines in the order held, so that two lists compare with a readable difference.
-QStringList describe(const TTheList &list);
+// The list with the keys of its basis rows forgotten, as a list is before it is stored.
+TTheList withoutBasisKeys(TTheList list);
+
+// Prints every field of the list, its subdivisions, positions, employees and work periods as
+// "path=value" lines, so that two lists that differ show a readable difference.
+void PrintTo(const TTheList &list, std::ostream *out);

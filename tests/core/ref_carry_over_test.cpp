@@ -260,7 +260,7 @@ TEST_F(CarryOverStoreTest, StoresTheCarriedCopyBesideTheSource)
     EXPECT_EQ(intervals(copy.subdiv[0].empl[0]), "01.01.2024-31.12.2024");
 
     const TTheList after = load(sourceId);
-    EXPECT_EQ(describe(after), describe(before)) << "the source is untouched";
+    EXPECT_EQ(after, before) << "the source is untouched";
 }
 
 TEST_F(CarryOverStoreTest, RefusesAPeriodTheOrganisationAlreadyHas)

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace DateFormat {
 namespace {
 int g_kind = 0;
@@ -30,31 +32,67 @@ bool isZero(const QDate &date)
     return !date.isValid() || date == zeroDate();
 }
 
-bool tryStrToDate(const QString &text, QDate &result)
+namespace {
+struct DateParts
+{
+    int day = 0, month = 0, year = 0;
+};
+
+// The parts of a text made only of 1-2 digits, '.', 1-2 digits, '.', 4 digits, in the program's own
+// format. The checks read such texts many thousand times per subdivision, so they are read without
+// the regular expression; any other text is left to it.
+bool readPlainDate(const QString &text, DateParts &parts)
+{
+    if (g_kind != 0)
+        return false;
+    const QChar *p = text.constData();
+    const QChar *const end = p + text.size();
+    const auto number = [&p, end](int minDigits, int maxDigits, int &value) {
+        const QChar *const start = p;
+        while (p != end && p - start < maxDigits && p->unicode() >= u'0' && p->unicode() <= u'9')
+            value = value * 10 + (p++->unicode() - u'0');
+        return p - start >= minDigits;
+    };
+    const auto dot = [&p, end] { return p != end && (p++)->unicode() == u'.'; };
+    return number(1, 2, parts.day) && dot() && number(1, 2, parts.month) && dot() && number(4, 4, parts.year)
+           && p == end;
+}
+
+bool readDateByPattern(const QString &text, DateParts &parts)
 {
     static const QRegularExpression dayFirst(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
     static const QRegularExpression yearFirst(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
-    int year = 0, month = 0, day = 0;
-    if (g_kind == 0) {
-        const auto m = dayFirst.match(text);
-        if (!m.hasMatch())
-            return false;
-        day = m.captured(1).toInt();
-        month = m.captured(2).toInt();
-        year = m.captured(3).toInt();
-    } else {
-        const auto m = yearFirst.match(text);
-        if (!m.hasMatch())
-            return false;
-        year = m.captured(1).toInt();
-        month = m.captured(2).toInt();
-        day = m.captured(3).toInt();
-    }
-    const QDate date(year, month, day);
-    if (!date.isValid())
+    const auto m = (g_kind == 0 ? dayFirst : yearFirst).match(text);
+    if (!m.hasMatch())
+        return false;
+    const int dayGroup = g_kind == 0 ? 1 : 3;
+    parts.day = m.captured(dayGroup).toInt();
+    parts.month = m.captured(2).toInt();
+    parts.year = m.captured(4 - dayGroup).toInt();
+    return true;
+}
+
+bool readDate(const QString &text, int firstYear, int lastYear, QDate &result)
+{
+    DateParts parts;
+    if (!readPlainDate(text, parts) && !readDateByPattern(text, parts))
+        return false;
+    const QDate date(parts.year, parts.month, parts.day);
+    if (!date.isValid() || date.year() < firstYear || date.year() > lastYear)
         return false;
     result = date;
     return true;
+}
+}
+
+bool tryStrToDate(const QString &text, QDate &result)
+{
+    return readDate(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), result);
+}
+
+bool tryStrToDateInYears(const QString &text, int firstYear, int lastYear, QDate &result)
+{
+    return readDate(text, firstYear, lastYear, result);
 }
 
 QDate strToDate(const QString &text)

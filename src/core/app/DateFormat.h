@@ -18,6 +18,8 @@ bool isZero(const QDate &date);
 
 // Reads a date in the current short format; one-digit day and month are accepted.
 bool tryStrToDate(const QString &text, QDate &result);
+// As tryStrToDate, and false as well for a date outside the years firstYear..lastYear.
+bool tryStrToDateInYears(const QString &text, int firstYear, int lastYear, QDate &result);
 // As tryStrToDate; a text that is no date throws AppError "'<text>' не является правильной датой".
 QDate strToDate(const QString &text);
 QString dateToStr(const QDate &date);
@@ -27,6 +29,11 @@ bool tryStrToFloat(const QString &text, double &result);
 double strToFloat(const QString &text);
 // The shortest text with a point: 1.5 stays "1.5", 2 gives "2".
 QString floatToStr(double value);
+// A count that was left empty, as the zero it stands for ("0"); any other text as it is.
+inline QString zeroWhenEmpty(const QString &count)
+{
+    return count.isEmpty() ? QStringLiteral("0") : count;
+}
 
 // The text of an empty masked date field.
 inline const QString &emptyDateMask()

@@ -4,7 +4,6 @@
 #include "TCollectedLines.h"
 #include "app/DateFormat.h"
 #include "editor/TEditorTable.h"
-#include "model/DateText.h"
 
 #include <vector>
 
@@ -109,7 +108,7 @@ bool TTest::findInList(const TCodeList &choices, const QString &value)
 QDate TTest::readDate(const QString &text)
 {
     QDate date;
-    if (text.isEmpty() || !DateText::tryReadInYears(text, 1850, 2100, date))
+    if (text.isEmpty() || !DateFormat::tryStrToDateInYears(text, 1850, 2100, date))
         return QDate();
     return date;
 }

@@ -3,7 +3,7 @@
 namespace DbSchema {
 namespace {
 // The text type spelled into the statements below.
-#define T " TEXT COLLATE RUSSIAN"
+#define T " TEXT"
 #define KEY " INTEGER PRIMARY KEY AUTOINCREMENT"
 #define PERIODS "nav1Beg" T ", nav1End" T ", nav2Beg" T ", nav2End" T ", ot1Beg" T ", ot1End" T ", ot2Beg" T ", ot2End" T
 }

@@ -9,12 +9,13 @@ class SqliteConnection;
 //
 // Keys are INTEGER PRIMARY KEY AUTOINCREMENT, so a deleted key is never handed out again: rows refer
 // to each other by key without declared references. Short and long texts and the dates held as
-// dd.mm.yyyy texts are TEXT with the RUSSIAN collation (case-insensitive order and comparison);
+// dd.mm.yyyy texts are plain TEXT, so that the standard SQLite tools can read, compare and sort them;
+// our statements apply the RUSSIAN collation themselves where they order, group or compare texts;
 // head counts, rate and hours are REAL; yes/no columns are INTEGER 0/1.
 namespace DbSchema {
 
 // The SQL type of a text column.
-inline constexpr const char *textType = "TEXT COLLATE RUSSIAN";
+inline constexpr const char *textType = "TEXT";
 
 struct Table
 {
@@ -39,7 +40,7 @@ struct ColumnStep
 };
 const std::vector<ColumnStep> &upgradeSteps();
 
-// The SQLite column definition of a step's type word and clause ("TEXT COLLATE RUSSIAN NULL",
+// The SQLite column definition of a step's type word and clause ("TEXT NULL",
 // "INTEGER DEFAULT 0", ...).
 QString columnDefinition(const ColumnStep &step);
 }

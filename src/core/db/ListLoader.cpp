@@ -2,6 +2,7 @@
 
 #include "JetFunctions.h"
 #include "ListQueries.h"
+#include "ModelColumns.h"
 #include "SqliteConnection.h"
 #include "TextInterner.h"
 #include "app/IProgress.h"
@@ -29,18 +30,6 @@ private:
     TextInterner &m_interner;
     int m_column = 0;
 };
-
-const QLatin1String kPeriodColumns("nav1Beg, nav1End, nav2Beg, nav2End, ot1Beg, ot1End, ot2Beg, ot2End");
-
-void readPeriods(ColumnCursor &row, TNavOtPeriods &periods)
-{
-    const QString nav1Beg = row.text(), nav1End = row.text(), nav2Beg = row.text(), nav2End = row.text();
-    const QString ot1Beg = row.text(), ot1End = row.text(), ot2Beg = row.text(), ot2End = row.text();
-    periods.setNav1(nav1Beg, nav1End);
-    periods.setNav2(nav2Beg, nav2End);
-    periods.setOt1(ot1Beg, ot1End);
-    periods.setOt2(ot2Beg, ot2End);
-}
 
 // Puts a basis code into the owner's slots so that they hold its first three codes in the order
 // they were stored (by key), whatever order the rows come in.
@@ -96,28 +85,21 @@ void ListLoader::loadOrgFromDB(int listId, int subdivId, TTheList &list, IProgre
 
 void ListLoader::readListRow(int listId, TTheList &list)
 {
+    const ModelColumns<TTheList> &columns = DbColumns::list();
     SqliteStatement &row = m_connection.cached(
-        QStringLiteral("select crDate, type, accPK, checkStatus, regNum, name, lstYear, lstPeriod, isProgrTotal, orgType, "
-                       "discription, address, %1, director_id, boss_OK_id, boss_PK_id from List where list_id=?")
-            .arg(kPeriodColumns));
+        QStringLiteral("select accPK, lstYear, lstPeriod, isProgrTotal, director_id, boss_OK_id, boss_PK_id, %1 "
+                       "from List l where list_id=?")
+            .arg(columns.selectList("l")));
     row.bind(1, listId);
     if (!row.next())
         return;
     ColumnCursor c(row, m_interner);
-    list.date = c.text();
-    list.listType = c.text();
     list.accPK = c.integer();
-    list.checkStatus = c.text();
-    list.num = c.text();
-    list.name = c.text();
     list.year = c.text();
     list.period = c.integer();
     list.isProgrTotal = c.integer() != 0;
-    list.orgType = c.text();
-    list.discript = c.text();
-    list.address = c.text();
-    readPeriods(c, list);
     const int officialIds[3] = {c.key(), c.key(), c.key()};
+    columns.read(list, [&c] { return c.text(); });
     row.reset();
 
     SqliteStatement &activities =
@@ -135,15 +117,14 @@ void ListLoader::readListRow(int listId, TTheList &list)
 
 TOfficial ListLoader::loadOfficial(int offId)
 {
-    SqliteStatement &row = m_connection.cached(QStringLiteral("select off_id, fio, post, phone from Official where off_id=?"));
+    SqliteStatement &row = m_connection.cached(
+        QStringLiteral("select o.off_id, %1 from Official o where off_id=?").arg(DbColumns::official().selectList("o")));
     row.bind(1, offId);
     TOfficial official;
     if (row.next()) {
         ColumnCursor c(row, m_interner);
         official.off_id = c.integer();
-        official.fio = c.text();
-        official.post = c.text();
-        official.phone = c.text();
+        DbColumns::official().read(official, [&c] { return c.text(); });
     }
     row.reset();
     return official;
@@ -162,31 +143,19 @@ SqliteStatement &ListLoader::scoped(const QString &sql, int listId, int subdivId
 
 void ListLoader::readSubdivisions(int listId, int subdivId, TTheList &list, const QString &leadingText)
 {
-    SqliteStatement &rows = scoped(
-        QStringLiteral("select subdiv_id, num, name, sectionName, sectionDiscr, discription, attDate, specDate, address, ")
-            + kPeriodColumns
-            + QStringLiteral(", manufactureName, manufactureDiscr, byNameList_type from Subdivision s where %1 "
-                             "order by s.name, UCASE(s.sectionName) collate RUSSIAN, s.subdiv_id"),
-        listId, subdivId);
+    SqliteStatement &rows = scoped(QStringLiteral("select s.subdiv_id, %2 from Subdivision s where %1 "
+                                                  "order by s.name collate RUSSIAN, UCASE(s.sectionName) collate RUSSIAN, "
+                                                  "s.subdiv_id")
+                                       .arg(QStringLiteral("%1"), DbColumns::subdivision().selectList("s")),
+                                   listId, subdivId);
     QString text = leadingText;
     while (rows.next()) {
         ColumnCursor c(rows, m_interner);
         TSubdivision &s = list.subdiv.emplace_back();
         s.subdiv_id = c.integer();
-        s.num = c.text();
-        s.name = c.text();
-        s.sectName = c.text();
-        s.sectDiscr = c.text();
+        DbColumns::subdivision().read(s, [&c] { return c.text(); });
         text += QLatin1Char(' ') + s.getName() + QStringLiteral(" (Загрузка)");
         m_progress->setText(text);
-        s.discript = c.text();
-        s.attDate = c.text();
-        s.specDate = c.text();
-        s.address = c.text();
-        readPeriods(c, s);
-        s.manufName = c.text();
-        s.manufDiscr = c.text();
-        s.byNameListType = c.text();
     }
     const QHash<int, TSubdivision *> byId = subdivisionsById(list);
     SqliteStatement &activities = scoped(QStringLiteral("select a.subdiv_id, a.name from Subdiv_ActType a "
@@ -202,11 +171,10 @@ void ListLoader::readSubdivisions(int listId, int subdivId, TTheList &list, cons
 void ListLoader::readPositions(int listId, int subdivId, TTheList &list)
 {
     const QHash<int, TSubdivision *> subdivisions = subdivisionsById(list);
-    SqliteStatement &rows = scoped(
-        QStringLiteral("select p.subdiv_id, p.position_id, p.begDate, p.endDate, p.changeType, p.checkStatus, p.profession, "
-                       "p.discription, p.attDate, p.specDate, p.okpdtr, p.list1_2, p.dopTariff, p.utClass, p.docs, p.staff, "
-                       "p.fact, p.terr_cond from ListPos p join Subdivision s on s.subdiv_id=p.subdiv_id where %1"),
-        listId, subdivId);
+    SqliteStatement &rows = scoped(QStringLiteral("select p.subdiv_id, p.position_id, %2 from ListPos p "
+                                                  "join Subdivision s on s.subdiv_id=p.subdiv_id where %1")
+                                       .arg(QStringLiteral("%1"), DbColumns::position().selectList("p")),
+                                   listId, subdivId);
     while (rows.next()) {
         ColumnCursor c(rows, m_interner);
         TSubdivision *s = subdivisions.value(c.integer());
@@ -215,22 +183,7 @@ void ListLoader::readPositions(int listId, int subdivId, TTheList &list)
         step();
         TListPosition &p = s->pos.emplace_back();
         p.position_id = c.integer();
-        p.period.fBeg = c.text();
-        p.period.fEnd = c.text();
-        p.posType = c.text();
-        p.chStatus = c.text();
-        p.proff = c.text();
-        p.discr = c.text();
-        p.attDate = c.text();
-        p.specDate = c.text();
-        p.okpdtr = c.text();
-        p.list12 = c.text();
-        p.dopTariff = c.text();
-        p.utClass = c.text();
-        p.docs = c.text();
-        p.total = c.text();
-        p.fact = c.text();
-        p.TerrCond = c.text();
+        DbColumns::position().read(p, [&c] { return c.text(); });
     }
     QHash<int, BasisSlots *> positions;
     for (TSubdivision &s : list.subdiv) {
@@ -248,11 +201,10 @@ void ListLoader::readPositions(int listId, int subdivId, TTheList &list)
 void ListLoader::readEmployees(int listId, int subdivId, TTheList &list)
 {
     const QHash<int, TSubdivision *> subdivisions = subdivisionsById(list);
-    SqliteStatement &rows = scoped(
-        QStringLiteral("select e.subdiv_id, e.empl_id, e.num, e.fam, e.nam, e.ot, e.pensionDate, e.address, "
-                       "e.docCheckResult, e.birthDate, e.fired from Employee e join Subdivision s on s.subdiv_id=e.subdiv_id "
-                       "where %1"),
-        listId, subdivId);
+    SqliteStatement &rows = scoped(QStringLiteral("select e.subdiv_id, e.empl_id, e.fired, %2 from Employee e "
+                                                  "join Subdivision s on s.subdiv_id=e.subdiv_id where %1")
+                                       .arg(QStringLiteral("%1"), DbColumns::employee().selectList("e")),
+                                   listId, subdivId);
     while (rows.next()) {
         ColumnCursor c(rows, m_interner);
         TSubdivision *s = subdivisions.value(c.integer());
@@ -261,15 +213,8 @@ void ListLoader::readEmployees(int listId, int subdivId, TTheList &list)
         step();
         TEmployee &e = s->empl.emplace_back();
         e.empl_id = c.integer();
-        e.num = c.text();
-        e.fam = c.text();
-        e.nam = c.text();
-        e.ot = c.text();
-        e.pensionDate = c.text();
-        e.address = c.text();
-        e.docCheckResult = c.text();
-        e.birthDate = c.text();
         e.fired = c.integer();
+        DbColumns::employee().read(e, [&c] { return c.text(); });
     }
     for (TSubdivision &s : list.subdiv)
         sortEmployees(s.empl);
@@ -296,12 +241,11 @@ void ListLoader::readWorkPeriods(int listId, int subdivId, TTheList &list)
         for (TEmployee &e : s.empl)
             employees.insert(e.empl_id, &e);
     }
-    SqliteStatement &rows = scoped(
-        QStringLiteral("select wp.empl_id, wp.period_id, wp.begDate, wp.endDate, wp.post, wp.post_staff, wp.list1_2, "
-                       "wp.dopTariff, wp.utClass, wp.stagCalcBasis, wp.factMH, wp.factDM, wp.rate, wp.hours, wp.comment, "
-                       "wp.terr_cond from WorkPeriod wp join Employee e on e.empl_id=wp.empl_id "
-                       "join Subdivision s on s.subdiv_id=e.subdiv_id where %1"),
-        listId, subdivId);
+    SqliteStatement &rows = scoped(QStringLiteral("select wp.empl_id, wp.period_id, %2 from WorkPeriod wp "
+                                                  "join Employee e on e.empl_id=wp.empl_id "
+                                                  "join Subdivision s on s.subdiv_id=e.subdiv_id where %1")
+                                       .arg(QStringLiteral("%1"), DbColumns::workPeriod().selectList("wp")),
+                                   listId, subdivId);
     while (rows.next()) {
         ColumnCursor c(rows, m_interner);
         TEmployee *e = employees.value(c.integer());
@@ -309,20 +253,7 @@ void ListLoader::readWorkPeriods(int listId, int subdivId, TTheList &list)
             continue;
         TWorkPeriod &w = e->workPeriod.emplace_back();
         w.period_id = c.integer();
-        w.period.fBeg = c.text();
-        w.period.fEnd = c.text();
-        w.post = c.text();
-        w.post_staff = c.text();
-        w.list12 = c.text();
-        w.dopTariff = c.text();
-        w.utClass = c.text();
-        w.stag = c.text();
-        w.factMH = c.text();
-        w.factDM = c.text();
-        w.rate = c.text();
-        w.hours = c.text();
-        w.comment = c.text();
-        w.TerrCond = c.text();
+        DbColumns::workPeriod().read(w, [&c] { return c.text(); });
     }
     QHash<int, BasisSlots *> periods;
     for (TSubdivision &s : list.subdiv) {

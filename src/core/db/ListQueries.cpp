@@ -6,9 +6,9 @@
 
 std::vector<ListQueries::ListRow> ListQueries::lists(ListOrder order)
 {
-    const QString orderBy = order == ListOrder::ByName   ? QStringLiteral("name,lstYear,list_id")
-                            : order == ListOrder::ByYear ? QStringLiteral("lstYear,name,list_id")
-                                                         : QStringLiteral("regNum,lstYear,list_id");
+    const QString orderBy = order == ListOrder::ByName   ? QStringLiteral("name collate RUSSIAN,lstYear,list_id")
+                            : order == ListOrder::ByYear ? QStringLiteral("lstYear,name collate RUSSIAN,list_id")
+                                                         : QStringLiteral("regNum collate RUSSIAN,lstYear,list_id");
     SqliteStatement &rows = m_connection.cached(QStringLiteral(
         "select list_id,lstYear, IIF(lstPeriod=6,'полугодие', IIF(lstPeriod=3, 'I квартал', "
         "IIF(lstPeriod=9,'9 месяцев','год'))), regNum,name from list order by ") + orderBy);
@@ -31,7 +31,7 @@ bool ListQueries::subdivisionOfList(int listId, int subdivId)
 int ListQueries::findList(const QString &regNum, const QString &year, int period)
 {
     SqliteStatement &row =
-        m_connection.cached(QStringLiteral("select list_id from list where regNum=? and lstYear=? and lstPeriod=? order by list_id"));
+        m_connection.cached(QStringLiteral("select list_id from list where regNum=? collate RUSSIAN and lstYear=? and lstPeriod=? order by list_id"));
     row.bindAll(regNum, year, period);
     return row.firstInt(-1);
 }
@@ -42,7 +42,7 @@ std::vector<ListQueries::SubdivRow> ListQueries::subdivisions(int listId)
         "SELECT s.subdiv_id, s.num, s.name, s.sectionName as ss, "
         "(select count(*) from ListPos p where p.subdiv_id=s.subdiv_id) AS posCount, "
         "(select count(*) from employee e where e.subdiv_id=s.subdiv_id) AS emplCount "
-        "FROM Subdivision AS s where s.list_id=:id order by s.name, s.sectionName, s.subdiv_id"));
+        "FROM Subdivision AS s where s.list_id=:id order by s.name collate RUSSIAN, s.sectionName collate RUSSIAN, s.subdiv_id"));
     rows.bind(":id", listId);
     std::vector<SubdivRow> result;
     while (rows.next())

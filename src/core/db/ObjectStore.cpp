@@ -1,5 +1,6 @@
 #include "ObjectStore.h"
 
+#include "ModelColumns.h"
 #include "RowValues.h"
 #include "app/AppError.h"
 #include "StoreTransaction.h"
@@ -31,11 +32,6 @@ QString withoutDateMask(const QString &date)
 {
     return date == DateFormat::emptyDateMask() ? QString() : date;
 }
-
-RowValues &numberOrNull(RowValues &values, const char *column, const QString &text)
-{
-    return text.trimmed().isEmpty() ? values.null(column) : values.number(column, text);
-}
 }
 
 QString ObjectStore::duplicateSubdivisionMessage()
@@ -52,9 +48,8 @@ void ObjectStore::updateStored(const RowValues &values, const char *table, const
 void ObjectStore::saveListData(TTheList &list)
 {
     RowValues values;
-    values.text("crDate", list.date)
-        .text("type", list.listType)
-        .integer("accPK", list.accPK)
+    DbColumns::list().add(values, list, {"crDate", "type"});
+    values.integer("accPK", list.accPK)
         .integer("lstYear", RowValues::toInteger(list.year))
         .integer("lstPeriod", list.period);
     if (list.list_id == -1)
@@ -67,21 +62,22 @@ void ObjectStore::saveOrgData(TTheList &list)
 {
     StoreTransaction transaction(m_connection);
     RowValues values;
-    values.text("checkStatus", list.checkStatus)
-        .text("regNum", list.num)
-        .text("name", list.name)
-        .text("orgType", list.orgType)
-        .text("discription", list.discript);
+    DbColumns::list().add(values, list, {"checkStatus", "regNum", "name", "orgType", "discription"});
+    storeOfficials(list, values, transaction);
+    updateStored(values, "List", "list_id", list.list_id);
+    transaction.commit();
+}
+
+void ObjectStore::storeOfficials(TTheList &list, RowValues &listRow, StoreTransaction &transaction)
+{
     const std::pair<std::optional<TOfficial> *, const char *> officials[] = {
         {&list.dir, "director_id"}, {&list.bossOK, "boss_OK_id"}, {&list.bossPK, "boss_PK_id"}};
     for (const auto &[official, column] : officials) {
         if (!*official)
             continue;
         transaction.setId((*official)->off_id, storeOfficial(**official));
-        values.integer(column, (*official)->off_id);
+        listRow.integer(column, (*official)->off_id);
     }
-    updateStored(values, "List", "list_id", list.list_id);
-    transaction.commit();
 }
 
 QString ObjectStore::saveOfficial(TOfficial &official)
@@ -93,7 +89,7 @@ QString ObjectStore::saveOfficial(TOfficial &official)
 int ObjectStore::storeOfficial(const TOfficial &official)
 {
     RowValues values;
-    values.text("fio", official.fio).text("post", official.post).text("phone", official.phone);
+    DbColumns::official().addAll(values, official);
     if (official.off_id == -1)
         return values.insert(m_connection, "Official");
     updateStored(values, "Official", "off_id", official.off_id);
@@ -136,12 +132,13 @@ void ObjectStore::syncActivities(const char *table, const char *keyColumn, int k
     transaction.commit();
 }
 
-int ObjectStore::findSubdivision(int listId, const QString &num, const QString &sectName)
+int ObjectStore::findSubdivision(int listId, const QString &num, const QString &sectName, int exceptSubdivId)
 {
     SqliteStatement &query = m_connection.cached(QStringLiteral(
-        "select subdiv_id from subdivision where list_id=?1 and num=?2 "
-        "and (sectionName=?3 or (?3='' and sectionName is null)) order by subdiv_id"));
-    query.bindAll(listId, num, sectName);
+        "select subdiv_id from subdivision where list_id=?1 and num=?2 collate RUSSIAN "
+        "and (sectionName=?3 collate RUSSIAN or (?3='' and sectionName is null)) and subdiv_id<>?4 "
+        "order by subdiv_id"));
+    query.bindAll(listId, num, sectName, exceptSubdivId);
     return query.firstInt(-1);
 }
 
@@ -154,15 +151,10 @@ QString ObjectStore::saveSubdiv(const TTheList &list, TSubdivision &subdivision)
             return duplicateSubdivisionMessage();
         values.integer("list_id", list.list_id);
     }
-    values.text("num", subdivision.num)
-        .text("name", subdivision.name)
-        .text("discription", subdivision.discript)
-        .text("attDate", subdivision.attDate)
-        .text("specDate", subdivision.specDate)
-        .text("manufactureName", subdivision.manufName)
-        .text("manufactureDiscr", subdivision.manufDiscr)
-        .text("sectionName", subdivision.sectName)
-        .text("sectionDiscr", subdivision.sectDiscr);
+    // The address, the named-list type and the periods are the editor's to write.
+    DbColumns::subdivision().add(values, subdivision, {"num", "name", "discription", "attDate", "specDate",
+                                                       "manufactureName", "manufactureDiscr", "sectionName",
+                                                       "sectionDiscr"});
     if (isNew)
         subdivision.subdiv_id = values.insert(m_connection, "Subdivision");
     else
@@ -177,17 +169,13 @@ void ObjectStore::savePosition(const TSubdivision &subdivision, TListPosition &p
     const bool isNew = position.position_id == -1;
     if (isNew)
         values.integer("subdiv_id", subdivision.subdiv_id);
-    values.text("profession", position.proff).text("discription", position.discr).text("okpdtr", position.okpdtr);
-    numberOrNull(values, "staff", position.total);
-    numberOrNull(values, "fact", position.fact);
-    values.text("list1_2", position.list12)
-        .text("dopTariff", position.dopTariff)
-        .text("utClass", position.utClass)
-        .text("docs", position.docs)
-        .text("begDate", position.period.fBeg);
+    // A position of the wizard has no check status or territorial conditions, and an empty end date
+    // keeps the stored one.
+    DbColumns::position().add(values, position, {"profession", "discription", "okpdtr", "staff", "fact", "list1_2",
+                                                 "dopTariff", "utClass", "docs", "begDate"});
     if (!position.period.fEnd.isEmpty())
-        values.text("endDate", position.period.fEnd);
-    values.text("changeType", position.posType).text("attDate", position.attDate).text("specDate", position.specDate);
+        DbColumns::position().add(values, position, {"endDate"});
+    DbColumns::position().add(values, position, {"changeType", "attDate", "specDate"});
     if (isNew)
         transaction.setId(position.position_id, values.insert(m_connection, "ListPos"));
     else
@@ -224,8 +212,9 @@ void ObjectStore::saveEmpl(int subdivId, TEmployee &employee)
     employee.pensionDate = withoutDateMask(employee.pensionDate);
     if (employee.empl_id == -1) {
         SqliteStatement &query = m_connection.cached(QStringLiteral(
-            "SELECT e.empl_id as id FROM Employee e where subdiv_id=? and num=? and fam=? and nam=? and ot=? "
-            "and pensionDate=? order by e.empl_id"));
+            "SELECT e.empl_id as id FROM Employee e where subdiv_id=? and num=? collate RUSSIAN "
+            "and fam=? collate RUSSIAN and nam=? collate RUSSIAN and ot=? collate RUSSIAN "
+            "and pensionDate=? collate RUSSIAN order by e.empl_id"));
         query.bindAll(subdivId, employee.num, employee.fam, employee.nam, employee.ot, employee.pensionDate);
         const int identical = query.firstInt(-1);
         if (identical != -1) {
@@ -236,12 +225,7 @@ void ObjectStore::saveEmpl(int subdivId, TEmployee &employee)
     RowValues values;
     if (employee.empl_id == -1)
         values.integer("subdiv_id", subdivId);
-    values.text("num", employee.num)
-        .text("fam", employee.fam)
-        .text("nam", employee.nam)
-        .text("ot", employee.ot)
-        .text("pensionDate", employee.pensionDate)
-        .text("address", employee.address);
+    DbColumns::employee().add(values, employee, {"num", "fam", "nam", "ot", "pensionDate", "address"});
     if (employee.empl_id == -1)
         employee.empl_id = values.insert(m_connection, "Employee");
     else
@@ -255,17 +239,14 @@ void ObjectStore::savePeriod(const TEmployee &employee, TWorkPeriod &period)
     const bool isNew = period.period_id == -1;
     if (isNew)
         values.integer("empl_id", employee.empl_id);
-    values.text("begDate", period.period.fBeg)
-        .text("endDate", period.period.fEnd)
-        .text("post", period.post)
-        .text("post_staff", period.post_staff)
-        .text("list1_2", period.list12)
-        .text("dopTariff", period.dopTariff)
-        .text("utClass", period.utClass);
+    // The стаж basis, worked time, comment and territorial conditions are the editor's to write; an
+    // empty rate or hours keeps the stored one.
+    DbColumns::workPeriod().add(values, period, {"begDate", "endDate", "post", "post_staff", "list1_2", "dopTariff",
+                                                 "utClass"});
     if (!period.rate.trimmed().isEmpty())
-        values.number("rate", period.rate);
+        DbColumns::workPeriod().add(values, period, {"rate"});
     if (!period.hours.trimmed().isEmpty())
-        values.number("hours", period.hours);
+        DbColumns::workPeriod().add(values, period, {"hours"});
     if (isNew)
         transaction.setId(period.period_id, values.insert(m_connection, "WorkPeriod"));
     else

@@ -2,6 +2,7 @@
 
 #include "model/TTheList.h"
 
+class RowValues;
 class SqliteConnection;
 
 // Stores one object at a time: the wizard's stages, the main window's general data, the
@@ -45,15 +46,19 @@ public:
 
     // The key of the list's subdivision with this number and section (an empty section also finds a
     // NULL one); -1 when there is none.
-    int findSubdivision(int listId, const QString &num, const QString &sectName);
+    // exceptSubdivId is passed over (the subdivision being saved itself).
+    int findSubdivision(int listId, const QString &num, const QString &sectName, int exceptSubdivId = -1);
 
     static QString duplicateSubdivisionMessage();
+
+    // Stores the list's officials that are present and puts their keys into the list's row.
+    void storeOfficials(TTheList &list, RowValues &listRow, class StoreTransaction &transaction);
 
 private:
     void syncActivities(const char *table, const char *keyColumn, int key, const QStringList &names);
     void syncBasis(const char *keyColumn, int key, const BasisSlots &owner);
     // Updates the row or throws AppError when it does not exist.
-    void updateStored(const class RowValues &values, const char *table, const char *keyColumn, int key);
+    void updateStored(const RowValues &values, const char *table, const char *keyColumn, int key);
 
     SqliteConnection &m_connection;
 };

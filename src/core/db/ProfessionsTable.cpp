@@ -50,3 +50,14 @@ int ProfessionsTable::fillWhenEmpty(SqliteConnection &classif, const QString &pa
     transaction.commit();
     return int(entries.size());
 }
+
+QStringList ProfessionsTable::names(SqliteConnection &classif, const QString &code)
+{
+    SqliteStatement &query = classif.cached(QStringLiteral("SELECT name FROM OKPDTR where kod=? collate RUSSIAN"));
+    query.bindAll(code);
+    QStringList names;
+    while (query.next())
+        names.append(query.text(0));
+    query.reset();
+    return names;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -21,4 +22,6 @@ public:
     // Fills OKPDTR from the text table, in one transaction, when it has no rows; returns the
     // number of rows added (0 when the table already had rows).
     static int fillWhenEmpty(SqliteConnection &classif, const QString &path);
+    // The profession names of a list-position code, in the order stored.
+    static QStringList names(SqliteConnection &classif, const QString &code);
 };

@@ -13,8 +13,11 @@ std::vector<ReportQueries::FoundEmployee> ReportQueries::findEmployees(int listI
         "inner join privilegebasis pb on (pb.period_id=wp.period_id) "
         "where e.num like :num and e.fam like :fam and e.nam like :nam and e.ot like :ot "
         "and pb.name like :basis and wp.list1_2 like :list12 and s.list_id= :list_id "
-        "group by s.name, s.sectionName, e.num, e.fam, e.nam, e.ot, wp.post_staff, wp.list1_2, e.subdiv_id, e.empl_id "
-        "order by s.name, s.sectionName, e.fam, e.nam, e.ot, e.empl_id"));
+        "group by s.name collate RUSSIAN, s.sectionName collate RUSSIAN, e.num collate RUSSIAN, e.fam collate RUSSIAN, "
+        "e.nam collate RUSSIAN, e.ot collate RUSSIAN, wp.post_staff collate RUSSIAN, wp.list1_2 collate RUSSIAN, "
+        "e.subdiv_id, e.empl_id "
+        "order by s.name collate RUSSIAN, s.sectionName collate RUSSIAN, e.fam collate RUSSIAN, e.nam collate RUSSIAN, "
+        "e.ot collate RUSSIAN, e.empl_id"));
     rows.bind(":num", patterns.num)
         .bind(":fam", patterns.fam)
         .bind(":nam", patterns.nam)
@@ -50,7 +53,8 @@ std::vector<ReportQueries::PrintFormRow> ReportQueries::printForm(int listId)
         "Subdivision.num as snum, Subdivision.subdiv_id as s_id "
         "FROM Subdivision INNER JOIN ListPos ON Subdivision.subdiv_id = ListPos.subdiv_id "
         "where subdivision.list_id=:list_id "
-        "order by Subdivision.name, Subdivision.sectionName, ListPos.profession, DateValue(ListPos.begDate) nulls last, "
+        "order by Subdivision.name collate RUSSIAN, Subdivision.sectionName collate RUSSIAN, "
+        "ListPos.profession collate RUSSIAN, DateValue(ListPos.begDate) nulls last, "
         "position_id"));
     rows.bind(":list_id", listId);
     std::vector<PrintFormRow> result;
@@ -68,16 +72,16 @@ std::vector<ReportQueries::StaffRow> ReportQueries::forIncludeReport(int listId)
         "SELECT ss.subdiv_id, ss.name as subDivName, ss.sectionname as sectionName, l.profession as professionName, "
         "sum(l.staff) as sSum "
         "FROM Subdivision as ss INNER JOIN "
-        "(SELECT DISTINCT subdiv_id, profession, staff FROM ListPos as lp "
+        "(SELECT DISTINCT subdiv_id, profession collate RUSSIAN as profession, staff FROM ListPos as lp "
         " where ifnull(lp.endDate,'')='' "
-        " or (not exists (select 1 from ListPos o where o.subdiv_id=lp.subdiv_id and o.profession=lp.profession "
+        " or (not exists (select 1 from ListPos o where o.subdiv_id=lp.subdiv_id and o.profession=lp.profession collate RUSSIAN "
         "                 and ifnull(o.endDate,'')='') "
         "     and DateValue(lp.endDate)=(select max(DateValue(endDate)) from ListPos "
-        "                                where subdiv_id=lp.subdiv_id and profession=lp.profession))) as l "
+        "                                where subdiv_id=lp.subdiv_id and profession=lp.profession collate RUSSIAN))) as l "
         "ON ss.subdiv_id = l.subdiv_id "
         "where list_id=:id "
-        "group by ss.subdiv_id, ss.name, ss.sectionname, l.profession "
-        "order by ss.name, ss.sectionname, l.profession"));
+        "group by ss.subdiv_id, ss.name collate RUSSIAN, ss.sectionname collate RUSSIAN, l.profession collate RUSSIAN "
+        "order by ss.name collate RUSSIAN, ss.sectionname collate RUSSIAN, l.profession collate RUSSIAN"));
     rows.bind(":id", listId);
     std::vector<StaffRow> result;
     while (rows.next())
@@ -95,7 +99,7 @@ std::vector<ReportQueries::EmployeeCountRow> ReportQueries::nameListReport(int l
         " FROM (subdivision s inner join employee e on e.subdiv_id=s.subdiv_id)"
         " inner join workperiod wp ON wp.empl_id=e.empl_id"
         " WHERE s.list_id=:id AND wp.endDate = (SELECT MAX(endDate) FROM workperiod "
-        "  WHERE empl_id=wp.empl_id AND post_staff=wp.post_staff)) "
+        "  WHERE empl_id=wp.empl_id AND post_staff=wp.post_staff collate RUSSIAN)) "
         "GROUP BY sectionName collate RUSSIAN, subdiv_id, name collate RUSSIAN, professionName collate RUSSIAN "
         "ORDER BY sectionName collate RUSSIAN, subdiv_id, name collate RUSSIAN, professionName collate RUSSIAN"));
     rows.bind(":id", listId);
@@ -112,7 +116,7 @@ std::vector<ReportQueries::BasisCountRow> ReportQueries::nameListReport2(int lis
         " select pb.name from ((subdivision sub inner join employee e on (e.subdiv_id=sub.subdiv_id))"
         " inner join workperiod wp on (wp.empl_id=e.empl_id))"
         " inner join privilegebasis pb on (pb.period_id=wp.period_id)"
-        " where sub.list_id=:id group by pb.name, e.empl_id) "
+        " where sub.list_id=:id group by pb.name collate RUSSIAN, e.empl_id) "
         "group by name collate RUSSIAN order by name collate RUSSIAN"));
     rows.bind(":id", listId);
     std::vector<BasisCountRow> result;

@@ -8,4 +8,6 @@ struct BasisSlots
 {
     std::array<QString, 3> basis;
     std::array<int, 3> basisID{-1, -1, -1};
+
+    bool operator==(const BasisSlots &other) const = default;
 };

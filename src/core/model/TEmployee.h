@@ -18,4 +18,6 @@ struct TEmployee
     QString docCheckResult;
     QString birthDate;
     std::vector<TWorkPeriod> workPeriod;
+
+    bool operator==(const TEmployee &other) const = default;
 };

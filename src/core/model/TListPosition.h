@@ -22,4 +22,6 @@ struct TListPosition : BasisSlots
     QString okpdtr;
     QString TerrCond;
     QString utClass;
+
+    bool operator==(const TListPosition &other) const = default;
 };

@@ -19,4 +19,6 @@ struct TNavOtPeriods
     const QString &getNavEnd(int numPer) const { return numPer == 1 ? nav1end : nav2end; }
     const QString &getOtBeg(int numPer) const { return numPer == 1 ? ot1beg : ot2beg; }
     const QString &getOtEnd(int numPer) const { return numPer == 1 ? ot1end : ot2end; }
+
+    bool operator==(const TNavOtPeriods &other) const = default;
 };

@@ -1,6 +1,5 @@
 #include "TPeriod.h"
 
-#include "DateText.h"
 #include "app/AppError.h"
 #include "app/DateFormat.h"
 
@@ -10,7 +9,7 @@ QDate convert(const QString &text, const char *message)
     if (text.isEmpty())
         return DateFormat::zeroDate();
     QDate date;
-    if (!DateText::tryRead(text, date))
+    if (!DateFormat::tryStrToDate(text, date))
         throw AppError(QString::fromUtf8(message));
     return date;
 }

@@ -28,4 +28,6 @@ struct TSubdivision : TNavOtPeriods
 
     // "<num> <name>" and ", <sectName>" when there is a section.
     QString getName() const;
+
+    bool operator==(const TSubdivision &other) const = default;
 };

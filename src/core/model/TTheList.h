@@ -38,4 +38,6 @@ struct TTheList : TNavOtPeriods
     TPeriod getPeriod() const;
     // For example "год (с 01.01.2023 по 31.12.2023)".
     QString getPeriodInStr() const;
+
+    bool operator==(const TTheList &other) const = default;
 };

@@ -20,4 +20,6 @@ struct TWorkPeriod : BasisSlots
     QString factMH;
     QString TerrCond;
     QString factDM;
+
+    bool operator==(const TWorkPeriod &other) const = default;
 };

@@ -37,7 +37,7 @@ int BasisCodeRepair::run(int listId, int year, const LineSink &addLine)
 {
     SqlTransaction transaction(m_connection);
     auto subdivisions = m_connection.prepare(
-        QStringLiteral("select subdiv_id, num, name, sectionname from subdivision where list_id=:list order by name"));
+        QStringLiteral("select subdiv_id, num, name, sectionname from subdivision where list_id=:list order by name collate RUSSIAN"));
     subdivisions->bind(":list", listId);
     int replaced = 0;
     while (subdivisions->next()) {

@@ -8,6 +8,7 @@
 #include "app/IProgress.h"
 #include "app/ProgramSettings.h"
 #include "check/TCheckContext.h"
+#include "db/ObjectStore.h"
 #include "db/ListLoader.h"
 #include "db/StoreTransaction.h"
 #include "editor/TableColumns.h"
@@ -315,11 +316,11 @@ TSaveResult TSubdivisionSession::checkBeforeWriting(bool warningsConfirmed, IPro
                 QString()};
     if (m_messages.warningCount() > 0 && !warningsConfirmed)
         return {TSaveResult::Confirm, QStringLiteral("Сохранить несмотря на наличие предупреждений?"), QString()};
-    if (TSubdivisionWriter::findDuplicate(m_connection, m_org.list_id, m_currSubdivId,
-                                          m_fields.value(TEditFields::fNum), m_fields.value(TEditFields::fSectionName))
+    if (ObjectStore(m_connection)
+            .findSubdivision(m_org.list_id, m_fields.value(TEditFields::fNum), m_fields.value(TEditFields::fSectionName),
+                             m_currSubdivId)
         != -1)
-        return {TSaveResult::Refused, QStringLiteral("Запись о подразделении с таким номером и таким участком уже существует!"),
-                QString()};
+        return {TSaveResult::Refused, ObjectStore::duplicateSubdivisionMessage(), QString()};
     return {};
 }
 

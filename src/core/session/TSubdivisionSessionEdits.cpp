@@ -6,6 +6,7 @@
 #include "app/DateFormat.h"
 #include "check/TCellChecks.h"
 #include "check/TCheckContext.h"
+#include "db/ProfessionsTable.h"
 #include "db/SqliteConnection.h"
 #include "editor/ListCodeChoices.h"
 #include "editor/TDopTariffCells.h"
@@ -242,13 +243,7 @@ QStringList TSubdivisionSession::okpdtrChoices(SqliteConnection &classifier, int
     if (code.isEmpty())
         return {};
     TDopTariffCells::updateRow(m_positions, row, m_reference, m_boundPeriod);
-    QStringList names;
-    SqliteStatement &query = classifier.cached(QStringLiteral("SELECT OKPDTR.name FROM OKPDTR where kod=?"));
-    query.bindAll(code);
-    while (query.next())
-        names.append(query.text(0));
-    query.reset();
-    return names;
+    return ProfessionsTable::names(classifier, code);
 }
 
 QString TSubdivisionSession::toggleUtClass(int row, const QString &utClass)

@@ -1,9 +1,11 @@
 #include "TSubdivisionWriter.h"
 
 #include "TTableSnapshot.h"
+#include "TableRowMapping.h"
 #include "app/DateFormat.h"
 #include "app/IProgress.h"
 #include "db/ListDeletion.h"
+#include "db/ModelColumns.h"
 #include "db/ObjectStore.h"
 #include "db/RowValues.h"
 #include "db/SqliteConnection.h"
@@ -16,20 +18,12 @@
 
 namespace {
 
-// An empty number is stored as NULL, not as zero.
-RowValues &numberOrNull(RowValues &values, const char *column, const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return values.null(column);
-    return values.number(column, text);
-}
-
-// A filled date cell is stored as the date it reads as; an empty one is left unset.
-RowValues &dateOrNull(RowValues &values, const char *column, const QString &text)
+// A filled date cell is stored as the date it reads as; an empty one as the empty text.
+QString storedDate(const QString &text)
 {
     if (text.trimmed().isEmpty() || text == DateFormat::emptyDateMask())
-        return values.null(column);
-    return values.text(column, DateFormat::dateToStr(DateFormat::strToDate(text)));
+        return QString();
+    return DateFormat::dateToStr(DateFormat::strToDate(text));
 }
 
 QString fieldDate(const TEditFields &fields, const QString &field)
@@ -74,46 +68,37 @@ QString TSubdivisionWriter::storedUtClass(const QString &cell)
     return text.remove(QLatin1Char('*')).trimmed();
 }
 
-int TSubdivisionWriter::findDuplicate(SqliteConnection &connection, int listId, int subdivId, const QString &num, const QString &section)
-{
-    SqliteStatement &query = connection.cached(QStringLiteral(
-        "select subdiv_id from subdivision where list_id=?1 and num=?2 and "
-        "(sectionName=?3 or (?3='' and sectionName is null)) and subdiv_id<>?4"));
-    query.bindAll(listId, num, section, subdivId);
-    const int found = query.next() ? query.integer(0) : -1;
-    query.reset();
-    return found;
-}
-
 void TSubdivisionWriter::writeSubdivision(int listId, int &subdivId, const TEditFields &fields,
                                           const QStringList &activities)
 {
+    TSubdivision subdivision;
+    subdivision.num = fields.value(TEditFields::fNum);
+    subdivision.name = fields.value(TEditFields::fName);
+    subdivision.discript = fields.value(TEditFields::fDiscription);
+    subdivision.attDate = fieldDate(fields, TEditFields::fAttest);
+    subdivision.specDate = fieldDate(fields, TEditFields::fSpec);
+    subdivision.address = fields.value(TEditFields::fAddress);
+    subdivision.nav1beg = fields.value(TEditFields::fNav1Beg);
+    subdivision.nav1end = fields.value(TEditFields::fNav1End);
+    subdivision.nav2beg = fields.value(TEditFields::fNav2Beg);
+    subdivision.nav2end = fields.value(TEditFields::fNav2End);
+    subdivision.ot1beg = fields.value(TEditFields::fOt1Beg);
+    subdivision.ot1end = fields.value(TEditFields::fOt1End);
+    subdivision.ot2beg = fields.value(TEditFields::fOt2Beg);
+    subdivision.ot2end = fields.value(TEditFields::fOt2End);
+    subdivision.manufName = fields.value(TEditFields::fMName);
+    subdivision.manufDiscr = fields.value(TEditFields::fMDiscription);
+    subdivision.sectName = fields.value(TEditFields::fSectionName);
+    subdivision.sectDiscr = fields.value(TEditFields::fSectionDiscription);
     RowValues values;
-    values.text("num", fields.value(TEditFields::fNum))
-        .text("name", fields.value(TEditFields::fName))
-        .text("discription", fields.value(TEditFields::fDiscription))
-        .text("attDate", fieldDate(fields, TEditFields::fAttest))
-        .text("specDate", fieldDate(fields, TEditFields::fSpec))
-        .text("address", fields.value(TEditFields::fAddress))
-        .text("nav1Beg", fields.value(TEditFields::fNav1Beg))
-        .text("nav1End", fields.value(TEditFields::fNav1End))
-        .text("nav2Beg", fields.value(TEditFields::fNav2Beg))
-        .text("nav2End", fields.value(TEditFields::fNav2End))
-        .text("ot1Beg", fields.value(TEditFields::fOt1Beg))
-        .text("ot1End", fields.value(TEditFields::fOt1End))
-        .text("ot2Beg", fields.value(TEditFields::fOt2Beg))
-        .text("ot2End", fields.value(TEditFields::fOt2End))
-        .text("manufactureName", fields.value(TEditFields::fMName))
-        .text("manufactureDiscr", fields.value(TEditFields::fMDiscription))
-        .text("sectionName", fields.value(TEditFields::fSectionName))
-        .text("sectionDiscr", fields.value(TEditFields::fSectionDiscription));
+    // The named-list type is the named-list import's to write.
+    DbColumns::subdivision().addAllBut(values, subdivision, {"byNameList_type"});
     if (subdivId == -1) {
         values.integer("list_id", listId);
         m_transaction.setId(subdivId, values.insert(m_connection, "Subdivision"));
     } else {
         values.update(m_connection, "Subdivision", "subdiv_id", subdivId);
     }
-    TSubdivision subdivision;
     subdivision.subdiv_id = subdivId;
     subdivision.actTypes = activities;
     ObjectStore(m_connection).saveSubdivActivity(subdivision);
@@ -156,22 +141,13 @@ void TSubdivisionWriter::writePositions(TEditorTable &positions, const TTableSna
 
 void TSubdivisionWriter::writePosition(TEditorTable &t, int row, int subdivId)
 {
+    TListPosition position = TableRowMapping::rowToPosition(t, row);
+    position.dopTariff = storedTariff(position.dopTariff, m_dopTariffCode);
+    position.attDate = storedDate(position.attDate);
+    position.specDate = storedDate(position.specDate);
     RowValues values;
-    values.text("profession", t.cell(row, PosCol::Profession))
-        .text("okpdtr", t.cell(row, PosCol::Okpdtr));
-    numberOrNull(values, "staff", t.cell(row, PosCol::Staff));
-    numberOrNull(values, "fact", t.cell(row, PosCol::Fact));
-    values.text("list1_2", t.cell(row, PosCol::List12))
-        .text("dopTariff", storedTariff(t.cell(row, PosCol::DopTariff), m_dopTariffCode))
-        .text("utClass", t.cell(row, PosCol::UtClasses))
-        .text("docs", t.cell(row, PosCol::Docs))
-        .text("begDate", t.cell(row, PosCol::DateIn))
-        .text("endDate", t.cell(row, PosCol::DateOut))
-        .text("changeType", t.cell(row, PosCol::ChangeType))
-        .text("discription", t.cell(row, PosCol::Discr))
-        .text("terr_cond", t.cell(row, PosCol::TerrCond));
-    dateOrNull(values, "attDate", t.cell(row, PosCol::AttDate));
-    dateOrNull(values, "specDate", t.cell(row, PosCol::SpecDate));
+    // The check status is the whole-list check's to write.
+    DbColumns::position().addAllBut(values, position, {"checkStatus"});
     TDBData &data = t.data(row);
     if (data.id == -1) {
         values.integer("subdiv_id", subdivId);
@@ -227,16 +203,16 @@ void TSubdivisionWriter::writeNameList(TEditorTable &nameList, const TTableSnaps
 
 void TSubdivisionWriter::writeEmployee(TEditorTable &t, int row, int subdivId)
 {
-    QString address = t.cell(row, NameCol::Address).trimmed();
+    TEmployee employee = TableRowMapping::rowToEmployee(t, row);
+    employee.fam = employee.fam.trimmed();
+    employee.nam = employee.nam.trimmed();
+    employee.ot = employee.ot.trimmed();
+    employee.birthDate = employee.birthDate.trimmed();
+    employee.address = employee.address.trimmed().replace(QLatin1Char('"'), QLatin1Char('\''));
     RowValues values;
-    values.text("num", t.cell(row, NameCol::Snils))
-        .text("fam", t.cell(row, NameCol::Surname).trimmed())
-        .text("nam", t.cell(row, NameCol::FirstName).trimmed())
-        .text("ot", t.cell(row, NameCol::Patronymic).trimmed())
-        .text("pensionDate", t.cell(row, NameCol::PensionDate))
-        .text("address", address.replace(QLatin1Char('"'), QLatin1Char('\'')))
-        .text("birthDate", t.cell(row, NameCol::BirthDate).trimmed())
-        .integer("fired", t.isFired(row) ? 1 : 0);
+    // The document check result is the named-list import's to write.
+    DbColumns::employee().addAllBut(values, employee, {"docCheckResult"});
+    values.integer("fired", employee.fired);
     TDBData &data = t.data(row);
     if (data.id == -1) {
         values.integer("subdiv_id", subdivId);
@@ -248,21 +224,12 @@ void TSubdivisionWriter::writeEmployee(TEditorTable &t, int row, int subdivId)
 
 void TSubdivisionWriter::writePeriod(TEditorTable &t, int row, int emplId)
 {
+    TWorkPeriod period = TableRowMapping::rowToPeriod(t, row);
+    period.dopTariff = storedTariff(period.dopTariff, m_dopTariffCode);
+    period.utClass = storedUtClass(period.utClass);
     RowValues values;
-    values.integer("empl_id", emplId)
-        .text("begDate", t.cell(row, NameCol::PeriodBeg))
-        .text("endDate", t.cell(row, NameCol::PeriodEnd))
-        .text("post", t.cell(row, NameCol::Post))
-        .text("post_staff", t.cell(row, NameCol::PostStaff))
-        .text("list1_2", t.cell(row, NameCol::List12))
-        .text("dopTariff", storedTariff(t.cell(row, NameCol::DopTariff), m_dopTariffCode))
-        .text("utClass", storedUtClass(t.cell(row, NameCol::UtClass)))
-        .text("stagCalcBasis", t.cell(row, NameCol::Stag))
-        .integerText("factMH", t.cell(row, NameCol::FactMH))
-        .integerText("factDM", t.cell(row, NameCol::FactDM));
-    numberOrNull(values, "rate", t.cell(row, NameCol::Rate));
-    numberOrNull(values, "hours", t.cell(row, NameCol::Hours));
-    values.text("comment", t.cell(row, NameCol::Comment)).text("terr_cond", t.cell(row, NameCol::TerrCond));
+    values.integer("empl_id", emplId);
+    DbColumns::workPeriod().addAll(values, period);
     TDBData &data = t.data(row);
     if (data.period_id == -1)
         m_transaction.setId(data.period_id, values.insert(m_connection, "WorkPeriod"));

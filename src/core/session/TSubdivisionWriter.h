@@ -21,10 +21,6 @@ class TSubdivisionWriter
 public:
     TSubdivisionWriter(SqliteConnection &connection, StoreTransaction &transaction, QString dopTariffCode);
 
-    // The key of another subdivision of the list with this number and section (an empty section
-    // also matches a missing one); -1 when there is none.
-    static int findDuplicate(SqliteConnection &connection, int listId, int subdivId, const QString &num, const QString &section);
-
     // Inserts (subdivId -1, which then receives the new key) or updates the subdivision row and
     // makes its stored activity types those given.
     void writeSubdivision(int listId, int &subdivId, const TEditFields &fields, const QStringList &activities);

@@ -45,7 +45,7 @@ std::vector<TXMLTest::SubdivisionRow> TXMLTest::subdivisions(int listId)
 {
     std::vector<SubdivisionRow> rows;
     SqliteStatement &query = m_connection.cached(
-        QStringLiteral("select subdiv_id, name, num, sectionName from subdivision where list_id=? order by name"));
+        QStringLiteral("select subdiv_id, name, num, sectionName from subdivision where list_id=? order by name collate RUSSIAN"));
     query.bindAll(listId);
     while (query.next())
         rows.push_back({query.integer(0), query.text(1), query.text(2), query.text(3)});
