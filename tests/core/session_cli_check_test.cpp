@@ -130,6 +130,7 @@ TEST_F(CliCheckTest, CheckedExportIsRefusedOnAnErrorAndWritesNothing)
         SCOPED_TRACE(c.what);
         TTheList list = generalDataOfTestList();
         list.num = QStringLiteral("000-000-%1").arg(++caseNumber, 6, 10, QLatin1Char('0')); // a list of its own
+        list.date = QStringLiteral("14.01.2022"); // the document schema asks for it
         list.name = c.orgName;
         list.subdiv.push_back(c.subdivision);
         const QString folder = m_home.path() + QString::fromUtf8(c.what);

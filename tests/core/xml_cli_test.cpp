@@ -1,13 +1,14 @@
 #include "TestHome.h"
 #include "cli_test_support.h"
 
-#include "app/Cp1251.h"
-
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
-TEST(XmlCliTest, ImportAsksThenStoresThenRefusesAndExportWritesTheStoredList)
+TEST(XmlCliTest, ImportAsksThenStoresThenRefusesAndExportRefusesAListWithoutItsType)
 {
     TestHome home;
     const QString file = QStringLiteral(TALVEN_TEST_DATA_DIR "/xml/import-defaults.xml");
@@ -26,21 +27,30 @@ TEST(XmlCliTest, ImportAsksThenStoresThenRefusesAndExportWritesTheStoredList)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("Ошибка в файле:\nВ файле, который Вы пытаетесь открыть"))) << run.err.toStdString();
 
-    // The file names no list type, so the whole-list check fails: the checked mark is refused and
-    // nothing is written; without the mark the list is written as stored.
+    run = runCli(home.path(), {QStringLiteral("show"), QStringLiteral("--list"), listId});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList employees;
+    for (const QJsonValue &subdivision : QJsonDocument::fromJson(run.out.toUtf8()).object().value(QStringLiteral("subdiv")).toArray()) {
+        for (const QJsonValue &employee : subdivision.toObject().value(QStringLiteral("empl")).toArray()) {
+            const QJsonObject e = employee.toObject();
+            employees << e.value(QStringLiteral("num")).toString() + QLatin1Char(' ') + e.value(QStringLiteral("fam")).toString()
+                             + QLatin1Char(' ') + e.value(QStringLiteral("nam")).toString();
+        }
+    }
+    EXPECT_TRUE(employees.contains(QStringLiteral("112-233-445 95 Орлова Ольга"))) << employees.join(QLatin1Char('|')).toStdString();
+
+    // The file names no list type: the whole-list check refuses the checked mark, and the
+    // document schema refuses the file even without it; nothing is written either way.
     QDir().mkpath(home.path() + QStringLiteral("out"));
     const QStringList exportArgs{QStringLiteral("export-xml"), QStringLiteral("--list"), listId, QStringLiteral("--dir"),
                                  home.path() + QStringLiteral("out")};
     run = runCli(home.path(), exportArgs + QStringList{QStringLiteral("--check-mark")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, QStringLiteral("Выберите тип перечня!\n"));
-    EXPECT_TRUE(QDir(home.path() + QStringLiteral("out")).isEmpty());
-
     run = runCli(home.path(), exportArgs);
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("PERECH-Y-2007-P-0-ORG-087-002-000001.XML\n"));
-    EXPECT_TRUE(Cp1251::decode(home.readFile(QStringLiteral("out/PERECH-Y-2007-P-0-ORG-087-002-000001.XML")))
-                    .contains(QStringLiteral("<Работник СтраховойНомер=\"112-233-445 95\" Фамилия=\"Орлова\" Имя=\"Ольга\"")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("атрибут «Тип»"))) << run.err.toStdString();
+    EXPECT_TRUE(QDir(home.path() + QStringLiteral("out")).isEmpty());
 }
 
 TEST(XmlCliTest, OtherFilesAndWrongCallsAreToldApart)
