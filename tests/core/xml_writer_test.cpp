@@ -201,7 +201,9 @@ TEST(XmlWriterTest, ProgressAdvancesOncePerPositionAndEmployee)
         void setMaximum(int) override {}
         void setPosition(int position) override { positions.push_back(position); }
     } progress;
-    PerechXmlComposer composer({}, BasisCodeLists::get().forcedFact, progress);
+    // The composer keeps a reference to the spelling table, so the table must outlive it.
+    const QHash<QString, QString> noSpelling;
+    PerechXmlComposer composer(noSpelling, BasisCodeLists::get().forcedFact, progress);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     composer.compose(XmlSampleLists::full(), false, buffer);
