@@ -5,6 +5,7 @@
 #include "app/DateFormat.h"
 #include "app/ProgramDir.h"
 #include "app/TEXEVersionData.h"
+#include "db/TListDBModule.h"
 
 #include <QCoreApplication>
 
@@ -82,6 +83,9 @@ int main(int argc, char *argv[])
     DateFormat::setDateFormat(0);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    TListDBModule::setAdviceHandler([&err](const QString &advice) {
+        err << "talven-cli: " << advice << " Восстановить их предложит оконная программа при запуске.\n";
+    });
     try {
         return runProgram(app.arguments().mid(1), out, err);
     } catch (const CliUsageError &e) {

@@ -14,7 +14,6 @@
 #include "app/TLogger.h"
 #include "db/DatabaseDamagedError.h"
 #include "db/TListDBModule.h"
-#include "db/ProfessionsTable.h"
 #include "reference/ReferenceDataLoader.h"
 
 #include <QMessageBox>
@@ -40,10 +39,26 @@ void openDatabaseModule()
                                      e.message() + QStringLiteral("\n\nВосстановить базу данных из резервной копии?"))
                    != QMessageBox::Yes)
             throw;
-        const QString kept = TListDBModule::restoreFromBackup(programDir());
+        const QString kept = TListDBModule::restoreCurrentFromBackup(programDir());
         TLogger::instance().AddEntry(QStringLiteral("База данных восстановлена из резервной копии, повреждённый файл сохранён как ") + kept);
-        TListDBModule::openCurrent(programDir());
     }
+}
+
+// The module found no list in the database but some in the backup (the file was emptied or lost):
+// the user decides whether the lists come back or the database stays as it is.
+void offerRestoreOfLostLists()
+{
+    TListDBModule &module = TListDBModule::current();
+    if (module.restoreAdvice().isEmpty())
+        return;
+    if (QMessageBox::question(nullptr, QApplication::applicationName(),
+                              module.restoreAdvice() + QStringLiteral("\n\nВосстановить базу данных из резервной копии?"))
+        != QMessageBox::Yes) {
+        module.keepDatabaseWithoutLists();
+        return;
+    }
+    const QString kept = TListDBModule::restoreCurrentFromBackup(programDir());
+    TLogger::instance().AddEntry(QStringLiteral("База данных восстановлена из резервной копии, прежний файл сохранён как ") + kept);
 }
 }
 
@@ -87,7 +102,7 @@ void TApplicationShell::runSequence()
     m_splash->setStatus(QStringLiteral("Идет загрузка: Установка соединения с БД"));
     log.AddEntry(QStringLiteral("Установка соединения с БД"));
     openDatabaseModule();
-    ProfessionsTable::fillWhenEmpty(TListDBModule::current().classifConnection(), ProfessionsTable::textTablePath());
+    offerRestoreOfLostLists();
 
     m_splash->setStatus(QStringLiteral("Идет загрузка: Создание форм"));
     log.AddEntry(QStringLiteral("Создание форм"));

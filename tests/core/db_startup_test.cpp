@@ -4,9 +4,18 @@
 #include "app/TEXEVersionData.h"
 #include "db/DatabaseDamagedError.h"
 #include "db/DbSchema.h"
+#include "db/ListDeletion.h"
 #include "db/ListStore.h"
 
+#include "app/ProgramDir.h"
+#include "db/ProfessionsTable.h"
+#include "db/SqliteError.h"
+
+#include <QDir>
 #include <QFile>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QStringList &logLines()
@@ -28,6 +37,26 @@ void storeSample(SqliteConnection &db)
     TTheList list = sampleList();
     NullProgress progress;
     ListStore(db).saveListToDB(list, QString(), progress);
+}
+
+// The sample list with a named list of a few hundred employees: some hundred pages of the file.
+int storeLargeList(SqliteConnection &db)
+{
+    TTheList list = sampleList();
+    list.num = QStringLiteral("071-001-000999");
+    TSubdivision &shop = list.subdiv.front();
+    const TEmployee employee = shop.empl.front();
+    shop.empl.assign(400, employee);
+    NullProgress progress;
+    ListStore(db).saveListToDB(list, QString(), progress);
+    return list.list_id;
+}
+
+// Free pages and all pages of a database file, read afresh.
+std::pair<int, int> freeAndAllPages(const QString &file)
+{
+    SqliteConnection db(file, SqliteConnection::Mode::ReadWrite);
+    return {db.scalarInt(QStringLiteral("PRAGMA freelist_count")), db.scalarInt(QStringLiteral("PRAGMA page_count"))};
 }
 }
 
@@ -54,7 +83,7 @@ TEST_F(DbTest, NewDatabaseGetsEveryTableAndIndexAndTheStartUpLinesInOrder)
     EXPECT_FALSE(lines.contains(QStringLiteral("- Вносятся изменения в БД")));
 }
 
-TEST_F(DbTest, SecondStartCompactsBacksUpAndChangesNothing)
+TEST_F(DbTest, SecondStartBacksUpAndChangesNothing)
 {
     storeSample(db());
     const QStringList schemaBefore = schemaOf(db());
@@ -62,11 +91,10 @@ TEST_F(DbTest, SecondStartCompactsBacksUpAndChangesNothing)
 
     EXPECT_EQ(schemaOf(db()), schemaBefore);
     const QStringList &lines = logLines();
-    const qsizetype compaction = lines.indexOf(QStringLiteral("БД свободна, производим сжатие и восстановление"));
-    ASSERT_GE(compaction, 0);
-    EXPECT_EQ(lines.at(compaction - 1), QStringLiteral("Резервное копирование завершено"));
-    EXPECT_EQ(lines.at(compaction + 1), QStringLiteral("Ремонт БД произведен!"));
-    EXPECT_TRUE(lines.at(compaction + 2).startsWith(QStringLiteral("ConnectionString (")));
+    // A file without free pages is not compacted.
+    const qsizetype backupDone = lines.indexOf(QStringLiteral("Резервное копирование завершено"));
+    ASSERT_GE(backupDone, 0);
+    EXPECT_TRUE(lines.at(backupDone + 1).startsWith(QStringLiteral("ConnectionString (")));
     EXPECT_TRUE(lines.filter(QStringLiteral("создание таблицы")).isEmpty());
     // A present column whose step has both a size and a clause is checked without naming it.
     EXPECT_TRUE(lines.contains(QStringLiteral("Изменения БД, проверить ")));
@@ -81,10 +109,62 @@ TEST_F(DbTest, SecondStartCompactsBacksUpAndChangesNothing)
 
 TEST_F(DbTest, AnotherRunningCopyPreventsCompaction)
 {
+    // Enough free pages that a start with the file to itself would compact it.
+    ListDeletion(db()).deleteList(storeLargeList(db()));
     TLogger::instance().clearForTesting();
     TListDBModule second(m_home.path(), TLogger::instance());
     EXPECT_FALSE(logLines().contains(QStringLiteral("БД свободна, производим сжатие и восстановление")));
     EXPECT_EQ(second.connection().scalarInt(QStringLiteral("select count(*) from List")), 0);
+    const auto [freePages, allPages] = freeAndAllPages(m_module->databaseFile());
+    EXPECT_GT(freePages * 4, allPages);
+}
+
+TEST(DbStartupTest, CompactsOnlyWhenFreePagesExceedAQuarterOfTheFile)
+{
+    struct Case
+    {
+        const char *name;
+        bool deleteLarge; // the large list goes: most of the file is free
+        bool deleteSmall; // only the small list goes: a few free pages
+        bool compacted;
+    };
+    const Case cases[] = {{"nothing deleted", false, false, false},
+                          {"a small list deleted", false, true, false},
+                          {"the large list deleted", true, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHome home;
+        {
+            TListDBModule module(home.path(), TLogger::instance());
+            const int large = storeLargeList(module.connection());
+            storeSample(module.connection());
+            const int small = module.connection().scalarInt(QStringLiteral("select max(list_id) from List"));
+            if (c.deleteLarge)
+                ListDeletion(module.connection()).deleteList(large);
+            if (c.deleteSmall)
+                ListDeletion(module.connection()).deleteList(small);
+        }
+        const QString file = TListDBModule::databaseFileIn(home.path());
+        const auto [freeBefore, pagesBefore] = freeAndAllPages(file);
+        TLogger::instance().clearForTesting();
+        { TListDBModule module(home.path(), TLogger::instance()); }
+
+        const QStringList &lines = logLines();
+        const qsizetype backupDone = lines.indexOf(QStringLiteral("Резервное копирование завершено"));
+        ASSERT_GE(backupDone, 0);
+        const QStringList compactionLines{QStringLiteral("БД свободна, производим сжатие и восстановление"),
+                                          QStringLiteral("Ремонт БД произведен!")};
+        const auto [freeAfter, pagesAfter] = freeAndAllPages(file);
+        if (c.compacted) {
+            EXPECT_EQ(lines.mid(backupDone + 1, 2), compactionLines);
+            EXPECT_TRUE(lines.at(backupDone + 3).startsWith(QStringLiteral("ConnectionString (")));
+            EXPECT_EQ(freeAfter, 0);
+            EXPECT_LE(pagesAfter, pagesBefore - freeBefore);
+        } else {
+            EXPECT_TRUE(lines.at(backupDone + 1).startsWith(QStringLiteral("ConnectionString (")));
+            EXPECT_GE(pagesAfter, pagesBefore);
+        }
+    }
 }
 
 TEST(DbStartupTest, OlderDatabaseGetsItsMissingColumnsAndVillageBasisRows)
@@ -190,4 +270,137 @@ TEST(DbStartupTest, DbPathNamingAFileOfAnotherKindIsAClearError)
         EXPECT_TRUE(e.message().contains(QStringLiteral("dbPath"))) << e.what();
     }
     EXPECT_FALSE(QFile::exists(TListDBModule::databaseFileIn(home.path())));
+}
+
+TEST(DbStartupTest, TheModuleFillsTheProfessionsClassifierOfAFreshFolder)
+{
+    const QString shipped = QDir(ProgramDir::shippedDataDir()).filePath(QStringLiteral("professions.tsv"));
+    const QByteArray own("# the folder's own table\n23200000-13786\tКочегар своей таблицы\n");
+    struct Case
+    {
+        const char *name;
+        QByteArray folderTable; // empty: the folder has no professions.tsv
+        int rows;
+        QString name13786;
+    };
+    const Case cases[] = {
+        {"folder without the table reads the shipped one", {}, int(ProfessionsTable::read(shipped).size()), QString()},
+        {"folder with its own table", own, 1, QStringLiteral("Кочегар своей таблицы")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHome home;
+        if (!c.folderTable.isEmpty())
+            home.writeFile(QStringLiteral("professions.tsv"), c.folderTable);
+        TListDBModule module(home.path(), TLogger::instance());
+        EXPECT_EQ(module.classifConnection().scalarInt(QStringLiteral("select count(*) from OKPDTR")), c.rows);
+        const QString name = module.okpdtrName(QStringLiteral("23200000-13786"));
+        if (c.name13786.isEmpty())
+            EXPECT_TRUE(name.startsWith(QStringLiteral("Машинисты (кочегары) котельной"))) << name.toStdString();
+        else
+            EXPECT_EQ(name, c.name13786);
+    }
+}
+
+TEST(DbStartupTest, EngineFailuresReachTheUserInRussianWithTheEngineTextAfter)
+{
+    TestHome home;
+    const QString junk = home.writeFile(QStringLiteral("junk.db"), QByteArray(4096, 'x'));
+    const QString file = home.path() + QStringLiteral("t.db");
+    { SqliteConnection(file).exec(QStringLiteral("create table t (x unique); insert into t values (1)")); }
+    struct Case
+    {
+        const char *name;
+        std::function<void()> fail;
+        const char *russian;
+        const char *engine;
+    };
+    const Case cases[] = {
+        {"folder missing", [&] { SqliteConnection(home.path() + QStringLiteral("no/such/folder/x.db")); },
+         "файл базы данных не открывается", "(unable to open database file)"},
+        {"not a database", [&] { SqliteConnection(junk).scalarInt(QStringLiteral("select 1 from sqlite_master")); },
+         "файл не является базой данных программы", "(file is not a database)"},
+        {"read only", [&] { SqliteConnection(file, SqliteConnection::Mode::ReadOnly).exec(QStringLiteral("insert into t values (2)")); },
+         "доступна только для чтения", "(attempt to write a readonly database)"},
+        {"disk full",
+         [&] {
+             SqliteConnection db(file);
+             db.exec(QStringLiteral("PRAGMA max_page_count=3; insert into t select randomblob(100000)"));
+         },
+         "на диске нет места", "(database or disk is full)"},
+        {"constraint", [&] { SqliteConnection(file).exec(QStringLiteral("insert into t values (1)")); },
+         "нарушает ограничение", "(UNIQUE constraint failed: t.x)"},
+        {"query", [&] { SqliteConnection(file).exec(QStringLiteral("select * from nosuchtable")); },
+         "ошибка в запросе", "(no such table: nosuchtable)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.fail();
+            ADD_FAILURE() << "no error";
+        } catch (const SqliteError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.russian))) << e.what();
+            EXPECT_TRUE(e.message().endsWith(QString::fromUtf8(c.engine))) << e.what();
+        }
+    }
+}
+
+namespace {
+// Runs body as the unprivileged user "nobody" when the tests run as root, who may write anywhere,
+// so that folder permissions take effect; returns what body returned.
+QString withoutRootPrivileges(const std::function<QString()> &body)
+{
+    if (::geteuid() != 0)
+        return body();
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const QByteArray result = body().toUtf8();
+        const ssize_t written = ::write(channel[1], result.constData(), size_t(result.size()));
+        ::_exit(written == result.size() ? 0 : 3);
+    }
+    ::close(channel[1]);
+    QByteArray result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QString::fromUtf8(result);
+}
+}
+
+TEST(DbStartupTest, UnwritableProgramFolderIsReportedAsSuchNotAsADamagedDatabase)
+{
+    TestHome home;
+    { storeSample(TListDBModule(home.path(), TLogger::instance()).connection()); }
+    const QString database = TListDBModule::databaseFileIn(home.path());
+    const QByteArray before = home.readFile(QStringLiteral("source.db"));
+    // The database file itself stays writable for the user; only the folder is not.
+    ASSERT_EQ(::chown(QFile::encodeName(database).constData(), 65534, 65534), ::geteuid() == 0 ? 0 : -1);
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
+                                           | QFile::ReadGroup | QFile::ExeGroup);
+
+    const QString message = withoutRootPrivileges([&] {
+        try {
+            TListDBModule module(home.path(), TLogger::instance());
+            return QStringLiteral("opened");
+        } catch (const DatabaseDamagedError &e) {
+            return QStringLiteral("damaged: ") + e.message();
+        } catch (const AppError &e) {
+            return e.message();
+        }
+    });
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Нет права записи в папку программы"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("(Permission denied)")) || message.contains(QStringLiteral("(Отказано в доступе)")))
+        << message.toStdString();
+    EXPECT_EQ(home.readFile(QStringLiteral("source.db")), before);
 }

@@ -24,7 +24,7 @@ SqliteConnection::SqliteConnection(const QString &fileName, Mode mode) : m_fileN
 {
     const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &m_db, openFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const AppError error = sqliteError(m_db, QStringLiteral("Не удалось открыть базу данных %1").arg(fileName));
+        const SqliteError error = sqliteError(m_db, QStringLiteral("Не удалось открыть базу данных %1").arg(fileName));
         sqlite3_close(m_db);
         throw error;
     }

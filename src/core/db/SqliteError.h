@@ -4,6 +4,24 @@
 
 struct sqlite3;
 
-// An AppError for the last failure on a connection: the program's context text and the engine's
-// own explanation.
-AppError sqliteError(sqlite3 *db, const QString &context);
+// A failure reported by the database engine. The text is the program's context, what the failure
+// means in Russian, and the engine's own (English) message in parentheses for support.
+class SqliteError : public AppError
+{
+public:
+    SqliteError(const QString &context, int code, const QString &engineMessage);
+
+    // SQLite's extended result code.
+    int code() const { return m_code; }
+    // The file is damaged or is no database at all (as opposed to a file that cannot be reached).
+    bool meansDamage() const;
+
+    // The Russian explanation of a result code (extended or primary).
+    static QString explanation(int code);
+
+private:
+    int m_code;
+};
+
+// The SqliteError for the last failure on a connection.
+SqliteError sqliteError(sqlite3 *db, const QString &context);

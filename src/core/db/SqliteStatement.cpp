@@ -101,7 +101,7 @@ bool SqliteStatement::next()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const AppError error = sqliteError(m_db, QStringLiteral("Ошибка выполнения запроса к базе данных"));
+    const SqliteError error = sqliteError(m_db, QStringLiteral("Ошибка выполнения запроса к базе данных"));
     sqlite3_reset(m_stmt);
     m_running = false;
     throw error;

@@ -1,18 +1,32 @@
 #include "TListDBModule.h"
 
+#include "DatabaseBackups.h"
 #include "DatabaseDamagedError.h"
 #include "DbUpgrade.h"
+#include "ProfessionsTable.h"
+#include "SqliteError.h"
 #include "SqliteFileCopy.h"
+#include "app/ProgramDir.h"
 #include "app/ProgramSettings.h"
 #include "app/TEXEVersionData.h"
 #include "app/TLogger.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 std::unique_ptr<TListDBModule> g_current;
+std::function<void(const QString &)> g_adviceHandler;
+
+// SQLite reuses free pages itself; rewriting the whole file pays only when much of it is free.
+bool needsCompaction(SqliteConnection &database)
+{
+    const int freePages = database.scalarInt(QStringLiteral("PRAGMA freelist_count"));
+    return freePages * 4 > database.scalarInt(QStringLiteral("PRAGMA page_count"));
+}
 
 QString connectionString(const QString &fileName)
 {
@@ -23,9 +37,11 @@ QString connectionString(const QString &fileName)
 TListDBModule::TListDBModule(const QString &folder, TLogger &log)
     : m_folder(folder), m_databaseFile(databaseFileIn(folder)), m_log(log)
 {
+    checkFolderWritable();
     takeOverOlderDatabase();
     m_log.AddEntry(QStringLiteral("Проверка необходимости резервного копирования базы данных"));
     checkIntegrity();
+    checkForLostLists();
     backUp();
     compact();
     connect();
@@ -33,6 +49,19 @@ TListDBModule::TListDBModule(const QString &folder, TLogger &log)
 }
 
 TListDBModule::~TListDBModule() = default;
+
+// SQLite keeps its journal and shared-memory files beside the database, so even reading needs a
+// writable folder; without one every later step would fail with a misleading engine message.
+void TListDBModule::checkFolderWritable()
+{
+    QTemporaryFile probe(m_folder + QStringLiteral(".talven-write-test-XXXXXX"));
+    if (probe.open())
+        return;
+    throw AppError(QStringLiteral("Нет права записи в папку программы %1. База данных хранит рядом с собой рабочие файлы, "
+                                  "поэтому без записи в эту папку программа работать не может: разрешите запись в неё "
+                                  "или выберите другую папку программы. (%2)")
+                       .arg(QDir::toNativeSeparators(m_folder), probe.errorString()));
+}
 
 void TListDBModule::takeOverOlderDatabase()
 {
@@ -56,7 +85,9 @@ void TListDBModule::checkIntegrity()
         auto statement = check.prepare(QStringLiteral("PRAGMA quick_check"));
         if (statement->next())
             result = statement->text(0);
-    } catch (const AppError &e) {
+    } catch (const SqliteError &e) {
+        if (!e.meansDamage())
+            throw;
         result = e.message();
     }
     if (result == QStringLiteral("ok"))
@@ -70,14 +101,28 @@ void TListDBModule::checkIntegrity()
     throw DatabaseDamagedError(message, backupAvailable);
 }
 
+void TListDBModule::checkForLostLists()
+{
+    const QString backup = backupFileIn(m_folder);
+    const int backupLists = DatabaseBackups::listsIn(backup);
+    if (backupLists == 0 || DatabaseBackups::listsIn(m_databaseFile) > 0)
+        return;
+    m_restoreAdvice = QStringLiteral("В базе данных %1 нет ни одного перечня, а резервная копия %2 хранит перечней: %3. "
+                                     "Резервная копия сохранена, перечни можно восстановить из неё.")
+                          .arg(QDir::toNativeSeparators(m_databaseFile), QDir::toNativeSeparators(backup))
+                          .arg(backupLists);
+    m_log.AddEntry(m_restoreAdvice);
+}
+
 void TListDBModule::backUp()
 {
     m_log.AddEntry(QStringLiteral("Резервное копирование базы данных предыдущей версии"));
     if (QFileInfo::exists(m_databaseFile)) {
         try {
-            copyDatabaseFile(m_databaseFile, backupFileIn(m_folder));
-        } catch (const AppError &) {
-            // A failed backup does not stop the program; the previous backup stays as it was.
+            DatabaseBackups(m_folder).take(m_databaseFile, QDateTime::currentDateTime());
+        } catch (const AppError &e) {
+            // The program works on without a fresh copy; the earlier copies stay as they were.
+            m_log.AddEntry(QStringLiteral("Резервная копия базы данных не сохранена: ") + e.message());
         }
     }
     ProgramSettings(m_folder + QStringLiteral("list.ini")).setDbVersion(programVersion());
@@ -88,10 +133,13 @@ void TListDBModule::compact()
 {
     m_lock = std::make_unique<DbFileLock>(m_folder + QStringLiteral("source.lock"));
     if (QFileInfo::exists(m_databaseFile) && m_lock->tryExclusive(10, 100)) {
-        m_log.AddEntry(QStringLiteral("БД свободна, производим сжатие и восстановление"));
         try {
-            SqliteConnection(m_databaseFile, SqliteConnection::Mode::ReadWrite).exec(QStringLiteral("VACUUM"));
-            m_log.AddEntry(QStringLiteral("Ремонт БД произведен!"));
+            SqliteConnection database(m_databaseFile, SqliteConnection::Mode::ReadWrite);
+            if (needsCompaction(database)) {
+                m_log.AddEntry(QStringLiteral("БД свободна, производим сжатие и восстановление"));
+                database.exec(QStringLiteral("VACUUM"));
+                m_log.AddEntry(QStringLiteral("Ремонт БД произведен!"));
+            }
         } catch (const AppError &) {
             // An uncompacted database works as well; compaction is only housekeeping.
         }
@@ -114,21 +162,48 @@ void TListDBModule::connectClassifier()
     m_log.AddEntry(QStringLiteral("ConnectionString (") + connectionString(classifFile) + QLatin1Char(')'));
     m_classif = std::make_unique<SqliteConnection>(classifFile);
     m_classif->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS OKPDTR (kod TEXT, name TEXT)"));
+    ProfessionsTable::fillWhenEmpty(*m_classif, professionsTablePath());
+}
+
+// The folder's own copy of the shipped table; a folder used without the programs' installation
+// of the data files reads the shipped one.
+QString TListDBModule::professionsTablePath() const
+{
+    const QString own = m_folder + QStringLiteral("professions.tsv");
+    return QFileInfo::exists(own) ? own : QDir(ProgramDir::shippedDataDir()).filePath(QStringLiteral("professions.tsv"));
+}
+
+void TListDBModule::keepDatabaseWithoutLists()
+{
+    DatabaseBackups backups(m_folder);
+    const QDateTime now = QDateTime::currentDateTime();
+    backups.setAsideLatest(now);
+    backups.take(m_databaseFile, now);
+    m_log.AddEntry(QStringLiteral("Резервная копия с перечнями перенесена в папку ") + backups.folder());
+    m_restoreAdvice.clear();
 }
 
 QString TListDBModule::okpdtrName(const QString &kod)
 {
-    SqliteStatement &query = m_classif->cached(QStringLiteral("SELECT OKPDTR.name FROM OKPDTR where kod=:kod"));
-    query.bind(":kod", kod);
-    const QString name = query.next() ? query.text(0) : QString();
-    query.reset();
-    return name;
+    return ProfessionsTable::names(*m_classif, kod).value(0);
 }
 
 void TListDBModule::openCurrent(const QString &folder)
 {
     g_current.reset();
     g_current = std::make_unique<TListDBModule>(folder, TLogger::instance());
+    if (g_adviceHandler && !g_current->restoreAdvice().isEmpty())
+        g_adviceHandler(g_current->restoreAdvice());
+}
+
+void TListDBModule::setAdviceHandler(std::function<void(const QString &)> handler)
+{
+    g_adviceHandler = std::move(handler);
+}
+
+QString TListDBModule::backupFileIn(const QString &folder)
+{
+    return DatabaseBackups(folder).latestFile();
 }
 
 TListDBModule &TListDBModule::current()
@@ -144,12 +219,20 @@ QString TListDBModule::restoreFromBackup(const QString &folder)
     const QString backup = backupFileIn(folder);
     if (!QFileInfo::exists(backup))
         throw AppError(QStringLiteral("Резервной копии базы данных %1 нет").arg(backup));
-    const QString damaged = folder + QStringLiteral("source.damaged-")
+    const QString replaced = folder + QStringLiteral("source.replaced-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) + QStringLiteral(".db");
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFileInfo::exists(database + suffix) && !QFile::rename(database + suffix, damaged + suffix))
-            throw AppError(QStringLiteral("Не удалось переименовать повреждённый файл %1").arg(database + suffix));
+        if (QFileInfo::exists(database + suffix) && !QFile::rename(database + suffix, replaced + suffix))
+            throw AppError(QStringLiteral("Не удалось переименовать файл %1").arg(database + suffix));
     }
     copyDatabaseFile(backup, database);
-    return damaged;
+    return replaced;
+}
+
+QString TListDBModule::restoreCurrentFromBackup(const QString &folder)
+{
+    g_current.reset();
+    const QString replaced = restoreFromBackup(folder);
+    openCurrent(folder);
+    return replaced;
 }

@@ -4,6 +4,7 @@
 #include "SqliteConnection.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TLogger;
@@ -13,14 +14,19 @@ class TLogger;
 // log lines in order:
 //  1. takes over an older database named by the dbPath setting when source.db does not exist yet;
 //  2. checks source.db (PRAGMA quick_check) and throws DatabaseDamagedError when it is damaged;
-//  3. copies it to backup.db with SQLite's online backup (a consistent copy) and writes the program
+//  3. notes when source.db holds no list (empty, missing or emptied) while backup.db holds some
+//     (restoreAdvice), so that the program can offer the restore;
+//  4. copies it with SQLite's online backup (a consistent copy) into the kept copies
+//     (DatabaseBackups; a failed copy is logged and the program goes on) and writes the program
 //     version as dbversion of section backup in list.ini;
-//  4. compacts it (VACUUM) unless another running copy of the program holds it (DbFileLock);
-//  5. connects (WAL journal, synchronous=FULL, no declared foreign keys) and upgrades the schema
+//  5. compacts it (VACUUM) when free pages make up more than a quarter of the file, unless another
+//     running copy of the program holds it (DbFileLock);
+//  6. connects (WAL journal, synchronous=FULL, no declared foreign keys) and upgrades the schema
 //     (DbUpgrade; a new database gets every table);
-//  6. connects the classifier database, creating its table OKPDTR (kod, name) when missing so that
-//     the reference data can fill it.
-// Any failure throws AppError, which the start-up turns into its init-failure path.
+//  7. connects the classifier database, creating its table OKPDTR (kod, name) when missing and
+//     filling it from the shipped professions table when empty.
+// Any failure throws AppError, which the start-up turns into its init-failure path; a program
+// folder without write permission is reported as such before anything is touched.
 //
 // The program has one module (current()); tests and tools may create others on any folder.
 class TListDBModule
@@ -36,29 +42,44 @@ public:
     // ClassifOKPDTRQuery: the ОКПДТР name of a code; empty when the code is unknown.
     QString okpdtrName(const QString &kod);
 
-    // The process-wide module, created at start-up step 7.
+    // Set when source.db holds no list while backup.db holds some: the text that tells the user
+    // (already logged). The window program asks whether to restore, talven-cli prints it.
+    const QString &restoreAdvice() const { return m_restoreAdvice; }
+    // The user goes on without the lists of backup.db: it is kept in the backup folder and the
+    // advice is not given again. Throws AppError.
+    void keepDatabaseWithoutLists();
+
+    // The process-wide module, created at start-up step 7. A program without a window passes
+    // where the restore advice goes (see restoreAdvice).
     static void openCurrent(const QString &folder);
     static TListDBModule &current();
+    static void setAdviceHandler(std::function<void(const QString &)> handler);
 
-    // Replaces a damaged source.db of the folder by backup.db. The damaged file (with its journal
-    // files) is kept beside it as source.damaged-<date-time>.db; nothing is deleted. Returns the
-    // name the damaged file got. Throws AppError.
+    // Replaces source.db of the folder by backup.db. The file replaced (with its journal files)
+    // is kept beside it as source.replaced-<date-time>.db; nothing is deleted. Returns the name
+    // it got. Throws AppError.
     static QString restoreFromBackup(const QString &folder);
+    // restoreFromBackup for the process-wide module: closes it, restores and opens it again.
+    static QString restoreCurrentFromBackup(const QString &folder);
 
     static QString databaseFileIn(const QString &folder) { return folder + QStringLiteral("source.db"); }
-    static QString backupFileIn(const QString &folder) { return folder + QStringLiteral("backup.db"); }
+    static QString backupFileIn(const QString &folder);
 
 private:
+    void checkFolderWritable();
     void takeOverOlderDatabase();
     void checkIntegrity();
+    void checkForLostLists();
     void backUp();
     void compact();
     void connect();
     void connectClassifier();
+    QString professionsTablePath() const;
 
     QString m_folder;
     QString m_databaseFile;
     TLogger &m_log;
+    QString m_restoreAdvice;
     std::unique_ptr<DbFileLock> m_lock;
     std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<SqliteConnection> m_classif;
