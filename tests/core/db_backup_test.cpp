@@ -1,3 +1,4 @@
+#include "cli_test_support.h"
 #include "db_test_support.h"
 
 #include "db/DatabaseBackups.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <functional>
 
 namespace {
@@ -58,23 +58,6 @@ const std::vector<LossCase> &lossCases()
     return cases;
 }
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString err;
-};
-
-// talven-cli, built beside this test program, on the test's program folder.
-CliRun cli(const TestHome &home, const QStringList &args)
-{
-    const QString program =
-        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath() + QStringLiteral("/talven-cli");
-    QProcess process;
-    process.start(program, QStringList{QStringLiteral("--home"), home.path()} + args);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
-}
-
 QDateTime at(const char *text)
 {
     return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd hh:mm"));
@@ -120,7 +103,7 @@ TEST(DbBackupTest, TalvenCliTellsOnStderrThatTheBackupHoldsTheLostLists)
     homeWithBackedUpList(home);
     home.writeFile(QStringLiteral("source.db"), {});
     for (int run = 0; run < 2; ++run) {
-        const CliRun lists = cli(home, {QStringLiteral("lists")});
+        const CliRun lists = runCli(home.path(), {QStringLiteral("lists")});
         EXPECT_EQ(lists.exitCode, 0) << lists.err.toStdString();
         EXPECT_TRUE(lists.err.contains(QStringLiteral("нет ни одного перечня"))) << lists.err.toStdString();
         EXPECT_TRUE(lists.err.contains(QStringLiteral("оконная программа"))) << lists.err.toStdString();
