@@ -48,8 +48,8 @@ void importFile(SqliteConnection &connection, const QString &file)
     PerechXmlImport import(connection, progress);
     if (!import.check(file).isEmpty())
         return;
+    // The confirmation question is built from the headers read, whatever their texts.
     import.getPerechInfo();
-    import.getReloadInfo();
     // Left without commit, the outer transaction undoes the store: each input meets an empty database.
     SqlTransaction undone(connection);
     import.loadList();
