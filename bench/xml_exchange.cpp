@@ -61,6 +61,7 @@ struct Exchange
     QTemporaryDir folder;
     std::unique_ptr<TListDBModule> module;
     NullProgress progress;
+    TReferenceData reference;
     int listId = -1;
     QString num, year;
     int period = 0;
@@ -72,7 +73,7 @@ struct Exchange
     {
         ProgramDir::set(folder.path());
         ProgramDir::installMissingDataFiles();
-        TReferenceData::setCurrent(ReferenceDataLoader::loadComplete());
+        reference = ReferenceDataLoader::loadComplete();
         module = std::make_unique<TListDBModule>(programDir(), TLogger::instance());
         TTheList list = validList();
         ListStore(db()).saveListToDB(list, QString(), progress);
@@ -82,7 +83,7 @@ struct Exchange
         period = list.period;
         outDir = programDir() + QStringLiteral("out");
         QDir().mkpath(outDir);
-        fileName = outDir + QLatin1Char('/') + TListSaver(progress).save(db(), outDir, listId, true);
+        fileName = outDir + QLatin1Char('/') + TListSaver(reference, progress).save(db(), outDir, listId, true);
         QFile file(fileName);
         file.open(QIODevice::ReadOnly);
         bytes = file.readAll();
@@ -102,7 +103,7 @@ void BM_Export(benchmark::State &state)
 {
     Exchange &x = exchange();
     for (auto _ : state)
-        benchmark::DoNotOptimize(TListSaver(x.progress).save(x.db(), x.outDir, x.listId, true));
+        benchmark::DoNotOptimize(TListSaver(x.reference, x.progress).save(x.db(), x.outDir, x.listId, true));
     state.counters["file_MB"] = static_cast<double>(x.bytes.size()) / (1024.0 * 1024.0);
 }
 

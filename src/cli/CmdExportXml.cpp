@@ -31,11 +31,8 @@ int runExportXml(CliContext &context)
     const bool checkMark = context.isSet(QStringLiteral("check-mark"));
     if (checkMark && !passesCheck(context, listId))
         return CliFailure;
-    // TListSaver still reads the process-wide reference data; they go there until it takes them
-    // as an argument like every other reader.
-    TReferenceData::setCurrent(context.reference());
     NullProgress progress;
-    const QString fileName = TListSaver(progress).save(context.database(), context.value(QStringLiteral("dir")), listId, checkMark);
+    const QString fileName = TListSaver(context.reference(), progress).save(context.database(), context.value(QStringLiteral("dir")), listId, checkMark);
     context.out << fileName << "\n";
     return CliOk;
 }

@@ -117,7 +117,7 @@ void TApplicationShell::runSequence()
 void TApplicationShell::createForms()
 {
     const StatusCallback status = [this](const QString &text) { m_splash->setStatus(text); };
-    m_mainForm = std::make_unique<TMainForm>(status);
+    m_mainForm = std::make_unique<TMainForm>(m_reference, status);
     loadEditorClassifiers(status);
     m_errorForm = std::make_unique<TErrorWithStackTraceForm>(m_mainForm.get());
     m_app.setErrorHandler([this](const QString &message, const QStringList &stack) { FormCallStack(message, stack); });
@@ -132,9 +132,7 @@ void TApplicationShell::createForms()
 // window is still up; a missing one is kept in editorFailure for the editor to report.
 void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
 {
-    TReferenceData reference = TReferenceData::current();
-    ReferenceDataLoader::loadEditor(reference, status);
-    TReferenceData::setCurrent(std::move(reference));
+    ReferenceDataLoader::loadEditor(m_reference, status);
 }
 
 // Without the main window's classifiers no list can be edited: the message is shown once the
@@ -142,9 +140,8 @@ void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
 // editor is shown as well, since the editor is not open yet, and the program goes on.
 void TApplicationShell::onFirstShow()
 {
-    const TReferenceData &reference = TReferenceData::current();
-    const bool fatal = !reference.mainFailure.isEmpty();
-    const QString failure = fatal ? reference.mainFailure : reference.editorFailure;
+    const bool fatal = !m_reference.mainFailure.isEmpty();
+    const QString failure = fatal ? m_reference.mainFailure : m_reference.editorFailure;
     if (failure.isEmpty())
         return;
     TMainForm *form = m_mainForm.get();

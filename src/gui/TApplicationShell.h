@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TReferenceData.h"
+
 #include "reference/ClassifierReader.h"
 
 #include <QString>
@@ -25,6 +27,8 @@ public:
     const QString &failureText() const { return m_failureText; }
 
     TMainForm *mainForm() const { return m_mainForm.get(); }
+    // The classifiers and rules read at the start, which every window of this run works with.
+    const TReferenceData &reference() const { return m_reference; }
     TErrorWithStackTraceForm *errorForm() const { return m_errorForm.get(); }
     TParamForm *paramForm() const { return m_paramForm.get(); }
 
@@ -40,6 +44,7 @@ private:
     TalvenApplication &m_app;
     QString m_homeOption;
     QString m_failureText;
+    TReferenceData m_reference;
     std::unique_ptr<TGateForm> m_splash;
     std::unique_ptr<TMainForm> m_mainForm;
     std::unique_ptr<TErrorWithStackTraceForm> m_errorForm;

@@ -10,16 +10,15 @@
 
 #include <QMenuBar>
 
-TMainForm::TMainForm(const StatusCallback &status, QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QWidget *parent)
+    : QMainWindow(parent), m_reference(reference)
 {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QStringLiteral("Перечень"));
     resize(900, 600);
     TLogger::instance();
     ProgramDir::emptyTempFolder();
-    TReferenceData reference;
-    ReferenceDataLoader::loadMain(reference, status);
-    TReferenceData::setCurrent(std::move(reference));
+    ReferenceDataLoader::loadMain(m_reference, status);
     createMenus();
 }
 

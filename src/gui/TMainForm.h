@@ -15,7 +15,9 @@ class TMainForm : public QMainWindow
 public:
     // Reads the rule file and the main window's classifiers into the shared reference data, showing
     // the progress through status; a missing or malformed file throws AppError.
-    explicit TMainForm(const StatusCallback &status = {}, QWidget *parent = nullptr);
+    // Reads the main window's classifiers and the rule file into reference, which the window keeps
+    // using for the whole run.
+    explicit TMainForm(TReferenceData &reference, const StatusCallback &status = {}, QWidget *parent = nullptr);
 
     // The windows the main window opens from its menu; they live as long as the program.
     void setDialogs(TParamForm *paramForm, TAboutBox *aboutBox);
@@ -38,6 +40,7 @@ private slots:
 private:
     void createMenus();
 
+    TReferenceData &m_reference;
     TParamForm *m_paramForm = nullptr;
     TAboutBox *m_aboutBox = nullptr;
     bool m_shown = false;

@@ -27,14 +27,13 @@ protected:
     {
         DbTest::SetUp();
         ProgramDir::installMissingDataFiles();
-        TReferenceData::setCurrent(ReferenceDataLoader::loadComplete());
+        m_reference = ReferenceDataLoader::loadComplete();
     }
-    void TearDown() override { TReferenceData::setCurrent({}); }
 
     QString writeList(const TTheList &list, const QString &folder = QStringLiteral("in"))
     {
         QDir().mkpath(m_home.path() + folder);
-        return m_home.path() + folder + QLatin1Char('/') + TListSaver(m_progress).saveList(m_home.path() + folder, list, true);
+        return m_home.path() + folder + QLatin1Char('/') + TListSaver(m_reference, m_progress).saveList(m_home.path() + folder, list, true);
     }
     // The minimal sample's file with one text replaced.
     QString writeChanged(const QString &from, const QString &to)
@@ -63,6 +62,7 @@ protected:
     }
 
     NullProgress m_progress;
+    TReferenceData m_reference;
 };
 
 TSubdivision subdivision(const char *num, const char *name, const char *section = "")
@@ -86,7 +86,7 @@ TEST_F(XmlImportTest, ExportImportExportGivesIdenticalBytes)
     EXPECT_EQ(listId, ListQueries(db()).findList(QStringLiteral("087-001-000123"), QStringLiteral("2023"), 9));
 
     QDir().mkpath(m_home.path() + QStringLiteral("out"));
-    const QString name = TListSaver(m_progress).save(db(), m_home.path() + QStringLiteral("out"), listId, true);
+    const QString name = TListSaver(m_reference, m_progress).save(db(), m_home.path() + QStringLiteral("out"), listId, true);
     EXPECT_EQ(readAll(m_home.path() + QStringLiteral("out/") + name), readAll(first));
 }
 

@@ -232,7 +232,8 @@ TEST(XmlWriterTest, SaveReplacesTheTargetAndLeavesNoTemporaryFile)
 {
     TestHome home;
     NullProgress progress;
-    TListSaver saver(progress);
+    const TReferenceData noSpelling;
+    TListSaver saver(noSpelling, progress);
     const TTheList list = XmlSampleLists::minimal();
     const QString target = home.writeFile(QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML"), "old");
     EXPECT_EQ(saver.saveList(home.path() + QStringLiteral("out"), list, false), QFileInfo(target).fileName());
@@ -244,7 +245,8 @@ TEST(XmlWriterTest, RefusesWhatWouldWriteElsewhereOrCannotBeWritten)
 {
     TestHome home;
     NullProgress progress;
-    TListSaver saver(progress);
+    const TReferenceData noSpelling;
+    TListSaver saver(noSpelling, progress);
     for (const char *num : {"../../../tmp/x", "087-001-00012", "087/001/000123", "", "087-001-000123\n"}) {
         TTheList list = XmlSampleLists::minimal();
         list.num = QString::fromUtf8(num);
@@ -274,7 +276,7 @@ TEST(XmlWriterTest, LinkAtTheTargetNameIsReplacedNotWrittenThrough)
     const QString target = home.path() + QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML");
     ASSERT_TRUE(QFile::link(outside, target));
 
-    TListSaver(progress).saveList(home.path() + QStringLiteral("out"), list, false);
+    TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), list, false);
     EXPECT_EQ(home.readFile(QStringLiteral("outside.txt")), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(target).isSymLink());
     EXPECT_EQ(home.readFile(QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML")), compose(list));
@@ -288,7 +290,7 @@ TEST(XmlWriterTest, ListOutsideTheSchemaIsNotWrittenAndTheSchemaSaysWhy)
     list.period = 7; // another tool's value; the format knows 3, 6, 9 and the whole year
     const QString old = home.writeFile(QStringLiteral("out/PERECH-Y-2009-P-7-ORG-087-001-000124.XML"), "old");
     try {
-        TListSaver(progress).saveList(home.path() + QStringLiteral("out"), list, false);
+        TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), list, false);
         ADD_FAILURE() << "wrote a file outside the schema";
     } catch (const AppError &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("не сохранен"))) << e.what();

@@ -73,7 +73,7 @@ void store(SqliteConnection &db, TTheList list)
 
 // Exports a list stored in a scratch folder and returns the file's name; the base database never
 // holds it, so importing the file adds it whole.
-QString perechFile(const QString &scratchFolder, const QString &outFolder)
+QString perechFile(const TReferenceData &reference, const QString &scratchFolder, const QString &outFolder)
 {
     QDir().mkpath(scratchFolder);
     QDir().mkpath(outFolder);
@@ -81,7 +81,7 @@ QString perechFile(const QString &scratchFolder, const QString &outFolder)
     TTheList list = validList(QStringLiteral("071-001-000002"));
     NullProgress progress;
     ListStore(scratch.connection()).saveListToDB(list, QString(), progress);
-    return outFolder + QLatin1Char('/') + TListSaver(progress).save(scratch.connection(), outFolder, list.list_id, false);
+    return outFolder + QLatin1Char('/') + TListSaver(reference, progress).save(scratch.connection(), outFolder, list.list_id, false);
 }
 
 // A copy of the base database alone in a fresh program folder.
@@ -195,7 +195,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(program);
     ProgramDir::set(program);
     ProgramDir::installMissingDataFiles();
-    TReferenceData::setCurrent(ReferenceDataLoader::loadComplete());
+    const TReferenceData reference = ReferenceDataLoader::loadComplete();
 
     int listId = -1;
     {
@@ -203,8 +203,8 @@ int main(int argc, char *argv[])
         store(base.connection(), validList(QStringLiteral("071-001-000001")));
         listId = base.connection().scalarInt(QStringLiteral("select list_id from List"));
     }
-    const QString file = perechFile(root.path() + QStringLiteral("/scratch/"), root.path() + QStringLiteral("/xml"));
-    const TDopTariffLgotGroup &tariffRules = TReferenceData::current().dopTariffRules;
+    const QString file = perechFile(reference, root.path() + QStringLiteral("/scratch/"), root.path() + QStringLiteral("/xml"));
+    const TDopTariffLgotGroup &tariffRules = reference.dopTariffRules;
 
     const Operation operations[] = {
         {"import of a Перечень file",

@@ -70,7 +70,7 @@ void ReferenceStartupTest::aFreshFolderStartsWithTheShippedReferenceData()
     QTemporaryDir home;
     TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), home.path());
     QVERIFY2(shell.start(), qPrintable(shell.failureText()));
-    const TReferenceData &data = TReferenceData::current();
+    const TReferenceData &data = shell.reference();
     QVERIFY(data.mainFailure.isEmpty());
     QVERIFY(data.editorFailure.isEmpty());
     QVERIFY(data.listTypes.contains(QStringLiteral("ИСХОДНЫЙ")));

@@ -10,7 +10,7 @@ struct TTheList;
 // lists built from it, the list's reporting period and year, and the editor's switches.
 struct TCheckContext
 {
-    explicit TCheckContext(const TReferenceData &reference = TReferenceData::current());
+    explicit TCheckContext(const TReferenceData &reference);
 
     const TReferenceData &ref;
     // The editor's bounds of the reporting period (boundPeriod) and the list's year.

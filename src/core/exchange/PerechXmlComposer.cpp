@@ -2,6 +2,7 @@
 
 #include "PerechFileName.h"
 
+#include "app/DateFormat.h"
 #include "app/IProgress.h"
 #include "app/TEXEVersionData.h"
 
@@ -24,11 +25,6 @@ bool isShortYearDate(const QString &text)
         if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
             return false;
     return true;
-}
-
-QString zeroWhenEmpty(const QString &text)
-{
-    return text.isEmpty() ? QStringLiteral("0") : text;
 }
 }
 
@@ -246,8 +242,8 @@ void PerechXmlComposer::writeWorkedTime(const TWorkPeriod &period)
         || m_hoursBases.contains(period.basis[0]);
     m_out->openStartTag(u"ФактическиОтработано");
     m_out->closeStartTag();
-    m_out->simpleElement(inHours ? u"Часов" : u"Месяцев", zeroWhenEmpty(period.factMH));
-    m_out->simpleElement(inHours ? u"Минут" : u"Дней", zeroWhenEmpty(period.factDM));
+    m_out->simpleElement(inHours ? u"Часов" : u"Месяцев", DateFormat::zeroWhenEmpty(period.factMH));
+    m_out->simpleElement(inHours ? u"Минут" : u"Дней", DateFormat::zeroWhenEmpty(period.factDM));
     m_out->endTag(u"ФактическиОтработано");
 }
 

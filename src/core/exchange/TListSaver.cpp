@@ -73,7 +73,8 @@ void writeFile(const QString &folder, const QString &fileName, const std::functi
 }
 }
 
-TListSaver::TListSaver(IProgress &progress) : m_progress(progress)
+TListSaver::TListSaver(const TReferenceData &reference, IProgress &progress)
+    : m_reference(reference), m_progress(progress)
 {
 }
 
@@ -94,7 +95,7 @@ QString TListSaver::saveList(const QString &folder, const TTheList &list, bool c
     m_progress.setText(QStringLiteral("Сохранение в файл ") + fileName + QStringLiteral("..."));
     m_progress.setMaximum(list.getPosCount() + list.getEmplCount());
     m_progress.setPosition(0);
-    PerechXmlComposer composer(TReferenceData::current().list12Spelling, BasisCodeLists::get().forcedFact, m_progress);
+    PerechXmlComposer composer(m_reference.list12Spelling, BasisCodeLists::get().forcedFact, m_progress);
     writeFile(folder, fileName, [&](QIODevice &file) { return composer.compose(list, checkMark, file); });
     return fileName;
 }

@@ -4,6 +4,7 @@
 
 class IProgress;
 class SqliteConnection;
+struct TReferenceData;
 struct TTheList;
 
 // Saves a stored list as a Перечень file (windows-1251) in a chosen folder. The file is written to
@@ -14,7 +15,8 @@ struct TTheList;
 class TListSaver
 {
 public:
-    explicit TListSaver(IProgress &progress);
+    // reference gives the spelling of the list codes.
+    TListSaver(const TReferenceData &reference, IProgress &progress);
 
     // Loads the whole list listId from the database and writes it (see saveList).
     QString save(SqliteConnection &db, const QString &folder, int listId, bool checkMark);
@@ -23,5 +25,6 @@ public:
     QString saveList(const QString &folder, const TTheList &list, bool checkMark);
 
 private:
+    const TReferenceData &m_reference;
     IProgress &m_progress;
 };

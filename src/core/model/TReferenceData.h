@@ -28,6 +28,9 @@ struct TReferenceData
     QStringList list2only;    // entries of list12 that begin with "2"
     // Lower-cased list-position code -> the classifier's spelling.
     QHash<QString, QString> list12Spelling;
+    // КлассификаторПрофессий says of itself that it is incomplete (the shipped subset, not the
+    // authority's edition): a code of the list-code form missing from it is then only a warning.
+    bool list12Incomplete = false;
 
     // The first missing classifier of each reader ("Схема данных не соответствует формату: ...");
     // empty when every classifier was found.
@@ -38,8 +41,4 @@ struct TReferenceData
     TSameLgotGroup sameLgotRules;
     TDopTariffLgotGroup dopTariffRules;
     QStringList partRateWarnings; // "<ЛьготноеОснование>;<Код>;<ОснованиеВыслуги>"
-
-    // The data of this run; empty until the start-up (or a test) installs them.
-    static const TReferenceData &current();
-    static void setCurrent(TReferenceData data);
 };

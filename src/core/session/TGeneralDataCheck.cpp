@@ -1,7 +1,6 @@
 #include "TGeneralDataCheck.h"
 
 #include "app/DateFormat.h"
-#include "model/TReferenceData.h"
 
 namespace {
 
@@ -31,11 +30,6 @@ const QString &formatHint()
 
 TGeneralDataCheck::TGeneralDataCheck(QStringList listTypes, QStringList orgTypes)
     : m_listTypes(std::move(listTypes)), m_orgTypes(std::move(orgTypes))
-{
-}
-
-TGeneralDataCheck::TGeneralDataCheck()
-    : TGeneralDataCheck(TReferenceData::current().listTypes, TReferenceData::current().orgTypes)
 {
 }
 

@@ -25,8 +25,6 @@ class TGeneralDataCheck
 public:
     // The classifier items the list type and the organisation type must be chosen from.
     TGeneralDataCheck(QStringList listTypes, QStringList orgTypes);
-    // With the classifiers of this run.
-    TGeneralDataCheck();
 
     TFieldCheckResult checkFields(const TGeneralData &data) const;
 

@@ -44,7 +44,7 @@ public:
     };
 
     TSubdivisionSession(SqliteConnection &connection, TBuffer &clipBoard,
-                        const TReferenceData &reference = TReferenceData::current());
+                        const TReferenceData &reference);
     ~TSubdivisionSession();
     TSubdivisionSession(const TSubdivisionSession &) = delete;
     TSubdivisionSession &operator=(const TSubdivisionSession &) = delete;

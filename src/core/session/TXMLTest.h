@@ -30,7 +30,7 @@ struct TXmlTestResult
 class TXMLTest
 {
 public:
-    TXMLTest(SqliteConnection &connection, const TReferenceData &reference = TReferenceData::current());
+    TXMLTest(SqliteConnection &connection, const TReferenceData &reference);
 
     TXmlTestResult run(int listId, IProgress &progress,
                        TSubdivisionSession::Switches switches = TSubdivisionSession::Switches::fromSettings());

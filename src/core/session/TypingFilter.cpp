@@ -3,7 +3,6 @@
 #include "model/BasisCodeLists.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
-#include "model/TReferenceData.h"
 
 #include <algorithm>
 
@@ -132,11 +131,6 @@ std::optional<QChar> filterKey(const TEditorTable &table, int row, int column, c
     if (table.isPositions())
         return positionKey(column, table, row, editText, key);
     return nameListKey(column, table, row, editText, key, partRateWarnings);
-}
-
-std::optional<QChar> filterKey(const TEditorTable &table, int row, int column, const QString &editText, QChar key)
-{
-    return filterKey(table, row, column, editText, key, TReferenceData::current().partRateWarnings);
 }
 
 std::optional<std::pair<int, int>> nextCell(const TEditorTable &table, int row, int column)

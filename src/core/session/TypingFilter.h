@@ -20,9 +20,6 @@ inline constexpr QChar Enter = QChar(13);
 // nothing when the cell refuses the key. editText is the cell editor's text before the key.
 std::optional<QChar> filterKey(const TEditorTable &table, int row, int column, const QString &editText,
                                QChar key, const QStringList &partRateWarnings);
-// With the incomplete-rate rules of this run.
-std::optional<QChar> filterKey(const TEditorTable &table, int row, int column, const QString &editText,
-                               QChar key);
 
 // Digits, Backspace and Enter.
 std::optional<QChar> wholeNumberKey(QChar key);
