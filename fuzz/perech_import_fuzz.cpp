@@ -11,8 +11,6 @@
 #include "db/TListDBModule.h"
 #include "exchange/PerechXmlImport.h"
 #include "exchange/XmlFileKind.h"
-#include "model/TReferenceData.h"
-#include "reference/ReferenceDataLoader.h"
 
 #include <QTemporaryDir>
 
@@ -27,7 +25,6 @@ public:
     {
         ProgramDir::set(m_folder.path() + QLatin1Char('/'));
         ProgramDir::installMissingDataFiles();
-        TReferenceData::setCurrent(ReferenceDataLoader::loadComplete());
         m_module = std::make_unique<TListDBModule>(programDir(), TLogger::instance());
         // Every store is undone again, so waiting for the disk at each one would only slow the run.
         m_module->connection().exec(QStringLiteral("PRAGMA synchronous=OFF"));
