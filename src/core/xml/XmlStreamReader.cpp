@@ -91,6 +91,11 @@ bool XmlStreamReader::step(int (*move)(xmlTextReaderPtr))
     }
     if (m_catcher.first() || moved < 0)
         return fail(caughtProblem());
+    if (moved == 1 && xmlTextReaderDepth(m_reader) == 0) {
+        const int type = xmlTextReaderNodeType(m_reader);
+        m_rootClosed = m_rootClosed || type == XML_READER_TYPE_END_ELEMENT
+                       || (type == XML_READER_TYPE_ELEMENT && xmlTextReaderIsEmptyElement(m_reader) == 1);
+    }
     if (moved == 1 && xmlTextReaderNodeType(m_reader) == XML_READER_TYPE_DOCUMENT_TYPE)
         return fail(XmlProblem{kDoctype, xmlTextReaderGetParserLineNumber(m_reader), 0, XmlProblem::Kind::Doctype});
     if (moved == 0 && m_validation && xmlTextReaderIsValid(m_reader) != 1)
@@ -184,8 +189,14 @@ XmlProblem XmlStreamReader::caughtProblem()
         return XmlProblem{kDoctype + QStringLiteral(" (libxml2: %1)").arg(problem.reason), problem.line, problem.column,
                           XmlProblem::Kind::Doctype};
     const int code = m_catcher.firstCode();
-    if ((code == XML_ERR_DOCUMENT_END || code == XML_ERR_EXTRA_CONTENT) && doc && !xmlDocGetRootElement(doc))
-        problem.reason = QStringLiteral("Файл не является документом XML: в нём нет корневого элемента.");
+    // libxml2 calls anything left unread "extra content at the end", also when there was no root
+    // element at all or the root was never closed.
+    if (code == XML_ERR_DOCUMENT_END || code == XML_ERR_EXTRA_CONTENT) {
+        if (!doc || !xmlDocGetRootElement(doc))
+            problem.reason = QStringLiteral("Файл не является документом XML: в нём нет корневого элемента.");
+        else if (!m_rootClosed)
+            problem.reason = QStringLiteral("Документ XML оборван или нарушены правила его записи: корневой элемент не закрыт.");
+    }
     if (problem.kind == XmlProblem::Kind::Invalid)
         placeSchemaError(problem);
     return problem;

@@ -73,4 +73,5 @@ private:
     xmlTextReaderPtr m_reader = nullptr;
     xmlDoc *m_document = nullptr;
     std::optional<XmlProblem> m_problem;
+    bool m_rootClosed = false; // the end of the root element has been read
 };
