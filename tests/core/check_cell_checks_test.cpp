@@ -77,6 +77,56 @@ TEST_F(CellChecks, ListCodeOutcomesReplaceOneAnotherOnOneItem)
     }
 }
 
+// Rule 13 with the shipped (incomplete) professions classifier and with a complete one: only a
+// code missing from an incomplete classifier that has the list-code form turns the classifier
+// error into a warning. The cases run on one row, so each outcome replaces the one before.
+TEST_F(CellChecks, ListCodeMissingFromAnIncompleteClassifierIsAWarning)
+{
+    struct Case
+    {
+        const char *what, *basis, *code, *complete, *incomplete;
+    };
+    const Case cases[] = {
+        {"code in the classifier", "27-2", "2010100а", "", ""},
+        {"right form, not in the classifier", "27-2", "2140000а-18455",
+         "Позиции шт. расписания, строка 1: Значение \"2140000а-18455\" отсутствует в классификаторе (столбец "
+         "\"Позиция по спискам 1,2\")",
+         "Позиции шт. расписания, строка 1: [Предупреждение] Значение \"2140000а-18455\" отсутствует в поставляемом "
+         "классификаторе; проверьте код по Спискам № 1 и № 2 или обновите справочники (столбец \"Позиция по спискам "
+         "1,2\")"},
+        {"wrong form (a Latin letter)", "27-2", "2140000a-18455",
+         "Позиции шт. расписания, строка 1: Значение \"2140000a-18455\" отсутствует в классификаторе (столбец "
+         "\"Позиция по спискам 1,2\")",
+         "Позиции шт. расписания, строка 1: Значение \"2140000a-18455\" отсутствует в классификаторе (столбец "
+         "\"Позиция по спискам 1,2\")"},
+        {"empty code with 27-1", "27-1", "",
+         "Позиции шт. расписания, строка 1: Не указан код профессии (столбец \"Позиция по спискам 1,2\")",
+         "Позиции шт. расписания, строка 1: Не указан код профессии (столбец \"Позиция по спискам 1,2\")"},
+    };
+    const int row = addRow(positions, {});
+    for (const bool incomplete : {false, true}) {
+        reference.list12Incomplete = incomplete;
+        for (const Case &c : cases) {
+            positions.setCell(row, PosCol::Basis1, QString::fromUtf8(c.basis));
+            positions.setCell(row, PosCol::List12, QString::fromUtf8(c.code));
+            checks.testList12(positions, row, ctx.list12, PosCol::List12, PosCol::Basis1);
+            const QString expected = QString::fromUtf8(incomplete ? c.incomplete : c.complete);
+            EXPECT_EQ(texts(), expected.isEmpty() ? QStringList() : QStringList{expected})
+                << (incomplete ? "incomplete: " : "complete: ") << c.what;
+        }
+    }
+}
+
+TEST_F(CellChecks, ListCodeFormIsTheSchemaForm)
+{
+    for (const char *code : {"1010100а", "10104000", "2290000а-12680", "22600000-1754а", "2140000а-18455",
+                             "1080А010", "23200000-19905"})
+        EXPECT_TRUE(TCellChecks::hasListCodeForm(QString::fromUtf8(code))) << code;
+    for (const char *code : {"", "2140000a-18455", "3140000а", "214000", "2140000а-", "2140000а-1845",
+                             "2140000а-184555", " 2140000а", "2140000а 18455", "2140000а-18455 "})
+        EXPECT_FALSE(TCellChecks::hasListCodeForm(QString::fromUtf8(code))) << code;
+}
+
 TEST_F(CellChecks, UtClassWarningAndErrorReplaceEachOther)
 {
     const int row = addRow(positions, {{PosCol::DopTariff, QStringLiteral("ДТ")}});

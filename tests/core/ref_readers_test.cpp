@@ -87,6 +87,35 @@ TEST(ClassifierReaderTest, ProfessionsSkipTheFirstValue)
     EXPECT_FALSE(data.list12Spelling.contains(u("позиция списка")));
 }
 
+// The shipped professions classifier marks itself incomplete with an xs:appinfo of a known source
+// in its annotation; the authority's edition (like the fixture) has no such marker.
+TEST(ClassifierReaderTest, IncompletenessMarkerOfTheProfessionsClassifier)
+{
+    const auto incomplete = [](const QString &annotatedType, const QString &source) {
+        QString text = QString::fromUtf8(fixture("classifiers.xsd"));
+        const QString open = u("<xs:simpleType name=\"%1\">").arg(annotatedType);
+        EXPECT_TRUE(text.contains(open));
+        text.replace(open, open + u("<xs:annotation><xs:documentation>Коды</xs:documentation>"
+                                    "<xs:appinfo source=\"%1\">Подмножество</xs:appinfo></xs:annotation>")
+                                      .arg(source));
+        TReferenceData data;
+        ClassifierReader::readEditor(SchemaClassifiers::parse(text.toUtf8(), u("test.xsd")), data, {});
+        EXPECT_EQ(data.list12, (QStringList{u("1010100а"), u("2010100А"), u("X-1")})) << "the entries stay the same";
+        return data.list12Incomplete;
+    };
+    const QString professions = SchemaClassifiers::professionsType();
+    EXPECT_EQ(SchemaClassifiers::incompleteMarker(), u("urn:talven:classifier:incomplete"));
+    EXPECT_TRUE(incomplete(professions, SchemaClassifiers::incompleteMarker()));
+    EXPECT_FALSE(incomplete(professions, u("urn:other"))) << "another appinfo is no marker";
+    EXPECT_FALSE(incomplete(u("КлассификаторОснованийЛьготы"), SchemaClassifiers::incompleteMarker()))
+        << "the marker of another classifier";
+
+    TReferenceData data;
+    data.list12Incomplete = true;
+    ClassifierReader::readEditor(SchemaClassifiers::load(fixturePath("classifiers.xsd")), data, {});
+    EXPECT_FALSE(data.list12Incomplete) << "a schema without the marker is complete";
+}
+
 TEST(ClassifierReaderTest, MissingClassifierStopsItsReader)
 {
     struct Case { const char *typeName; bool main; const char *failure; };

@@ -4,8 +4,13 @@
 #include "app/ProgramDir.h"
 #include "db/SqliteConnection.h"
 #include "db/ProfessionsTable.h"
+#include "app/IProgress.h"
+#include "check/TCellChecks.h"
+#include "exchange/TListSaver.h"
 #include "reference/ReferenceDataLoader.h"
+#include "xml_sample_lists.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -29,6 +34,24 @@ QStringList missingFrom(const QStringList &classifier, const QStringList &codes)
 QStringList words(const char *spaceSeparated)
 {
     return u(spaceSeparated).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Whether the Перечень file of a list whose position and work period carry this list code is
+// written: the export checks the file against the program folder's (here the shipped) schema.
+bool exportedWithListCode(const TReferenceData &reference, const QString &folder, const QString &code)
+{
+    TTheList list = XmlSampleLists::minimal();
+    list.subdiv[0].pos[0].basis[0] = QStringLiteral("27-2");
+    list.subdiv[0].pos[0].list12 = code;
+    list.subdiv[1].empl[0].workPeriod[0].basis[0] = QStringLiteral("27-2");
+    list.subdiv[1].empl[0].workPeriod[0].list12 = code;
+    QDir().mkpath(folder);
+    NullProgress progress;
+    try {
+        return !TListSaver(reference, progress).saveList(folder, list, false).isEmpty();
+    } catch (const AppError &) {
+        return false;
+    }
 }
 
 class ShippedDataTest : public ::testing::Test
@@ -105,6 +128,40 @@ TEST_F(ShippedDataTest, OldCodesGiveWayToTheirSuccessors)
     EXPECT_TRUE(data.dopTariffRules.NeedsAT({u("27-2"), {}, {}}, y2024));
     EXPECT_FALSE(data.dopTariffRules.NeedsAT({u("27-ПД"), {}, {}}, y2024));
     EXPECT_EQ(data.dopTariffRules.getValue(), u("ДТ"));
+}
+
+TEST_F(ShippedDataTest, OldCodesBeginWithTheLawOf2002AndTheUnknownNorthCodeIsNeverCurrent)
+{
+    EXPECT_EQ(data.sameLgotRules.getActual(u("28-ПД"), 2002), u("28-ПД"));
+    EXPECT_EQ(data.sameLgotRules.getActual(u("27-ПД"), 2001), QString()) << "no 28-... code before 2002";
+    for (const int year : {2002, 2008, 2009, 2024})
+        EXPECT_EQ(data.sameLgotRules.getActual(u("28-СЕВ"), year), QString()) << year;
+    EXPECT_TRUE(data.basisCodes.contains(u("28-СЕВ"))) << "kept so that older lists still load";
+}
+
+TEST_F(ShippedDataTest, ActivityKindsOfEarlyPensionEmployers)
+{
+    EXPECT_EQ(missingFrom(data.activityTypes, words("09 43 71.12 84.2 85.1 85.4 86.9 87")), QStringList());
+    QStringList kinds = data.activityTypes;
+    EXPECT_EQ(kinds.removeDuplicates(), 0);
+}
+
+// The shipped professions classifier is a subset and says so; its document schema, against which
+// the export checks the file it writes, takes any code of the list-code form, which is the form the
+// check accepts with a warning.
+TEST_F(ShippedDataTest, ProfessionsClassifierIsMarkedIncompleteAndTheSchemaTakesTheListCodeForm)
+{
+    EXPECT_TRUE(data.list12Incomplete);
+    for (const QString &code : data.list12)
+        EXPECT_TRUE(TCellChecks::hasListCodeForm(code)) << code.toStdString();
+    const QString folder = home.path() + u("/export");
+    for (const char *code : {"1010100а", "2140000а-18455", "1080А010", "22600000-1754в", "2140000a-18455", "214",
+                             "2140000а-18455-1", "3140000а", "2140000а-1845"}) {
+        const QString text = u(code);
+        EXPECT_EQ(exportedWithListCode(data, folder, text), TCellChecks::hasListCodeForm(text)) << code;
+    }
+    EXPECT_TRUE(exportedWithListCode(data, folder, u("2140000а-18455")));
+    EXPECT_FALSE(exportedWithListCode(data, folder, u("2140000a-18455")));
 }
 
 TEST_F(ShippedDataTest, ProfessionsTableMatchesTheSchemaAndFillsTheClassifierDatabase)

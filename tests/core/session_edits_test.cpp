@@ -3,6 +3,7 @@
 #include "db/SqliteConnection.h"
 #include "session/TBuffer.h"
 #include "session/TSubdivisionSession.h"
+#include "session/TypingFilter.h"
 
 namespace {
 
@@ -281,4 +282,39 @@ TEST_F(SessionEditsTest, ChosenBasisIsCheckedForTheYearEvenWithCheckingOff)
                                               "льготы 27-СТАР в 2021 году должно быть использовано 27-НОВ (Неверно "
                                               "заполнено поле \"Код основания льготы 2\")")))
         << texts.join(QLatin1Char('\n')).toStdString();
+}
+
+// The list-code cell offers the classifier's codes and takes a typed code beyond them; with the
+// shipped (incomplete) classifier a code of the right form is then a warning, not an error.
+TEST_F(SessionEditsTest, TypedListCodeBeyondAnIncompleteClassifierIsKeptWithAWarning)
+{
+    reference.list12Incomplete = true;
+    const int pos = positions().rowCount() - 1;
+    session->chooseFromCombo(positions(), pos, PosCol::Basis1, QStringLiteral("27-2"));
+    EXPECT_EQ(session->comboChoices(positions(), pos, PosCol::List12), reference.list2only);
+    for (const QChar key : QStringLiteral("2140000а-18455"))
+        EXPECT_TRUE(TypingFilter::filterKey(positions(), pos, PosCol::List12, QString(), key, reference.partRateWarnings) == key);
+
+    session->finishCellEdit(positions(), pos, PosCol::List12, QStringLiteral("2140000а-18455"));
+    EXPECT_EQ(positions().cell(pos, PosCol::List12), QStringLiteral("2140000а-18455"));
+    QStringList texts;
+    for (auto id : session->messages().ids())
+        texts << session->messages().message(id)->text;
+    const QString warning = QStringLiteral("Позиции шт. расписания, строка 1: [Предупреждение] Значение "
+                                           "\"2140000а-18455\" отсутствует в поставляемом классификаторе; проверьте "
+                                           "код по Спискам № 1 и № 2 или обновите справочники (столбец \"Позиция по "
+                                           "спискам 1,2\")");
+    EXPECT_TRUE(texts.contains(warning)) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("\" отсутствует в классификаторе")));
+
+    // A typed code of a wrong form is kept as well and stays an error.
+    session->finishCellEdit(positions(), pos, PosCol::List12, QStringLiteral("2140000a-18455"));
+    EXPECT_EQ(positions().cell(pos, PosCol::List12), QStringLiteral("2140000a-18455"));
+    texts.clear();
+    for (auto id : session->messages().ids())
+        texts << session->messages().message(id)->text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Позиции шт. расписания, строка 1: Значение \"2140000a-18455\" "
+                                              "отсутствует в классификаторе (столбец \"Позиция по спискам 1,2\")")))
+        << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("поставляемом")));
 }

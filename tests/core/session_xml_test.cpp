@@ -76,6 +76,38 @@ TEST_F(XmlTestTest, WarningsAloneAreNoErrors)
     EXPECT_FALSE(result.hasErrors());
 }
 
+// A real list code beyond the shipped classifier: with the classifier marked incomplete the
+// whole-list check reports a warning and no error, so the export goes on; with the complete
+// classifier the same code is an error.
+TEST_F(XmlTestTest, ListCodeBeyondAnIncompleteClassifierIsAWarningOnly)
+{
+    const QString code = QStringLiteral("2140000а-18455");
+    TSubdivision subdivision = cleanSubdivision();
+    subdivision.pos[0].list12 = code;
+    subdivision.empl[0].workPeriod[0].list12 = code;
+    list.subdiv.push_back(subdivision);
+    reference.list12Incomplete = true;
+    const TXmlTestResult result = run();
+    const QString warning = QStringLiteral(": [Предупреждение] Значение \"2140000а-18455\" отсутствует в поставляемом "
+                                           "классификаторе; проверьте код по Спискам № 1 и № 2 или обновите "
+                                           "справочники (столбец \"Позиция по спискам 1,2\")");
+    EXPECT_EQ(result.lines, (QStringList{QStringLiteral("Подразделение № 1 \"Сварочный цех\", Участок \"\":"),
+                                         QStringLiteral("- Позиции шт. расписания, строка 1") + warning,
+                                         QStringLiteral("- Поименный список, строка 1") + warning}));
+    EXPECT_FALSE(result.hasErrors());
+
+    reference.list12Incomplete = false;
+    NullProgress progress;
+    const TXmlTestResult complete = TXMLTest(db(), reference).run(list.list_id, progress,
+                                                                  TSubdivisionSession::Switches{true, false});
+    const QString error = QStringLiteral(": Значение \"2140000а-18455\" отсутствует в классификаторе (столбец "
+                                         "\"Позиция по спискам 1,2\")");
+    EXPECT_EQ(complete.lines, (QStringList{QStringLiteral("Подразделение № 1 \"Сварочный цех\", Участок \"\":"),
+                                           QStringLiteral("- Позиции шт. расписания, строка 1") + error,
+                                           QStringLiteral("- Поименный список, строка 1") + error}));
+    EXPECT_TRUE(complete.hasErrors());
+}
+
 TEST_F(XmlTestTest, GeneralDataProblemStopsBeforeTheSubdivisions)
 {
     list.subdiv.push_back(faultySubdivision());

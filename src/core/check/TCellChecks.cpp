@@ -7,6 +7,7 @@
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
 
+#include <QRegularExpression>
 #include <QStringBuilder>
 #include <algorithm>
 
@@ -157,7 +158,12 @@ void TCellChecks::testList12(const TEditorTable &table, int row, const TCodeList
     else if ((list1 || list2) && code.isEmpty())
         problem = QStringLiteral(": Не указан код профессии");
     else if (!code.isEmpty() && !TTest::findInList(choices, code))
-        problem = QStringLiteral(": Значение \"") + code + QStringLiteral("\" отсутствует в классификаторе");
+        // The shipped classifier is a subset: a code of the right form may be a real one.
+        problem = m_ctx.ref.list12Incomplete && hasListCodeForm(code)
+                      ? QStringLiteral(": [Предупреждение] Значение \"") + code
+                            + QStringLiteral("\" отсутствует в поставляемом классификаторе; проверьте код по Спискам "
+                                             "№ 1 и № 2 или обновите справочники")
+                      : QStringLiteral(": Значение \"") + code + QStringLiteral("\" отсутствует в классификаторе");
     else if (!code.isEmpty() && list1 && code.startsWith(QLatin1Char('2')))
         problem = QStringLiteral(": [Предупреждение] Для 27-1 код профессии должен начинаться с \"1\"");
     else if (!code.isEmpty() && list2 && code.startsWith(QLatin1Char('1')))
@@ -165,6 +171,13 @@ void TCellChecks::testList12(const TEditorTable &table, int row, const TCodeList
     m_test.setRowError(problem.isEmpty(), base, codeColumn, row, table, [&] {
         return TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + problem;
     });
+}
+
+bool TCellChecks::hasListCodeForm(const QString &code)
+{
+    static const QRegularExpression form(
+        QStringLiteral("\\A[12][0-9А-ЯЁа-яё]{7}(?:-[0-9]{4}[0-9А-ЯЁа-яё])?\\z"));
+    return form.match(code).hasMatch();
 }
 
 void TCellChecks::testBasisForActual(const TEditorTable &table, int row, const QString &basis,

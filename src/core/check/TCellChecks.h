@@ -30,7 +30,13 @@ public:
     // A UT class goes with an additional tariff and only with it.
     void testClassUT(const TEditorTable &table, int row, int tariffColumn, int utColumn);
     // The list code against the bases 27-1 / 27-2 and the classifier: at most one of five texts.
+    // While the loaded classifier is marked incomplete, a code missing from it that has the
+    // list-code form gets a warning in place of the classifier error.
     void testList12(const TEditorTable &table, int row, const TCodeList &choices, int codeColumn, int firstBasis);
+    // The form of a list-position code that the shipped document schema accepts beyond the
+    // classifier's entries (ТипКодПозицииСписка of data/perech-vemt.xsd): the list's digit 1 or 2,
+    // seven digits or Cyrillic letters, optionally "-" with four digits and a digit or letter.
+    static bool hasListCodeForm(const QString &code);
     // The basis must be current in the list's year (number: "1", "2" or "3").
     void testBasisForActual(const TEditorTable &table, int row, const QString &basis, const QString &number,
                             int column);

@@ -91,4 +91,5 @@ void ClassifierReader::readEditor(const SchemaClassifiers &schema, TReferenceDat
                                   const StatusCallback &status)
 {
     data.editorFailure = readRows(editorRows, schema, data, status);
+    data.list12Incomplete = schema.isMarkedIncomplete(SchemaClassifiers::professionsType());
 }
