@@ -365,7 +365,11 @@ TEST_F(XmlImportTest, BadInputsGetATrueRussianMessageAndChangeNothing)
     };
     for (const Case &c : cases) {
         PerechXmlImport loader(db(), m_progress);
+        // libxml2's own notices (the schema validator's "Unimplemented block" for the bomb's entity
+        // references) must not bypass the message and land on the terminal.
+        testing::internal::CaptureStderr();
         const QStringList lines = loader.check(m_home.writeFile(QStringLiteral("bad.xml"), c.content));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.reason;
         ASSERT_EQ(lines.size(), 3) << c.reason;
         EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
         EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.reason))) << lines[1].toStdString();

@@ -24,6 +24,8 @@ XmlProblem unreadable(const QString &reason)
 
 const QString kDoctype = QStringLiteral("Файл содержит объявление типа документа (DOCTYPE), которое в этом формате не "
                                         "допускается: через него в файл подставляются сущности и внешние данные.");
+const QString kUnhandled = QStringLiteral("Файл не удалось проверить: в нём есть то, что библиотека разбора XML не умеет "
+                                          "обрабатывать.");
 }
 
 XmlStreamReader::XmlStreamReader(const XmlSchema *schema)
@@ -89,7 +91,7 @@ bool XmlStreamReader::step(int (*move)(xmlTextReaderPtr))
         const XmlErrorCatcher::Listening listening(m_catcher);
         moved = move(m_reader);
     }
-    if (m_catcher.first() || moved < 0)
+    if (m_catcher.first() || !m_catcher.unhandled().isEmpty() || moved < 0)
         return fail(caughtProblem());
     if (moved == 1 && xmlTextReaderDepth(m_reader) == 0) {
         const int type = xmlTextReaderNodeType(m_reader);
@@ -141,7 +143,7 @@ XmlElement XmlStreamReader::expand(XmlElement::Names names)
         const XmlErrorCatcher::Listening listening(m_catcher);
         node = xmlTextReaderExpand(m_reader);
     }
-    if (m_catcher.first() || !node) {
+    if (m_catcher.first() || !m_catcher.unhandled().isEmpty() || !node) {
         fail(caughtProblem());
         return {};
     }
@@ -182,12 +184,19 @@ bool XmlStreamReader::fail(XmlProblem problem)
 
 XmlProblem XmlStreamReader::caughtProblem()
 {
+    // A notice that libxml2 met what it does not handle (and so may have let pass unchecked) counts
+    // as a problem only when no error came: an error tells more.
+    const QString &unhandled = m_catcher.unhandled();
     XmlProblem problem = m_catcher.first().value_or(
-        XmlProblem{QStringLiteral("Файл не удалось прочитать как документ XML."), 0, 0, XmlProblem::Kind::Malformed});
+        unhandled.isEmpty()
+            ? XmlProblem{QStringLiteral("Файл не удалось прочитать как документ XML."), 0, 0, XmlProblem::Kind::Malformed}
+            : XmlProblem{kUnhandled + QStringLiteral(" (libxml2: %1)").arg(unhandled), 0, 0, XmlProblem::Kind::Malformed});
     const xmlDoc *doc = document();
-    if (doc && doc->intSubset)
-        return XmlProblem{kDoctype + QStringLiteral(" (libxml2: %1)").arg(problem.reason), problem.line, problem.column,
+    if (doc && doc->intSubset) {
+        const QString original = m_catcher.first() ? m_catcher.firstOriginal() : unhandled;
+        return XmlProblem{kDoctype + QStringLiteral(" (libxml2: %1)").arg(original), problem.line, problem.column,
                           XmlProblem::Kind::Doctype};
+    }
     const int code = m_catcher.firstCode();
     // libxml2 calls anything left unread "extra content at the end", also when there was no root
     // element at all or the root was never closed.
