@@ -22,22 +22,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdio>
+#include <map>
+#include <memory>
 
 namespace {
 // The generated list with classifier values where the generator has free texts, so that its file
 // passes the schema check like a real one.
-TTheList validList()
+TTheList validList(int employeesPerSubdivision = ListGenerator().employeesPerSubdivision)
 {
-    TTheList list = ListGenerator().generate();
+    ListGenerator generator;
+    generator.employeesPerSubdivision = employeesPerSubdivision;
+    TTheList list = generator.generate();
     list.listType = QStringLiteral("ИСХОДНЫЙ");
     list.orgType = QStringLiteral("ЧАСТНОЕ");
     for (TSubdivision &sub : list.subdiv) {
@@ -69,13 +71,13 @@ struct Exchange
     QString fileName;
     QByteArray bytes;
 
-    Exchange()
+    explicit Exchange(int employeesPerSubdivision)
     {
         ProgramDir::set(folder.path());
         ProgramDir::installMissingDataFiles();
         reference = ReferenceDataLoader::loadComplete();
         module = std::make_unique<TListDBModule>(programDir(), TLogger::instance());
-        TTheList list = validList();
+        TTheList list = validList(employeesPerSubdivision);
         ListStore(db()).saveListToDB(list, QString(), progress);
         listId = list.list_id;
         num = list.num;
@@ -93,10 +95,16 @@ struct Exchange
     void forgetList() { ListDeletion(db()).deleteList(ListQueries(db()).findList(num, year, period)); }
 };
 
-Exchange &exchange()
+// The generated list of 20,000 employees (a 34 MB file), or, for the memory figures, of
+// employeesPerSubdivision × 200.
+Exchange &exchange(int employeesPerSubdivision = ListGenerator().employeesPerSubdivision)
 {
-    static Exchange instance;
-    return instance;
+    static std::map<int, std::unique_ptr<Exchange>> instances;
+    std::unique_ptr<Exchange> &instance = instances[employeesPerSubdivision];
+    if (!instance)
+        instance = std::make_unique<Exchange>(employeesPerSubdivision);
+    ProgramDir::set(instance->folder.path());
+    return *instance;
 }
 
 void BM_Export(benchmark::State &state)
@@ -142,45 +150,59 @@ void BM_Import(benchmark::State &state)
     }
 }
 
-// The child's part: opens the program folder's database and, unless only the idle floor is asked
-// for, imports the file.
+// The child's part: opens the program folder's database, forgets the peak memory of the start-up
+// housekeeping, imports the file unless only the idle floor is asked for, and prints its peak
+// resident memory in kilobytes.
 const char kChildOption[] = "--import-child";
+
+long peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
 
 int runImportChild(const char *folder, const char *fileName)
 {
     ProgramDir::set(QString::fromLocal8Bit(folder));
     TListDBModule module(programDir(), TLogger::instance());
-    if (std::strlen(fileName) == 0)
-        return 0;
-    NullProgress progress;
-    PerechXmlImport loader(module.connection(), progress);
-    if (!loader.check(QString::fromLocal8Bit(fileName)).isEmpty())
-        return 1;
-    return loader.loadList() > 0 ? 0 : 1;
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        return 2;
+    clearRefs.close();
+    if (std::strlen(fileName) > 0) {
+        NullProgress progress;
+        PerechXmlImport loader(module.connection(), progress);
+        if (!loader.check(QString::fromLocal8Bit(fileName)).isEmpty() || loader.loadList() <= 0)
+            return 1;
+    }
+    std::printf("%ld\n", peakKilobytes());
+    return 0;
 }
 
 // The peak resident memory of a child run in megabytes; negative when the child failed.
 double childPeakMegabytes(const QString &folder, const QString &fileName)
 {
-    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
-    const QByteArray folderArg = QFile::encodeName(folder);
-    const QByteArray fileArg = QFile::encodeName(fileName);
-    char *argv[] = {const_cast<char *>(self.constData()), const_cast<char *>(kChildOption),
-                    const_cast<char *>(folderArg.constData()), const_cast<char *>(fileArg.constData()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self.constData(), nullptr, nullptr, argv, environ) != 0)
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildOption), folder, fileName});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in kilobytes on Linux
+    bool ok = false;
+    const double kilobytes = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? kilobytes / 1024.0 : -1;
 }
 
-// Peak memory of a process that imports the file, beside one that only opens the database.
+// Peak memory of a process while it imports the file, beside one that only opens the database;
+// the difference is what the import needs. The argument is the number of employees per
+// subdivision of the generated list (200 subdivisions).
 void BM_ImportPeakMemory(benchmark::State &state)
 {
-    Exchange &x = exchange();
+    Exchange &x = exchange(static_cast<int>(state.range(0)));
     double peak = 0;
     double idle = 0;
     for (auto _ : state) {
@@ -226,7 +248,7 @@ BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportFloorLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportFloorWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100)->Arg(600);
 BENCHMARK(BM_ImportFloorParse)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportFloorStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
