@@ -1,0 +1,67 @@
+#include "StoredListsModel.h"
+
+StoredListsModel::StoredListsModel(SqliteConnection &connection, QObject *parent)
+    : QAbstractTableModel(parent), m_queries(connection)
+{
+}
+
+void StoredListsModel::reload(ListQueries::ListOrder order)
+{
+    beginResetModel();
+    m_rows = m_queries.lists(order);
+    endResetModel();
+}
+
+int StoredListsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int StoredListsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant StoredListsModel::data(const QModelIndex &index, int role) const
+{
+    const auto row = listAt(index.row());
+    if (!row || role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case RegNumColumn: return row->regNum;
+    case NameColumn: return row->name;
+    case YearColumn: return row->year;
+    case PeriodColumn: return row->periodName;
+    default: return {};
+    }
+}
+
+QVariant StoredListsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QStringList titles{QStringLiteral("Рег. номер"), QStringLiteral("Наименование"), QStringLiteral("Год"),
+                                    QStringLiteral("Период")};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= titles.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return titles[section];
+}
+
+std::optional<ListQueries::ListRow> StoredListsModel::listAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return std::nullopt;
+    return m_rows[std::size_t(row)];
+}
+
+int StoredListsModel::rowOfList(int listId) const
+{
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].listId == listId)
+            return int(row);
+    return -1;
+}
+
+const QString &StoredListsModel::noListChosenMessage()
+{
+    static const QString message = QStringLiteral("Выберите предприятие для просмотра и редактирования!");
+    return message;
+}
