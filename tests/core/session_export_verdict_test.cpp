@@ -83,3 +83,23 @@ TEST_F(StoredListVerdictTest, TheWholeListCheckOfTheStoredListDecides)
     EXPECT_TRUE(refused.protocol().contains(
         QStringLiteral("- Позиции шт. расписания, строка 1: Не указано наименование профессии")));
 }
+
+TEST_F(StoredListVerdictTest, TheShownGeneralDataAreCheckedInsteadOfTheStoredOnes)
+{
+    TReferenceData reference = sampleReference();
+    reference.listTypes = {QStringLiteral("ИСХОДНЫЙ")};
+    reference.orgTypes = {QStringLiteral("ЧАСТНОЕ")};
+    NullProgress progress;
+    TTheList stored = generalDataOfTestList();
+    stored.name.clear();
+    stored.subdiv.push_back(cleanSubdivision());
+    ListStore(db()).saveListToDB(stored, QString(), progress);
+    const TSubdivisionSession::Switches switches{true, false};
+    ASSERT_FALSE(ExportVerdict::ofStoredList(db(), reference, stored.list_id, progress, switches).allowed());
+
+    // The user typed the missing name on the window: the window's values are what is judged.
+    TTheList shown = generalDataOfTestList();
+    shown.list_id = stored.list_id;
+    EXPECT_TRUE(ExportVerdict::ofShownList(db(), reference, shown, progress, switches).allowed());
+
+}

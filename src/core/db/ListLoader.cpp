@@ -83,7 +83,13 @@ void ListLoader::loadOrgFromDB(int listId, int subdivId, TTheList &list, IProgre
     m_interner = TextInterner(); // the loaded list keeps what it shares; the index is not needed
 }
 
-void ListLoader::readListRow(int listId, TTheList &list)
+void ListLoader::loadListHeader(int listId, TTheList &list)
+{
+    list.list_id = readListRow(listId, list) ? listId : -1;
+    m_interner = TextInterner();
+}
+
+bool ListLoader::readListRow(int listId, TTheList &list)
 {
     const ModelColumns<TTheList> &columns = DbColumns::list();
     SqliteStatement &row = m_connection.cached(
@@ -92,7 +98,7 @@ void ListLoader::readListRow(int listId, TTheList &list)
             .arg(columns.selectList("l")));
     row.bind(1, listId);
     if (!row.next())
-        return;
+        return false;
     ColumnCursor c(row, m_interner);
     list.accPK = c.integer();
     list.year = c.text();
@@ -113,6 +119,7 @@ void ListLoader::readListRow(int listId, TTheList &list)
         if (officialIds[i] != -1)
             *officials[i] = loadOfficial(officialIds[i]);
     }
+    return true;
 }
 
 TOfficial ListLoader::loadOfficial(int offId)

@@ -40,11 +40,15 @@ public:
     // validation's light mode does) and each subdivision adds " <getName()> (Загрузка)" to it.
     void loadOrgFromDB(int listId, int subdivId, TTheList &list, IProgress &progress,
                        const QString &leadingText = QString());
+    // Only the list row with its activities and officials, as the main window's first tab shows
+    // them; list_id is -1 when the list is not stored.
+    void loadListHeader(int listId, TTheList &list);
     // The official of a key; an official with empty texts (and id -1) when the row does not exist.
     TOfficial loadOfficial(int offId);
 
 private:
-    void readListRow(int listId, TTheList &list);
+    // False when the list is not stored.
+    bool readListRow(int listId, TTheList &list);
     void readSubdivisions(int listId, int subdivId, TTheList &list, const QString &leadingText);
     void readPositions(int listId, int subdivId, TTheList &list);
     void readEmployees(int listId, int subdivId, TTheList &list);

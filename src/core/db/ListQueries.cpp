@@ -36,17 +36,52 @@ int ListQueries::findList(const QString &regNum, const QString &year, int period
     return row.firstInt(-1);
 }
 
-std::vector<ListQueries::SubdivRow> ListQueries::subdivisions(int listId)
+namespace {
+QString subdivisionOrderBy(ListQueries::SubdivOrder order)
 {
-    SqliteStatement &rows = m_connection.cached(QStringLiteral(
-        "SELECT s.subdiv_id, s.num, s.name, s.sectionName as ss, "
-        "(select count(*) from ListPos p where p.subdiv_id=s.subdiv_id) AS posCount, "
-        "(select count(*) from employee e where e.subdiv_id=s.subdiv_id) AS emplCount "
-        "FROM Subdivision AS s where s.list_id=:id order by s.name collate RUSSIAN, s.sectionName collate RUSSIAN, s.subdiv_id"));
+    switch (order) {
+    case ListQueries::SubdivOrder::ByNumber:
+        return QStringLiteral("Val(s.num), s.num collate RUSSIAN, ss collate RUSSIAN");
+    case ListQueries::SubdivOrder::ByName:
+        return QStringLiteral("s.name collate RUSSIAN, ss collate RUSSIAN");
+    case ListQueries::SubdivOrder::BySection:
+        return QStringLiteral("ss collate RUSSIAN");
+    case ListQueries::SubdivOrder::ByPositions:
+        return QStringLiteral("posCount");
+    case ListQueries::SubdivOrder::ByEmployees:
+        return QStringLiteral("emplCount");
+    }
+    return QString();
+}
+}
+
+QString ListQueries::subdivisionsStatement(SubdivOrder order)
+{
+    return QStringLiteral("SELECT s.subdiv_id, s.num, s.name, s.sectionName as ss, "
+                          "(select count(*) from ListPos p where p.subdiv_id=s.subdiv_id) AS posCount, "
+                          "(select count(*) from employee e where e.subdiv_id=s.subdiv_id) AS emplCount "
+                          "FROM Subdivision AS s where s.list_id=:id\norder by ")
+           + subdivisionOrderBy(order) + QStringLiteral(", s.subdiv_id");
+}
+
+std::vector<ListQueries::SubdivRow> ListQueries::subdivisions(int listId, SubdivOrder order)
+{
+    SqliteStatement &rows = m_connection.cached(subdivisionsStatement(order));
     rows.bind(":id", listId);
     std::vector<SubdivRow> result;
     while (rows.next())
         result.push_back({rows.integer(0), rows.text(1), rows.text(2), rows.text(3), rows.integer(4), rows.integer(5)});
+    return result;
+}
+
+std::vector<ListQueries::OrganisationListRow> ListQueries::organisationLists(const QString &regNum)
+{
+    SqliteStatement &rows = m_connection.cached(QStringLiteral(
+        "select list_id, lstYear, lstPeriod from List where regNum=? collate RUSSIAN order by lstYear, lstPeriod, list_id"));
+    rows.bindAll(regNum);
+    std::vector<OrganisationListRow> result;
+    while (rows.next())
+        result.push_back({rows.integer(0), rows.integer(1), rows.integer(2)});
     return result;
 }
 

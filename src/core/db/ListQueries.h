@@ -39,9 +39,23 @@ public:
         int posCount = 0;
         int emplCount = 0;
     };
-    // ADOSubdivQuery: the subdivisions of a list by name and section, with their position and
-    // employee counts.
-    std::vector<SubdivRow> subdivisions(int listId);
+    // The orders of the main window's subdivision table: by number (numbers held as text by their
+    // value, then as text), by name, by section, by the number of positions or of employees; ties
+    // fall back to the section name and then to the order of entry.
+    enum class SubdivOrder { ByNumber, ByName, BySection, ByPositions, ByEmployees };
+    // ADOSubdivQuery: the subdivisions of a list with their position and employee counts.
+    std::vector<SubdivRow> subdivisions(int listId, SubdivOrder order = SubdivOrder::ByName);
+    // Its statement, for the log.
+    static QString subdivisionsStatement(SubdivOrder order);
+
+    struct OrganisationListRow
+    {
+        int listId = -1;
+        int year = 0;
+        int period = 0;
+    };
+    // The stored lists of one registration number, by year and period.
+    std::vector<OrganisationListRow> organisationLists(const QString &regNum);
 
     int getPositionsCount(int listId);
     int getPositionsCount(int listId, int subdivId);

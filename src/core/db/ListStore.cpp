@@ -62,10 +62,7 @@ void ListStore::insertList(TTheList &list, StoreTransaction &transaction)
     ObjectStore objects(m_connection);
     RowValues values;
     DbColumns::list().addAll(values, list);
-    values.integer("accPK", list.accPK)
-        .integer("lstYear", RowValues::toInteger(list.year))
-        .integer("lstPeriod", list.period)
-        .integer("isProgrTotal", list.isProgrTotal ? 1 : 0);
+    ObjectStore::addListNumbers(values, list);
     objects.storeOfficials(list, values, transaction);
     transaction.setId(list.list_id, values.insert(m_connection, DbColumns::list().table()));
     insertActivities("Org_ActType", "list_id", list.list_id, list.actTypes);

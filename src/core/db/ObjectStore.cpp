@@ -1,5 +1,6 @@
 #include "ObjectStore.h"
 
+#include "ListQueries.h"
 #include "ModelColumns.h"
 #include "RowValues.h"
 #include "app/AppError.h"
@@ -56,6 +57,40 @@ void ObjectStore::saveListData(TTheList &list)
         list.list_id = values.insert(m_connection, "List");
     else
         updateStored(values, "List", "list_id", list.list_id);
+}
+
+QString ObjectStore::saveGeneralData(TTheList &list, const QDate &today)
+{
+    if (list.list_id == -1 && ListQueries(m_connection).findList(list.num, list.year, list.period) != -1)
+        return duplicateListMessage(list.num, list.year);
+    StoreTransaction transaction(m_connection);
+    list.date = DateFormat::dateToStr(today);
+    RowValues values;
+    DbColumns::list().add(values, list,
+                          {"crDate", "type", "regNum", "name", "orgType", "address", "nav1Beg", "nav1End", "nav2Beg",
+                           "nav2End", "ot1Beg", "ot1End", "ot2Beg", "ot2End"});
+    addListNumbers(values, list);
+    storeOfficials(list, values, transaction);
+    if (list.list_id == -1)
+        transaction.setId(list.list_id, values.insert(m_connection, DbColumns::list().table()));
+    else
+        updateStored(values, "List", "list_id", list.list_id);
+    saveOrgActivity(list);
+    transaction.commit();
+    return QString();
+}
+
+QString ObjectStore::duplicateListMessage(const QString &regNum, const QString &year)
+{
+    return QStringLiteral("В базе данных уже есть Перечень для организации %1 за %2 год!").arg(regNum, year);
+}
+
+void ObjectStore::addListNumbers(RowValues &row, const TTheList &list)
+{
+    row.integer("accPK", list.accPK)
+        .integer("lstYear", RowValues::toInteger(list.year))
+        .integer("lstPeriod", list.period)
+        .integer("isProgrTotal", list.isProgrTotal ? 1 : 0);
 }
 
 void ObjectStore::saveOrgData(TTheList &list)

@@ -2,6 +2,8 @@
 
 #include "model/TTheList.h"
 
+#include <QDate>
+
 class RowValues;
 class SqliteConnection;
 
@@ -17,6 +19,16 @@ public:
     // List row: crDate, type, accPK, lstYear, lstPeriod. Sets list_id of a new list.
     // Throws AppError when the year is no whole number.
     void saveListData(TTheList &list);
+    // The general data of the main window's first tab: the List row (date of drawing up = today,
+    // type, accPK, year, period, progressive flag, number, name, organisation type, address, the
+    // eight period dates), the activities and the officials present. A new list (id -1) whose
+    // number, year and period are those of a stored list is refused: the refusal text is returned
+    // and nothing is stored. Otherwise returns the empty text; a new list gets its key.
+    QString saveGeneralData(TTheList &list, const QDate &today);
+    static QString duplicateListMessage(const QString &regNum, const QString &year);
+    // The list row's whole numbers and flag: accPK, lstYear, lstPeriod, isProgrTotal. Throws
+    // AppError when the year is no whole number.
+    static void addListNumbers(RowValues &row, const TTheList &list);
     // List row of a stored list: checkStatus, regNum, name, orgType, discription, and the officials
     // present (each through saveOfficial) as director_id, boss_OK_id, boss_PK_id.
     void saveOrgData(TTheList &list);

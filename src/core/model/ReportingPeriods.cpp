@@ -77,4 +77,9 @@ QString getPeriodCaption(const QString &year, int code, bool progressive)
         text += QStringLiteral(" по ") + period->fEnd;
     return text;
 }
+
+int proposedYear(const QDate &today)
+{
+    return today.month() <= 3 ? today.year() - 1 : today.year();
+}
 }

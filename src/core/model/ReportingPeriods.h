@@ -20,6 +20,10 @@ int periodCodeOfIndex(int index);
 // result when the year is not a whole number; a date that the rule cannot build is 29.12.1899.
 std::optional<TPeriod> getReportingPeriod(const QString &year, int code, bool progressive);
 
+// The reporting year proposed for a new list: the previous year in January to March (the report
+// on the past year is still being made), the current year otherwise.
+int proposedYear(const QDate &today);
+
 // "Сведения за период с <begin> по <end>", with "_____" for a missing begin.
 QString getPeriodCaption(const QString &year, int code, bool progressive);
 }

@@ -15,6 +15,13 @@ ExportVerdict ExportVerdict::ofStoredList(SqliteConnection &connection, const TR
     return ExportVerdict(TXMLTest(connection, reference).run(listId, progress, switches));
 }
 
+ExportVerdict ExportVerdict::ofShownList(SqliteConnection &connection, const TReferenceData &reference,
+                                         const TTheList &org, IProgress &progress,
+                                         TSubdivisionSession::Switches switches)
+{
+    return ExportVerdict(TXMLTest(connection, reference).run(org, progress, switches));
+}
+
 ExportVerdict::ExportVerdict(TXmlTestResult result) : m_result(std::move(result))
 {
 }

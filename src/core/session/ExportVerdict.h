@@ -13,6 +13,11 @@ public:
     static ExportVerdict ofStoredList(SqliteConnection &connection, const TReferenceData &reference, int listId,
                                       IProgress &progress,
                                       TSubdivisionSession::Switches switches = TSubdivisionSession::Switches::fromSettings());
+    // The same for the list the main window shows: org's general data as shown, its subdivisions
+    // as stored.
+    static ExportVerdict ofShownList(SqliteConnection &connection, const TReferenceData &reference, const TTheList &org,
+                                     IProgress &progress,
+                                     TSubdivisionSession::Switches switches = TSubdivisionSession::Switches::fromSettings());
     explicit ExportVerdict(TXmlTestResult result);
 
     bool allowed() const;

@@ -101,10 +101,16 @@ QStringList TXMLTest::checkSubdivision(const TTheList &org, const SubdivisionRow
 
 TXmlTestResult TXMLTest::run(int listId, IProgress &progress, TSubdivisionSession::Switches switches)
 {
-    TXmlTestResult result;
     TTheList org;
     NullProgress quiet;
     ListLoader(m_connection).loadOrgFromDB(listId, -1, org, quiet);
+    return run(org, progress, switches);
+}
+
+TXmlTestResult TXMLTest::run(const TTheList &org, IProgress &progress, TSubdivisionSession::Switches switches)
+{
+    TXmlTestResult result;
+    const int listId = org.list_id;
     result.orgProblem = TGeneralDataCheck(m_reference.listTypes, m_reference.orgTypes)
                             .checkFields(TGeneralData::fromList(org));
     if (!result.orgChecked())
