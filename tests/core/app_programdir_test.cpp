@@ -47,7 +47,7 @@ TEST(ProgramDirTest, MissingDataFilesAreCopiedAndFilesAlreadyThereAreLeftAlone)
     QDirIterator it(shipped.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString relative = shipped.relativeFilePath(it.next());
-        if (relative != QStringLiteral("README.md"))
+        if (relative != QStringLiteral("README.md") && !relative.startsWith(QStringLiteral("manual/")))
             files << relative;
     }
     ASSERT_FALSE(files.isEmpty()) << "the program ships data files";

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -17,6 +18,11 @@ QString withSeparator(const QString &path)
 {
     QString p = QDir::cleanPath(QDir(path).absolutePath());
     return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
+}
+
+AppError copyFailure(const QString &source, const QString &target)
+{
+    return AppError(QStringLiteral("Не удалось скопировать файл данных %1 в %2").arg(source, target));
 }
 
 bool isWritableDir(const QString &dir)
@@ -67,15 +73,46 @@ void ProgramDir::installMissingDataFiles()
     while (it.hasNext()) {
         const QString source = it.next();
         const QString relative = from.relativeFilePath(source);
-        if (relative == QStringLiteral("README.md"))
+        if (relative == QStringLiteral("README.md") || relative.startsWith(QStringLiteral("manual/")))
             continue;
         const QString target = s_path + relative;
         if (QFileInfo::exists(target))
             continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
         if (!QFile::copy(source, target))
-            throw AppError(QStringLiteral("Не удалось скопировать файл данных %1 в %2").arg(source, target));
+            throw copyFailure(source, target);
     }
+    installManual();
+}
+
+QString ProgramDir::manualFile()
+{
+    return s_path + QStringLiteral(TALVEN_MANUAL_FILE_NAME);
+}
+
+QString ProgramDir::shippedManualFile()
+{
+    const QString built = QStringLiteral(TALVEN_BUILD_DATA_DIR "/" TALVEN_MANUAL_FILE_NAME);
+    if (QFileInfo::exists(built))
+        return built;
+    return QStringLiteral(TALVEN_INSTALL_DATA_DIR "/" TALVEN_MANUAL_FILE_NAME);
+}
+
+// A program without its manual still works, so a missing shipped manual is no error. The copy is
+// written beside the target and renamed, so that an open or half-copied manual never stands there.
+void ProgramDir::installManual()
+{
+    QFile shipped(shippedManualFile());
+    const QString target = manualFile();
+    if (QFileInfo(shipped.fileName()) == QFileInfo(target) || !shipped.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = shipped.readAll();
+    QFile present(target);
+    if (present.open(QIODevice::ReadOnly) && present.readAll() == content)
+        return;
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.commit())
+        throw copyFailure(shipped.fileName(), target);
 }
 
 void ProgramDir::emptyTempFolder()
