@@ -42,13 +42,26 @@ int ProfessionsTable::fillWhenEmpty(SqliteConnection &classif, const QString &pa
         return 0;
     const std::vector<Entry> entries = read(path);
     SqlTransaction transaction(classif);
-    SqliteStatement &insert = classif.cached(QStringLiteral("INSERT INTO OKPDTR (kod, name) VALUES (:kod, :name)"));
-    for (const Entry &entry : entries) {
-        insert.reset();
-        insert.bind(":kod", entry.first).bind(":name", entry.second).exec();
-    }
+    insert(classif, entries);
     transaction.commit();
     return int(entries.size());
+}
+
+void ProfessionsTable::replaceAll(SqliteConnection &classif, const std::vector<Entry> &entries)
+{
+    SqlTransaction transaction(classif);
+    classif.exec(QStringLiteral("DELETE FROM OKPDTR"));
+    insert(classif, entries);
+    transaction.commit();
+}
+
+void ProfessionsTable::insert(SqliteConnection &classif, const std::vector<Entry> &entries)
+{
+    SqliteStatement &statement = classif.cached(QStringLiteral("INSERT INTO OKPDTR (kod, name) VALUES (:kod, :name)"));
+    for (const Entry &entry : entries) {
+        statement.reset();
+        statement.bind(":kod", entry.first).bind(":name", entry.second).exec();
+    }
 }
 
 QStringList ProfessionsTable::names(SqliteConnection &classif, const QString &code)

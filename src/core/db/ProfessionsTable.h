@@ -22,6 +22,12 @@ public:
     // Fills OKPDTR from the text table, in one transaction, when it has no rows; returns the
     // number of rows added (0 when the table already had rows).
     static int fillWhenEmpty(SqliteConnection &classif, const QString &path);
+    // Makes OKPDTR hold exactly these entries, in one transaction (part of the caller's when it has
+    // one open): a new edition of the text table replaces the old one's rows.
+    static void replaceAll(SqliteConnection &classif, const std::vector<Entry> &entries);
     // The profession names of a list-position code, in the order stored.
     static QStringList names(SqliteConnection &classif, const QString &code);
+
+private:
+    static void insert(SqliteConnection &classif, const std::vector<Entry> &entries);
 };

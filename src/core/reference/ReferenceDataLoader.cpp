@@ -19,10 +19,16 @@ QString ReferenceDataLoader::schemaPath()
 
 void ReferenceDataLoader::loadMain(TReferenceData &data, const StatusCallback &status)
 {
-    RuleFileReader::load(ruleFilePath(), data);
+    loadMainFrom(ruleFilePath(), schemaPath(), data, status);
+}
+
+void ReferenceDataLoader::loadMainFrom(const QString &ruleFile, const QString &schemaFile, TReferenceData &data,
+                                       const StatusCallback &status)
+{
+    RuleFileReader::load(ruleFile, data);
     if (status)
         status(QStringLiteral("Идет загрузка: загрузка схемы"));
-    ClassifierReader::readMain(SchemaClassifiers::load(schemaPath()), data, status);
+    ClassifierReader::readMain(SchemaClassifiers::load(schemaFile), data, status);
 }
 
 void ReferenceDataLoader::loadEditor(TReferenceData &data, const StatusCallback &status)
@@ -32,9 +38,14 @@ void ReferenceDataLoader::loadEditor(TReferenceData &data, const StatusCallback 
 
 TReferenceData ReferenceDataLoader::loadComplete()
 {
+    return loadComplete(ruleFilePath(), schemaPath());
+}
+
+TReferenceData ReferenceDataLoader::loadComplete(const QString &ruleFile, const QString &schemaFile)
+{
     TReferenceData data;
-    loadMain(data, {});
-    loadEditor(data, {});
+    loadMainFrom(ruleFile, schemaFile, data, {});
+    ClassifierReader::readEditor(SchemaClassifiers::load(schemaFile), data, {});
     for (const QString &failure : {data.mainFailure, data.editorFailure}) {
         if (!failure.isEmpty())
             throw AppError(failure);

@@ -16,4 +16,11 @@ public:
     static void loadEditor(TReferenceData &data, const StatusCallback &status);
     // Both parts without status texts; throws AppError when a classifier is missing.
     static TReferenceData loadComplete();
+    // The same from the given files instead of the program folder's: how a new edition of one of
+    // them is read before it is taken.
+    static TReferenceData loadComplete(const QString &ruleFile, const QString &schemaFile);
+
+private:
+    static void loadMainFrom(const QString &ruleFile, const QString &schemaFile, TReferenceData &data,
+                             const StatusCallback &status);
 };

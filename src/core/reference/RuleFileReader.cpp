@@ -9,6 +9,11 @@ namespace {
 // this date, far beyond any reporting period.
 const char openTariffEnd[] = "01.01.2070";
 
+// The three sections, each read from the first element of its name directly under the root.
+const char sameLgotSection[] = "СоответствиеОснованийЛьгот";
+const char dopTariffSection[] = "НеобходимостьПроставленияДополнительногоТарифа";
+const char warningSection[] = "ПредупрежденияНеполнойСтавки";
+
 class SectionReader
 {
 public:
@@ -48,7 +53,7 @@ private:
 
 void readSameLgots(const SectionReader &reader, const XmlElement &root, TSameLgotGroup &rules)
 {
-    for (const XmlElement &groupElement : reader.section(root, "СоответствиеОснованийЛьгот").children("ОдноименныеЛьготы")) {
+    for (const XmlElement &groupElement : reader.section(root, sameLgotSection).children("ОдноименныеЛьготы")) {
         TSameLgot same;
         for (const XmlElement &element : groupElement.children("Льгота")) {
             TLgot lgot = reader.lgot(element);
@@ -74,7 +79,7 @@ void readExclusions(const XmlElement &element, TLgot &lgot)
 
 void readDopTariffs(const SectionReader &reader, const XmlElement &root, TDopTariffLgotGroup &rules)
 {
-    const XmlElement section = reader.section(root, "НеобходимостьПроставленияДополнительногоТарифа");
+    const XmlElement section = reader.section(root, dopTariffSection);
     if (const std::optional<QString> version = section.attribute("ДляВерсийФорматаОт"))
         rules.setVersionFormat(*version);
     for (const XmlElement &element : section.children("Льгота")) {
@@ -90,12 +95,21 @@ void readDopTariffs(const SectionReader &reader, const XmlElement &root, TDopTar
 
 void readWarnings(const SectionReader &reader, const XmlElement &root, QStringList &warnings)
 {
-    for (const XmlElement &element : reader.section(root, "ПредупрежденияНеполнойСтавки").children("Предупреждение")) {
+    for (const XmlElement &element : reader.section(root, warningSection).children("Предупреждение")) {
         warnings << QStringList{reader.required(element, "ЛьготноеОснование"), reader.required(element, "Код"),
                                 reader.required(element, "ОснованиеВыслуги")}
                         .join(QLatin1Char(';'));
     }
 }
+}
+
+bool RuleFileReader::holdsAnySection(const XmlElement &root)
+{
+    for (const char *section : {sameLgotSection, dopTariffSection, warningSection}) {
+        if (!root.child(section).isNull())
+            return true;
+    }
+    return false;
 }
 
 void RuleFileReader::load(const QString &path, TReferenceData &data)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+class XmlElement;
 class XmlFileReader;
 
 // Reads the rule file: the groups of same-name privilege codes, the codes that require the
@@ -18,6 +19,9 @@ public:
     // attribute: the program cannot judge privileges without it.
     static void load(const QString &path, TReferenceData &data);
     static void parse(const QByteArray &content, const QString &source, TReferenceData &data);
+    // The root (viewed by local names) holds one of the sections: the document is meant as a rule
+    // file, whatever its root is called.
+    static bool holdsAnySection(const XmlElement &root);
 
 private:
     static void read(const XmlFileReader &doc, const QString &source, TReferenceData &data);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/TReferenceData.h"
+
+class QWidget;
+
+// "Программа" → "Обновить справочники...": asks for a new edition of the document schema, the rule
+// file or the professions table, lets the core take it (ReferenceFileUpdate) and tells the user
+// what came of it: which file was replaced and where the old one is kept, or why nothing changed.
+class TReferenceUpdateCommand
+{
+public:
+    // reference: the data the program's windows work with; replaced when a new edition is taken.
+    static void run(QWidget *parent, TReferenceData &reference);
+};
