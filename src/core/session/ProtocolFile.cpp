@@ -1,0 +1,32 @@
+#include "ProtocolFile.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+QString failure(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("Не удалось сохранить протокол в файл ") + QDir::toNativeSeparators(fileName)
+           + QStringLiteral(".\nПричина: ") + reason;
+}
+
+QByteArray text(const QStringList &lines)
+{
+    QByteArray content;
+    for (const QString &line : lines)
+        content += line.toUtf8() + '\n';
+    return content;
+}
+}
+
+QString ProtocolFile::write(const QString &fileName, const QStringList &lines)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(fileName, file.errorString());
+    const QByteArray content = text(lines);
+    if (file.write(content) != content.size() || !file.commit())
+        return failure(fileName, file.errorString());
+    return {};
+}
+
