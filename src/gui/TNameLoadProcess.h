@@ -39,7 +39,6 @@ public:
     void setHideWarningsVisible(bool visible);
 
     Ui::TNameLoadProcess *ui() const { return m_ui.get(); }
-    ProtocolListModel *model() const { return m_model; }
 
 public slots:
     // Esc and the window system's close do nothing while bClose is disabled.

@@ -1,5 +1,4 @@
 #include "ProgressShown.h"
-#include "ProtocolListModel.h"
 #include "TNameLoadProcess.h"
 #include "TProcessForm.h"
 #include "ui_TNameLoadProcess.h"
@@ -87,14 +86,13 @@ bool rowDrawnIn(QListView *view, int row, const QColor &colour)
 class EventLoopTurns : public QObject
 {
 public:
-    EventLoopTurns() { m_timer = startTimer(0); }
+    EventLoopTurns() { startTimer(0); }
     int count() const { return m_count; }
 
 protected:
     void timerEvent(QTimerEvent *) override { ++m_count; }
 
 private:
-    int m_timer;
     int m_count = 0;
 };
 }
