@@ -149,10 +149,10 @@ void ProtocolWindowTest::linesAreColouredByKind()
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QColor seen = colour.isValid() ? colour : window.ui()->listTxt->palette().color(QPalette::Text);
-    QVERIFY(rowDrawnIn(window.ui()->listTxt, 0, seen));
-    if (colour.isValid())
-        QVERIFY(!rowDrawnIn(window.ui()->listTxt, 0, colour == Qt::red ? QColor(Qt::blue) : QColor(Qt::red)));
+    QListView *view = window.ui()->listTxt;
+    QVERIFY(rowDrawnIn(view, 0, colour.isValid() ? colour : view->palette().color(QPalette::Text)));
+    QCOMPARE(rowDrawnIn(view, 0, Qt::red), colour == Qt::red);
+    QCOMPARE(rowDrawnIn(view, 0, Qt::blue), colour == Qt::blue);
 }
 
 void ProtocolWindowTest::hidingWarningsNarrowsTheListAndShowingRestoresIt()
