@@ -19,8 +19,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QHash>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -183,7 +185,10 @@ void DialogsTest::sortingButtonsChangeTheOrderOfTheLists()
     QCOMPARE(namesShown(dialog), (QStringList{QStringLiteral("Берёзка"), QStringLiteral("Вишня"), QStringLiteral("Астра")}));
     const QAbstractItemModel *model = dialog.ui()->gOrgs->model();
     QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("003-001-000001"));
-    QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("2022"));
+    const QModelIndex year = model->index(0, 2);
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(dialog.ui()->gOrgs->itemDelegateForIndex(year));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(year.data(), QLocale(QLocale::Russian)), QStringLiteral("2022"));
     QCOMPARE(model->index(2, 3).data().toString(), QStringLiteral("полугодие"));
 
     // From the keyboard: an arrow key checks the neighbouring button and sorts at once.

@@ -30,7 +30,8 @@ QVariant StoredListsModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case RegNumColumn: return row->regNum;
     case NameColumn: return row->name;
-    case YearColumn: return row->year;
+    // Text, not a number: a view would write a number with a thousands separator ("2 023").
+    case YearColumn: return QString::number(row->year);
     case PeriodColumn: return row->periodName;
     default: return {};
     }
