@@ -6,6 +6,7 @@
 #include "TMainForm.h"
 #include "TParamForm.h"
 #include "TalvenApplication.h"
+#include "ThemeIcon.h"
 
 #include "app/AppError.h"
 #include "app/DateFormat.h"
@@ -104,6 +105,7 @@ void TApplicationShell::runSequence()
     openDatabaseModule();
     offerRestoreOfLostLists();
 
+    ThemeIcon::chooseThemeWhenNoneIsSet();
     m_splash->setStatus(QStringLiteral("Идет загрузка: Создание форм"));
     log.AddEntry(QStringLiteral("Создание форм"));
     createForms();
@@ -137,17 +139,17 @@ void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
 
 // Without the main window's classifiers no list can be edited: the message is shown once the
 // window is up and closing the window ends the program. A missing classifier of the subdivision
-// editor is shown as well, since the editor is not open yet, and the program goes on.
+// editor is shown as well, since the editor is not open yet, and the program goes on. With several
+// stored lists the user chooses one; cancelling that choice ends the program.
 void TApplicationShell::onFirstShow()
 {
     const bool fatal = !m_reference.mainFailure.isEmpty();
     const QString failure = fatal ? m_reference.mainFailure : m_reference.editorFailure;
-    if (failure.isEmpty())
-        return;
     TMainForm *form = m_mainForm.get();
     QTimer::singleShot(0, form, [form, failure, fatal] {
-        QMessageBox::critical(form, QApplication::applicationName(), failure);
-        if (fatal)
+        if (!failure.isEmpty())
+            QMessageBox::critical(form, QApplication::applicationName(), failure);
+        if (fatal || (form->storedListsAtStart() > 1 && !form->chooseListAtStart()))
             form->close();
     });
 }

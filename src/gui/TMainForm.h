@@ -1,29 +1,77 @@
 #pragma once
 
+#include "model/TReferenceData.h"
+#include "model/TTheList.h"
 #include "reference/ClassifierReader.h"
+#include "session/TGeneralDataCheck.h"
 
 #include <QMainWindow>
+#include <memory>
 
+namespace Ui {
+class TMainForm;
+}
 class QAction;
+class QMenu;
+class QToolBar;
+class SqliteConnection;
+class SubdivisionTableModel;
 class TAboutBox;
+class TActivitySelectForm;
+class TNameLoadProcess;
+class TOfficialForm;
+class TOrgSelect;
 class TParamForm;
+class TPeriodSelectForm;
+class TProcessForm;
 
-// The main window "Перечень": closing it ends the program.
+// The main window "Перечень": the general data of one list on the first tab, its subdivisions on
+// the second, and the commands on whole lists. It works on the database directly: the first tab
+// is filled from the stored list currentListId and stored back by saveGeneralData. Closing it ends
+// the program.
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Reads the rule file and the main window's classifiers into the shared reference data, showing
-    // the progress through status; a missing or malformed file throws AppError.
     // Reads the main window's classifiers and the rule file into reference, which the window keeps
-    // using for the whole run.
+    // using for the whole run; a missing or malformed file throws AppError. The progress goes to
+    // status (the splash window).
     explicit TMainForm(TReferenceData &reference, const StatusCallback &status = {}, QWidget *parent = nullptr);
+    ~TMainForm() override;
 
-    // The windows the main window opens from its menu; they live as long as the program.
+    // The windows the main window opens from its menu that the start-up creates.
     void setDialogs(TParamForm *paramForm, TAboutBox *aboutBox);
 
-    // -1 when no list is shown.
+    // -1 while a new list is being entered.
     int currentListId = -1;
+
+    // The number of stored lists when the window was created: none leads to a new list, one is
+    // shown at once, several are chosen from at the first show (chooseListAtStart).
+    int storedListsAtStart() const { return m_storedListsAtStart; }
+    // Shows the list selection; false when the user cancelled it.
+    bool chooseListAtStart();
+
+    void clearListFields();
+    void showCurrentList();
+    // Checks the first tab and stores it; false when a check or the duplicate refusal stopped it.
+    bool saveGeneralData();
+    // The general data as the first tab shows them: the check's input.
+    TGeneralData shownGeneralData() const;
+    // Checks the first tab; on a problem focuses its control, shows the message and performs the
+    // follow-up action. The page shown before stays when all is well.
+    bool testMain();
+    void doAdditionalAction(int action, const QString &message);
+    // The list as the first tab shows it, without subdivisions; date is today.
+    TTheList getOrg() const;
+    // The list type is the first item and reads exactly "ИСХОДНЫЙ".
+    bool isInitialList() const;
+    void rebuildListMenu();
+
+    // The form's controls, for the window tests.
+    Ui::TMainForm *controls() const { return ui.get(); }
+
+    // What the status line says.
+    QString statusText() const;
 
 signals:
     // Emitted once, at the first showing (the start-up decides then what to open).
@@ -33,15 +81,76 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private slots:
+    // First tab.
+    void fYearChange();
+    void refreshPeriodCaption();
+    void bActivityClick();
+    void bBossSettingsClick();
+    void bBossOKSettingsClick();
+    void bBossPKSettingsClick();
+    void fNavClearClick();
+    void fOtClearClick();
+    void PageControl1Change();
+    void rbSortClick();
+    // Commands on lists.
+    void miChangeOrgClick();
+    void miAddOrgClick();
+    void miNewYearClick();
+    void miDelOrgClick();
+    void bDelSubdivClick();
+    void miRepairBasisClick();
+    void miSaveClick();
+    void miOpenFileClick();
+    // Program commands.
     void miParamsClick();
     void miAboutClick();
+    void miHelpClick();
+    void miUpdateReferenceClick();
     void MnISaveCurrentLogClick();
 
 private:
+    struct OfficialFields;
+    void createDialogs();
     void createMenus();
+    void createToolBar();
+    void connectFirstTab();
+    void fillChoiceLists();
+    void setStatus(const QString &text);
+    void showOfficial(OfficialFields &official, const std::optional<TOfficial> &stored);
+    void editOfficial(const QString &caption, OfficialFields &official);
+    void openYearItem(int listId);
+    bool showStoredList(int listId);
+    void showListChosenAfterDeletion(const QString &deletedText);
+    // The period code of cbPeriod: 3, 6, 9, 12; -1 when none is chosen.
+    int periodCode() const;
+    QString askExportFolder();
+    bool confirmExportProtocol(const class ExportVerdict &verdict);
+    void importPerechFile(const QString &fileName);
+    void syncToolBarSeparators();
+    SqliteConnection &db() const;
 
+    std::unique_ptr<Ui::TMainForm> ui;
     TReferenceData &m_reference;
+    SubdivisionTableModel *m_subdivisions = nullptr;
+    std::unique_ptr<OfficialFields> m_director;
+    std::unique_ptr<OfficialFields> m_bossOK;
+    std::unique_ptr<OfficialFields> m_bossPK;
+    QStringList selActivityType;
+    int m_storedListsAtStart = 0;
+
     TParamForm *m_paramForm = nullptr;
     TAboutBox *m_aboutBox = nullptr;
+    TOrgSelect *m_orgSelect = nullptr;
+    TOfficialForm *m_officialForm = nullptr;
+    TActivitySelectForm *m_activityForm = nullptr;
+    TPeriodSelectForm *m_periodSelect = nullptr;
+    TProcessForm *m_progress = nullptr;
+    TNameLoadProcess *m_protocol = nullptr;
+
+    QToolBar *m_toolBar = nullptr;
+    QMenu *m_listMenu = nullptr;
+    QAction *m_chooseFromList = nullptr;
+    QAction *m_saveGeneral = nullptr;
+    QList<QAction *> m_subdivisionTools;
     bool m_shown = false;
 };

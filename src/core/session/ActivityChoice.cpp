@@ -42,10 +42,10 @@ void ActivityChoice::chooseByName(const QString &name)
     m_chosen << name;
 }
 
-QString ActivityChoice::chosenAsString() const
+QString ActivityChoice::asText(const QStringList &kinds)
 {
     QString result;
-    for (const QString &kind : m_chosen)
+    for (const QString &kind : kinds)
         result += kind + QLatin1Char(' ');
     return result;
 }

@@ -27,7 +27,9 @@ public:
     void chooseByName(const QString &name);
 
     // The chosen kinds, each followed by a blank.
-    QString chosenAsString() const;
+    QString chosenAsString() const { return asText(m_chosen); }
+    // Activity kinds as the activity fields show them: each followed by a blank.
+    static QString asText(const QStringList &kinds);
 
 private:
     QStringList m_offered;

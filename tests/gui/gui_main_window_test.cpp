@@ -1,0 +1,682 @@
+#include "TActivityChooser.h"
+#include "TActivitySelectForm.h"
+#include "TApplicationShell.h"
+#include "TMainForm.h"
+#include "TNameLoadProcess.h"
+#include "TOfficialForm.h"
+#include "TPeriodSelectForm.h"
+#include "TalvenApplication.h"
+#include "ui_TActivityChooser.h"
+#include "ui_TMainForm.h"
+#include "ui_TNameLoadProcess.h"
+#include "ui_TOfficialForm.h"
+#include "ui_TPeriodSelectForm.h"
+
+#include "app/IProgress.h"
+#include "app/TLogger.h"
+#include "db/ListQueries.h"
+#include "db/ListStore.h"
+#include "db/ObjectStore.h"
+#include "db/SqliteConnection.h"
+#include "db/TListDBModule.h"
+#include "model/ReportingPeriods.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Answers the modal windows that the code under test opens: each time another modal window
+// becomes the active one, the next step runs on it. What every message box said is kept.
+class ModalScript
+{
+public:
+    using Step = std::function<void(QWidget *)>;
+
+    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    QStringList messages;
+    bool finished() const { return m_steps.isEmpty(); }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == m_last || m_steps.isEmpty())
+            return;
+        m_last = modal;
+        if (!modal)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            messages << box->text();
+        m_steps.takeFirst()(modal);
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QWidget *m_last = nullptr;
+};
+
+ModalScript::Step press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, qPrintable(modal->metaObject()->className()));
+        box->button(button)->click();
+    };
+}
+
+// Types a path into the file dialog and accepts it.
+ModalScript::Step choosePath(const QString &path)
+{
+    return [path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, qPrintable(modal->metaObject()->className()));
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+ModalScript::Step closeDialog()
+{
+    return [](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); };
+}
+
+// The official dialog: type the telephone and accept.
+ModalScript::Step officialPhone(const QString &phone)
+{
+    return [phone](QWidget *modal) {
+        auto *form = qobject_cast<TOfficialForm *>(modal);
+        QVERIFY(form);
+        form->ui()->fPhone->setText(phone);
+        QTest::mouseClick(form->ui()->bOK, Qt::LeftButton);
+    };
+}
+
+TTheList storedGeneralData(const QString &regNum, const QString &year, int period)
+{
+    TTheList list;
+    list.listType = QStringLiteral("ИСХОДНЫЙ");
+    list.accPK = 1;
+    list.year = year;
+    list.period = period;
+    list.name = QStringLiteral("ООО Ромашка");
+    list.num = regNum;
+    list.orgType = QStringLiteral("ЧАСТНОЕ");
+    list.actTypes = {QStringLiteral("01.1")};
+    list.dir = TOfficial{-1, QStringLiteral("Иванов И.И."), QStringLiteral("Директор"), QStringLiteral("123")};
+    list.bossOK = TOfficial{-1, QStringLiteral("Петрова П.П."), QStringLiteral("Начальник"), QStringLiteral("456")};
+    list.bossPK = TOfficial{-1, QString(), QString(), QString()};
+    return list;
+}
+
+TSubdivision subdivisionWith(const QString &num, const QString &name, int employees)
+{
+    TSubdivision s;
+    s.num = num;
+    s.name = name;
+    for (int i = 0; i < employees; ++i) {
+        TEmployee e;
+        e.num = QStringLiteral("112-233-445 %1").arg(10 + i);
+        e.fam = QStringLiteral("Работник%1").arg(i);
+        s.empl.push_back(e);
+    }
+    return s;
+}
+
+// Types the text key by key, Cyrillic included (QTest::keyClicks takes Latin-1 only).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+SqliteConnection &database()
+{
+    return TListDBModule::current().connection();
+}
+
+int storeList(TTheList list)
+{
+    NullProgress progress;
+    ListStore(database()).saveListToDB(list, QString(), progress);
+    return list.list_id;
+}
+
+int listCount()
+{
+    return database().scalarInt(QStringLiteral("select count(*) from List"));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aListTypedInIsSavedAndShownAfterARestart();
+    void eachRefusalOfTheGeneralDataFocusesItsFieldOrOpensItsChoice_data();
+    void eachRefusalOfTheGeneralDataFocusesItsFieldOrOpensItsChoice();
+    void aNewListOfAStoredPeriodIsRefusedAndNothingIsStored();
+    void theChosenSortOrderStaysWhenAnotherListIsShown();
+    void theYearMenuListsTheOrganisationsListsEarliestFirst();
+    void carryingOverThroughItsDialogShowsTheNewList();
+    void aCarryOverIntoAStoredPeriodIsRefused();
+    void deletingTheOnlyListLeavesAnEmptyWindow();
+    void deletingSeveralSubdivisionsAsksOnceAndRemovesThem();
+    void anExportWithErrorsStopsAtTheProtocol();
+    void anExportThatPassesWritesTheFileIntoTheChosenFolder();
+    void loadingAFileRefusesABadOneAndShowsAGoodOne();
+    void theCommandsOfLaterWorkAreHiddenNotDisabled();
+    void everyControlOfTheWindowHasAnAccessibleName();
+
+private:
+    void start();
+    TMainForm *form() const { return m_shell->mainForm(); }
+    Ui::TMainForm *ui() const;
+    QAction *action(const char *name) const;
+    void showList(int listId);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TApplicationShell> m_shell;
+};
+
+Ui::TMainForm *MainWindowTest::ui() const
+{
+    return form()->controls();
+}
+
+void MainWindowTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    start();
+}
+
+void MainWindowTest::cleanup()
+{
+    m_shell.reset();
+    m_home.reset();
+}
+
+void MainWindowTest::start()
+{
+    m_shell.reset();
+    TLogger::instance().clearForTesting();
+    m_shell = std::make_unique<TApplicationShell>(*static_cast<TalvenApplication *>(qApp), m_home->path());
+    QVERIFY2(m_shell->start(), qPrintable(m_shell->failureText()));
+    QVERIFY(QTest::qWaitForWindowExposed(form()));
+}
+
+QAction *MainWindowTest::action(const char *name) const
+{
+    return form()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void MainWindowTest::showList(int listId)
+{
+    form()->currentListId = listId;
+    form()->showCurrentList();
+}
+
+void MainWindowTest::aListTypedInIsSavedAndShownAfterARestart()
+{
+    // A fresh database: the window waits for a new list, proposing the reporting year.
+    QCOMPARE(form()->currentListId, -1);
+    QCOMPARE(ui()->fYear->text(), QString::number(ReportingPeriods::proposedYear(QDate::currentDate())));
+    QCOMPARE(ui()->cbListType->currentText(), QStringLiteral("ИСХОДНЫЙ"));
+
+    ui()->cbCoord->setCurrentIndex(1);
+    ui()->fYear->selectAll();
+    typeText(ui()->fYear, QStringLiteral("2023"));
+    ui()->cbPeriod->setCurrentIndex(3);
+    typeText(ui()->eName, QStringLiteral("ООО \"Ромашка\""));
+    ui()->fRegNum->setFocus();
+    ui()->fRegNum->home(false);
+    typeText(ui()->fRegNum, QStringLiteral("123456789012"));
+    ui()->cbOrgType->setCurrentIndex(ui()->cbOrgType->findText(QStringLiteral("ЧАСТНОЕ")));
+    typeText(ui()->fBoss, QStringLiteral("Иванов И.И."));
+    typeText(ui()->fBossOK, QStringLiteral("Петрова П.П."));
+    ui()->fOt1Beg->setFocus();
+    ui()->fOt1Beg->home(false);
+    typeText(ui()->fOt1Beg, QStringLiteral("01012023"));
+    ui()->fOt1End->setFocus();
+    ui()->fOt1End->home(false);
+    typeText(ui()->fOt1End, QStringLiteral("30042023"));
+
+    {
+        ModalScript script({[](QWidget *modal) {
+            auto *activities = qobject_cast<TActivitySelectForm *>(modal);
+            QVERIFY(activities);
+            QListWidget *all = activities->chooser()->ui()->lstAll;
+            all->setCurrentRow(0);
+            QTest::mouseClick(activities->chooser()->ui()->bSelect, Qt::LeftButton);
+            activities->accept();
+        }});
+        QTest::mouseClick(ui()->bActivity, Qt::LeftButton);
+        QVERIFY(script.finished());
+    }
+    QCOMPARE(ui()->fActivityType->text(), QStringLiteral("01.1 "));
+    {
+        ModalScript script({officialPhone(QStringLiteral("111-22-33"))});
+        QTest::mouseClick(ui()->bBossSettings, Qt::LeftButton);
+    }
+    {
+        ModalScript script({officialPhone(QStringLiteral("444-55-66"))});
+        QTest::mouseClick(ui()->bBossOKSettings, Qt::LeftButton);
+    }
+    QTest::mouseClick(ui()->bSave, Qt::LeftButton);
+    QCOMPARE(form()->statusText(), QStringLiteral("Данные сохранены"));
+    QVERIFY(form()->currentListId != -1);
+    QCOMPARE(listCount(), 1);
+
+    // The only stored list is shown at once after a restart, on the subdivisions tab.
+    start();
+    QVERIFY(form()->currentListId != -1);
+    QCOMPARE(ui()->PageControl1->currentIndex(), 1);
+    QCOMPARE(ui()->eName->text(), QStringLiteral("ООО \"Ромашка\""));
+    QCOMPARE(ui()->fRegNum->text(), QStringLiteral("123-456-789012"));
+    QCOMPARE(ui()->lName->text(), QStringLiteral("123-456-789012 ООО \"Ромашка\""));
+    QCOMPARE(ui()->fYear->text(), QStringLiteral("2023"));
+    QCOMPARE(ui()->cbPeriod->currentText(), QStringLiteral("год"));
+    QCOMPARE(ui()->cbCoord->currentText(), QStringLiteral("Да"));
+    QCOMPARE(ui()->fActivityType->text(), QStringLiteral("01.1 "));
+    QCOMPARE(ui()->fOt1End->text(), QStringLiteral("30.04.2023"));
+    const TTheList shown = form()->getOrg();
+    QCOMPARE(shown.dir->phone, QStringLiteral("111-22-33"));
+    QCOMPARE(shown.bossOK->phone, QStringLiteral("444-55-66"));
+    QCOMPARE(form()->statusText(), QStringLiteral("Просмотр и редактирование записи о ООО \"Ромашка\""));
+}
+
+void MainWindowTest::eachRefusalOfTheGeneralDataFocusesItsFieldOrOpensItsChoice_data()
+{
+    QTest::addColumn<QString>("spoil");    // the control to empty
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused");  // objectName of the focused control, or empty
+    QTest::addColumn<QString>("opened");   // class of the dialog opened after the message, or empty
+
+    QTest::newRow("name") << "eName" << "Укажите наименование организации!" << "eName" << "";
+    QTest::newRow("year") << "fYear" << "Укажите отчетный год!" << "fYear" << "";
+    QTest::newRow("number") << "fRegNum"
+                            << "Укажите регистрационный номер организации в виде XXX-XXX-XXXXXX. (Например, 000-000-065754)!"
+                            << "fRegNum" << "";
+    QTest::newRow("director") << "fBoss" << "Укажите ФИО руководителя!" << "fBoss" << "";
+    QTest::newRow("activities") << "activities" << "Укажите вид деятельности организации" << "" << "TActivitySelectForm";
+    QTest::newRow("director's phone") << "directorPhone" << "Укажите телефон руководителя!" << "" << "TOfficialForm";
+    QTest::newRow("heating season begin") << "fOt1Beg"
+                                          << "Вы должны указать дату начала отопительного сезона\n\r(должны быть "
+                                             "введены как начальная, так и кончная даты)!"
+                                          << "fOt1Beg" << "";
+}
+
+void MainWindowTest::eachRefusalOfTheGeneralDataFocusesItsFieldOrOpensItsChoice()
+{
+    QFETCH(QString, spoil);
+    QFETCH(QString, message);
+    QFETCH(QString, focused);
+    QFETCH(QString, opened);
+
+    TTheList list = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    list.setOt1(QStringLiteral("01.01.2023"), QStringLiteral("30.04.2023"));
+    ObjectStore(database()).saveGeneralData(list, QDate::currentDate());
+    showList(list.list_id);
+    ui()->PageControl1->setCurrentIndex(0);
+
+    if (spoil == QStringLiteral("activities")) {
+        ModalScript script({[](QWidget *modal) {
+            auto *activities = qobject_cast<TActivitySelectForm *>(modal);
+            QVERIFY(activities);
+            while (activities->chooser()->ui()->lstSelected->count() > 0) {
+                activities->chooser()->ui()->lstSelected->setCurrentRow(0);
+                QTest::mouseClick(activities->chooser()->ui()->bRemove, Qt::LeftButton);
+            }
+            activities->accept();
+        }});
+        QTest::mouseClick(ui()->bActivity, Qt::LeftButton);
+    } else if (spoil == QStringLiteral("directorPhone")) {
+        ModalScript script({officialPhone(QString())});
+        QTest::mouseClick(ui()->bBossSettings, Qt::LeftButton);
+    } else {
+        form()->findChild<QLineEdit *>(spoil)->clear();
+    }
+
+    QString openedClass;
+    ModalScript script({press(QMessageBox::Ok), [&openedClass](QWidget *modal) {
+                            openedClass = QString::fromLatin1(modal->metaObject()->className());
+                            qobject_cast<QDialog *>(modal)->reject();
+                        }});
+    QTest::mouseClick(ui()->bSave, Qt::LeftButton);
+    QCOMPARE(script.messages, QStringList{message});
+    QCOMPARE(form()->statusText(), QStringLiteral("Сохранить невозможно: ") + message);
+    QCOMPARE(ui()->PageControl1->currentIndex(), 0);
+    if (!focused.isEmpty())
+        QTRY_COMPARE(form()->focusWidget() ? form()->focusWidget()->objectName() : QString(), focused);
+    QCOMPARE(openedClass, opened);
+}
+
+void MainWindowTest::aNewListOfAStoredPeriodIsRefusedAndNothingIsStored()
+{
+    TTheList stored = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    ObjectStore(database()).saveGeneralData(stored, QDate::currentDate());
+    showList(stored.list_id);
+
+    // "Для другой организации" empties the window; the same number, year and period typed again.
+    action("miAddOrg")->trigger();
+    QCOMPARE(form()->currentListId, -1);
+    QCOMPARE(form()->statusText(), QStringLiteral("Все готово для ввода данных об организации"));
+    QVERIFY(ui()->eName->text().isEmpty());
+    TTheList again = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    ui()->eName->setText(again.name);
+    ui()->fRegNum->setText(again.num);
+    ui()->fYear->setText(again.year);
+    ui()->cbPeriod->setCurrentIndex(3);
+    ui()->cbOrgType->setCurrentIndex(0);
+    ui()->fBoss->setText(QStringLiteral("Сидоров"));
+    ui()->fBossOK->setText(QStringLiteral("Сидорова"));
+    {
+        ModalScript script({[](QWidget *modal) {
+            auto *activities = qobject_cast<TActivitySelectForm *>(modal);
+            activities->selectActivity(QStringLiteral("01.2"));
+            activities->accept();
+        }});
+        QTest::mouseClick(ui()->bActivity, Qt::LeftButton);
+    }
+    for (QPushButton *official : {ui()->bBossSettings, ui()->bBossOKSettings}) {
+        ModalScript script({officialPhone(QStringLiteral("1"))});
+        QTest::mouseClick(official, Qt::LeftButton);
+    }
+    ModalScript script({press(QMessageBox::Ok)});
+    action("miSaveGeneral")->trigger();
+    const QString refusal = QStringLiteral("В базе данных уже есть Перечень для организации 000-000-065754 за 2023 год!");
+    QCOMPARE(script.messages, QStringList{refusal});
+    QCOMPARE(form()->statusText(), QStringLiteral("Сохранить невозможно: ") + refusal);
+    QCOMPARE(listCount(), 1);
+    QCOMPARE(form()->currentListId, -1);
+}
+
+void MainWindowTest::theChosenSortOrderStaysWhenAnotherListIsShown()
+{
+    TTheList first = storedGeneralData(QStringLiteral("000-000-000001"), QStringLiteral("2023"), 12);
+    first.subdiv = {subdivisionWith(QStringLiteral("2"), QStringLiteral("Автобаза"), 3),
+                    subdivisionWith(QStringLiteral("1"), QStringLiteral("Литейный цех"), 1)};
+    TTheList second = storedGeneralData(QStringLiteral("000-000-000002"), QStringLiteral("2023"), 12);
+    second.subdiv = {subdivisionWith(QStringLiteral("7"), QStringLiteral("Бухгалтерия"), 2),
+                     subdivisionWith(QStringLiteral("8"), QStringLiteral("Склад"), 0)};
+    const int firstId = storeList(first);
+    const int secondId = storeList(second);
+    showList(firstId);
+
+    QTableView *grid = ui()->SubdivDBGrid;
+    auto column = [grid](int col) {
+        QStringList values;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            values << grid->model()->index(row, col).data().toString();
+        return values;
+    };
+    QVERIFY(ui()->rbSort2->isChecked());
+    QCOMPARE(column(1), (QStringList{QStringLiteral("Автобаза"), QStringLiteral("Литейный цех")}));
+    QTest::mouseClick(ui()->rbSort5, Qt::LeftButton);
+    QCOMPARE(column(4), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    showList(secondId);
+    QCOMPARE(column(1), (QStringList{QStringLiteral("Склад"), QStringLiteral("Бухгалтерия")}));
+    QTest::mouseClick(ui()->rbSort1, Qt::LeftButton);
+    QCOMPARE(column(0), (QStringList{QStringLiteral("7"), QStringLiteral("8")}));
+}
+
+void MainWindowTest::theYearMenuListsTheOrganisationsListsEarliestFirst()
+{
+    const QString regNum = QStringLiteral("000-000-065754");
+    const int year2022 = storeList(storedGeneralData(regNum, QStringLiteral("2022"), 12));
+    const int half2023 = storeList(storedGeneralData(regNum, QStringLiteral("2023"), 6));
+    storeList(storedGeneralData(regNum, QStringLiteral("2023"), 12));
+    storeList(storedGeneralData(QStringLiteral("999-999-999999"), QStringLiteral("2023"), 12));
+    showList(half2023);
+
+    auto *menu = form()->findChild<QMenu *>(QStringLiteral("miSelectList"));
+    QStringList captions;
+    for (QAction *item : menu->actions())
+        captions << (item->isSeparator() ? QStringLiteral("-") : item->text() + (item->isChecked() ? "*" : ""));
+    QCOMPARE(captions, (QStringList{QStringLiteral("За 2022 год (год)"), QStringLiteral("За 2023 год (полугодие)*"),
+                                    QStringLiteral("За 2023 год (год)"), QStringLiteral("-"),
+                                    QStringLiteral("Выбрать из списка...")}));
+    QCOMPARE(action("miChangeOrg")->shortcut(), QKeySequence(Qt::Key_F4));
+
+    form()->findChild<QAction *>(QStringLiteral("mi%1").arg(year2022))->trigger();
+    QCOMPARE(form()->currentListId, year2022);
+    QCOMPARE(ui()->fYear->text(), QStringLiteral("2022"));
+}
+
+void MainWindowTest::carryingOverThroughItsDialogShowsTheNewList()
+{
+    TTheList source = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    source.subdiv = {subdivisionWith(QStringLiteral("1"), QStringLiteral("Цех"), 2)};
+    const int sourceId = storeList(source);
+    showList(sourceId);
+
+    ModalScript script({[](QWidget *modal) {
+                            auto *period = qobject_cast<TPeriodSelectForm *>(modal);
+                            QVERIFY(period);
+                            period->ui()->fYear->setText(QStringLiteral("2024"));
+                            period->ui()->cbPeriod->setCurrentIndex(1);
+                            QTest::mouseClick(period->ui()->bOK, Qt::LeftButton);
+                        },
+                        press(QMessageBox::Ok)});
+    action("miNewYear")->trigger();
+    QCOMPARE(script.messages, QStringList{QStringLiteral("Перечень для нового отчетного года подготовлен. Периоды "
+                                                         "работы в поименном списке обновлены")});
+    QVERIFY(form()->currentListId != sourceId);
+    QCOMPARE(ui()->fYear->text(), QStringLiteral("2024"));
+    QCOMPARE(ui()->cbPeriod->currentText(), QStringLiteral("полугодие"));
+    QCOMPARE(ui()->SubdivDBGrid->model()->index(0, 4).data().toInt(), 2);
+    QCOMPARE(listCount(), 2);
+}
+
+void MainWindowTest::aCarryOverIntoAStoredPeriodIsRefused()
+{
+    const QString regNum = QStringLiteral("000-000-065754");
+    const int sourceId = storeList(storedGeneralData(regNum, QStringLiteral("2023"), 12));
+    storeList(storedGeneralData(regNum, QStringLiteral("2024"), 6));
+    showList(sourceId);
+    ModalScript script({[](QWidget *modal) {
+                            auto *period = qobject_cast<TPeriodSelectForm *>(modal);
+                            period->ui()->fYear->setText(QStringLiteral("2024"));
+                            period->ui()->cbPeriod->setCurrentIndex(1);
+                            QTest::mouseClick(period->ui()->bOK, Qt::LeftButton);
+                        },
+                        press(QMessageBox::Ok)});
+    action("miNewYear")->trigger();
+    QCOMPARE(script.messages, QStringList{QStringLiteral("Перечень за 2024 отчетный год уже есть")});
+    QCOMPARE(listCount(), 2);
+    QCOMPARE(form()->currentListId, sourceId);
+}
+
+void MainWindowTest::deletingTheOnlyListLeavesAnEmptyWindow()
+{
+    TTheList list = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    list.subdiv = {subdivisionWith(QStringLiteral("1"), QStringLiteral("Цех"), 2)};
+    showList(storeList(list));
+
+    // Cancel first: nothing goes.
+    {
+        ModalScript script({press(QMessageBox::Cancel)});
+        action("miDelOrg")->trigger();
+        QCOMPARE(script.messages, QStringList{QStringLiteral("Вы действительно хотите удалить Перечень за 2023 год для "
+                                                             "организации ООО Ромашка?")});
+        QCOMPARE(listCount(), 1);
+    }
+    ModalScript script({press(QMessageBox::Ok), press(QMessageBox::Ok)});
+    action("miDelOrg")->trigger();
+    QCOMPARE(script.messages.value(1), QStringLiteral("Предприятие ООО Ромашка удалено. Программа готова к вводу данных "
+                                                      "о новом предприятии"));
+    QCOMPARE(listCount(), 0);
+    QCOMPARE(database().scalarInt(QStringLiteral("select count(*) from Employee")), 0);
+    QCOMPARE(form()->currentListId, -1);
+    QVERIFY(ui()->eName->text().isEmpty());
+    QCOMPARE(ui()->PageControl1->currentIndex(), 0);
+}
+
+void MainWindowTest::deletingSeveralSubdivisionsAsksOnceAndRemovesThem()
+{
+    TTheList list = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    list.subdiv = {subdivisionWith(QStringLiteral("1"), QStringLiteral("Автобаза"), 2),
+                   subdivisionWith(QStringLiteral("2"), QStringLiteral("Бухгалтерия"), 1),
+                   subdivisionWith(QStringLiteral("3"), QStringLiteral("Цех"), 0)};
+    showList(storeList(list));
+    QTableView *grid = ui()->SubdivDBGrid;
+    grid->selectRow(0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      grid->visualRect(grid->model()->index(1, 1)).center());
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 2);
+
+    ModalScript script({press(QMessageBox::Ok)});
+    QTest::mouseClick(ui()->bDelSubdiv, Qt::LeftButton);
+    QCOMPARE(script.messages, QStringList{QStringLiteral("Вы действительно хотите удалить информацию о 2 подразделениях?")});
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Цех"));
+    QCOMPARE(database().scalarInt(QStringLiteral("select count(*) from Employee")), 0);
+    QVERIFY(grid->selectionModel()->selectedRows().isEmpty());
+}
+
+void MainWindowTest::anExportWithErrorsStopsAtTheProtocol()
+{
+    TTheList list = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    TSubdivision faulty = subdivisionWith(QStringLiteral("1"), QStringLiteral("Цех"), 0);
+    TListPosition nameless;
+    nameless.total = QStringLiteral("1");
+    nameless.fact = QStringLiteral("1");
+    faulty.pos.push_back(nameless);
+    list.subdiv = {faulty};
+    showList(storeList(list));
+
+    QStringList protocolLines;
+    QString title;
+    ModalScript script({[&](QWidget *modal) {
+        auto *protocol = qobject_cast<TNameLoadProcess *>(modal);
+        QVERIFY(protocol);
+        title = protocol->ui()->lTitle->text();
+        protocolLines = protocol->lines();
+        QVERIFY(protocol->ui()->Button1->isVisible());
+        QTest::mouseClick(protocol->ui()->bClose, Qt::LeftButton);
+    }});
+    action("miSave")->trigger();
+    QVERIFY(script.finished());
+    QVERIFY2(title.endsWith(QStringLiteral(". Перечень не может быть сохранен.")), qPrintable(title));
+    QVERIFY(protocolLines.contains(QStringLiteral("- Позиции шт. расписания, строка 1: Не указано наименование профессии")));
+    // No folder was asked for: the next modal window would have been a file dialog.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void MainWindowTest::anExportThatPassesWritesTheFileIntoTheChosenFolder()
+{
+    TTheList list = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    showList(storeList(list));
+    QTemporaryDir target;
+    ModalScript script({choosePath(target.path()), press(QMessageBox::Cancel)});
+    action("miSave")->trigger();
+    QVERIFY(script.finished());
+    const QStringList files = QDir(target.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(script.messages.value(0).contains(files.first()), qPrintable(script.messages.join('|')));
+    QCOMPARE(form()->statusText(), QStringLiteral("Данные сохранены в файл ") + files.first());
+}
+
+void MainWindowTest::loadingAFileRefusesABadOneAndShowsAGoodOne()
+{
+    // A file of this program: save a stored list, delete it, load the file back.
+    showList(storeList(storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12)));
+    QTemporaryDir files;
+    {
+        ModalScript script({choosePath(files.path()), press(QMessageBox::Cancel)});
+        action("miSave")->trigger();
+    }
+    const QString saved = files.filePath(QDir(files.path()).entryList(QDir::Files).first());
+    {
+        ModalScript script({press(QMessageBox::Ok), press(QMessageBox::Ok)});
+        action("miDelOrg")->trigger();
+    }
+    QCOMPARE(listCount(), 0);
+
+    const QString broken = files.filePath(QStringLiteral("broken.xml"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ПеречниЛьготныхПрофессий><Перечень/></ПеречниЛьготныхПрофессий>");
+    file.close();
+    {
+        ModalScript script({choosePath(broken), press(QMessageBox::Ok)});
+        action("miOpenFile")->trigger();
+        QVERIFY2(script.messages.value(0).startsWith(QStringLiteral("Ошибка в файле: ")), qPrintable(script.messages.join('|')));
+        QCOMPARE(form()->statusText(), QStringLiteral("При чтении файла xml обнаружены ошибки"));
+        QCOMPARE(listCount(), 0);
+    }
+    ModalScript script({choosePath(saved), press(QMessageBox::Ok)});
+    action("miOpenFile")->trigger();
+    QVERIFY2(script.messages.value(0).startsWith(QStringLiteral("В файле находится \r\nООО Ромашка")),
+             qPrintable(script.messages.join('|')));
+    QCOMPARE(listCount(), 1);
+    QVERIFY(form()->currentListId != -1);
+    QCOMPARE(ui()->eName->text(), QStringLiteral("ООО Ромашка"));
+    QCOMPARE(ui()->fRegNum->text(), QStringLiteral("000-000-065754"));
+}
+
+void MainWindowTest::theCommandsOfLaterWorkAreHiddenNotDisabled()
+{
+    for (const char *name : {"miLoadFromIS", "miLoadFromFile", "miLoadFromOtherList", "tbWizard", "tbFindEmpl"})
+        QVERIFY2(!action(name)->isVisible(), name);
+    QVERIFY(!form()->findChild<QMenu *>(QStringLiteral("miPrint"))->menuAction()->isVisible());
+    for (const char *name : {"miSave", "miOpenFile", "miRepairBasis", "miNewYear", "miAddOrg", "miDelOrg", "miHelp"})
+        QVERIFY2(action(name)->isVisible() && action(name)->isEnabled(), name);
+    QCOMPARE(action("miSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(action("miOpenFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QCOMPARE(action("miSaveGeneral")->shortcut(), QKeySequence(Qt::Key_F2));
+    // The subdivision tools belong to the second tab, the general data's save to the first.
+    ui()->PageControl1->setCurrentIndex(0);
+    QVERIFY(action("miSaveGeneral")->isVisible());
+    QVERIFY(!action("tbDelSubdiv")->isVisible());
+    ui()->PageControl1->setCurrentIndex(1);
+    QVERIFY(!action("miSaveGeneral")->isVisible());
+    QVERIFY(action("tbDelSubdiv")->isVisible());
+}
+
+void MainWindowTest::everyControlOfTheWindowHasAnAccessibleName()
+{
+    for (QWidget *control : form()->findChildren<QWidget *>()) {
+        const bool interactive = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+                                 || qobject_cast<QComboBox *>(control) || qobject_cast<QAbstractItemView *>(control);
+        if (!interactive || control->window() != form() || control->objectName().isEmpty()
+            || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const auto *button = qobject_cast<QAbstractButton *>(control);
+        const QString name = control->accessibleName().isEmpty() && button ? button->text() : control->accessibleName();
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    TLogger::instance();
+    TalvenApplication app(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "gui_main_window_test.moc"
