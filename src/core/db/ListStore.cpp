@@ -9,30 +9,54 @@
 #include "app/DateFormat.h"
 #include "app/IProgress.h"
 
-
 bool ListStore::saveListToDB(TTheList &list, const QString &infoMsg, IProgress &progress)
 {
     StoreTransaction transaction(m_connection);
-    transaction.setId(list.list_id, storedListId(list));
-    const bool isNew = list.list_id == -1;
-    if (!isNew && isComplete(list)) {
-        transaction.commit(); // keeps the adopted key; nothing was written
-        return false;
-    }
-    m_progress = &progress;
-    m_position = 0;
-    progress.setMaximum(list.getPosCount() + list.getEmplCount());
-    progress.setPosition(0);
-    progress.setText(infoMsg);
-    if (isNew)
-        insertList(list, transaction);
-    ObjectStore objects(m_connection);
-    for (TSubdivision &subdivision : list.subdiv) {
-        if (!isNew && objects.findSubdivision(list.list_id, subdivision.num, subdivision.sectName) != -1)
-            continue;
-        insertSubdivision(list.list_id, subdivision, transaction);
-    }
+    bool written = startList(list, infoMsg, list.getPosCount() + list.getEmplCount(), progress, transaction);
+    for (TSubdivision &subdivision : list.subdiv)
+        written = storeSubdivision(subdivision, transaction) || written;
+    transaction.commit(); // also keeps the adopted key of a list stored whole
+    return written;
+}
+
+bool ListStore::beginList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress)
+{
+    StoreTransaction transaction(m_connection);
+    const bool inserted = startList(header, infoMsg, steps, progress, transaction);
     transaction.commit();
+    return inserted;
+}
+
+bool ListStore::addSubdivision(TSubdivision &subdivision)
+{
+    StoreTransaction transaction(m_connection);
+    const bool inserted = storeSubdivision(subdivision, transaction);
+    transaction.commit();
+    return inserted;
+}
+
+bool ListStore::startList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress, StoreTransaction &transaction)
+{
+    m_progress = &progress;
+    m_infoMsg = infoMsg;
+    m_steps = steps;
+    m_progressShown = false;
+    m_position = 0;
+    transaction.setId(header.list_id, storedListId(header));
+    m_onlyMissingSubdivisions = header.list_id != -1;
+    if (!m_onlyMissingSubdivisions)
+        insertList(header, transaction);
+    m_listId = header.list_id;
+    return !m_onlyMissingSubdivisions;
+}
+
+bool ListStore::storeSubdivision(TSubdivision &subdivision, StoreTransaction &transaction)
+{
+    Q_ASSERT(m_progress); // a list was started
+    if (m_onlyMissingSubdivisions
+        && ObjectStore(m_connection).findSubdivision(m_listId, subdivision.num, subdivision.sectName) != -1)
+        return false;
+    insertSubdivision(subdivision, transaction);
     return true;
 }
 
@@ -47,18 +71,9 @@ int ListStore::storedListId(const TTheList &list)
     return own.firstInt(-1);
 }
 
-bool ListStore::isComplete(const TTheList &list)
-{
-    ObjectStore objects(m_connection);
-    for (const TSubdivision &subdivision : list.subdiv) {
-        if (objects.findSubdivision(list.list_id, subdivision.num, subdivision.sectName) == -1)
-            return false;
-    }
-    return true;
-}
-
 void ListStore::insertList(TTheList &list, StoreTransaction &transaction)
 {
+    showProgress();
     ObjectStore objects(m_connection);
     RowValues values;
     DbColumns::list().addAll(values, list);
@@ -74,10 +89,11 @@ void ListStore::insertActivities(const char *table, const char *keyColumn, int k
         RowValues().integer(keyColumn, key).text("name", name).insert(m_connection, table);
 }
 
-void ListStore::insertSubdivision(int listId, TSubdivision &subdivision, StoreTransaction &transaction)
+void ListStore::insertSubdivision(TSubdivision &subdivision, StoreTransaction &transaction)
 {
+    showProgress();
     RowValues values;
-    values.integer("list_id", listId);
+    values.integer("list_id", m_listId);
     DbColumns::subdivision().addAll(values, subdivision);
     transaction.setId(subdivision.subdiv_id, values.insert(m_connection, DbColumns::subdivision().table()));
     insertActivities("Subdiv_ActType", "subdiv_id", subdivision.subdiv_id, subdivision.actTypes);
@@ -125,6 +141,16 @@ void ListStore::insertBasis(const char *keyColumn, int key, const BasisSlots &ow
             break;
         RowValues().integer(keyColumn, key).text("name", code).insert(m_connection, "PrivilegeBasis");
     }
+}
+
+void ListStore::showProgress()
+{
+    if (m_progressShown)
+        return;
+    m_progressShown = true;
+    m_progress->setMaximum(m_steps);
+    m_progress->setPosition(0);
+    m_progress->setText(m_infoMsg);
 }
 
 void ListStore::step()

@@ -7,8 +7,9 @@ class SqliteConnection;
 class StoreTransaction;
 
 // Stores a whole list that came from outside the database (a Перечень file, a list carried into a
-// new reporting period): saveListToDB. It only inserts, and it runs in one transaction: an error
-// leaves the database and the ids of the objects as they were before the call.
+// new reporting period). It only inserts. saveListToDB stores a list held whole in memory;
+// beginList and addSubdivision store the same list in parts, a subdivision at a time, for an import
+// that reads a file as it streams by and so never holds more than one subdivision.
 class ListStore
 {
 public:
@@ -20,24 +21,46 @@ public:
     // positions, employees and work periods. Any other list is inserted whole with its officials
     // and activities. The ids of the inserted objects are set; empty head counts of positions
     // become "0". Progress: the maximum is the number of positions plus employees, advanced by one
-    // per position and employee, with infoMsg as the text. Throws AppError (a year, head count,
-    // rate or hours that is no number, an engine error).
+    // per position and employee, with infoMsg as the text. Runs in one transaction: an error leaves
+    // the database and the ids of the objects as they were before the call. Throws AppError (a
+    // year, head count, rate or hours that is no number, an engine error).
     bool saveListToDB(TTheList &list, const QString &infoMsg, IProgress &progress);
 
+    // The list in parts: beginList with the list's own data (its subdivisions are not looked at),
+    // then addSubdivision for each subdivision in order; together they do what saveListToDB does.
+    // Each call is all or nothing by itself and restores the ids it set when it fails; the caller's
+    // transaction around them makes the parts one store. steps is the progress maximum: the
+    // positions plus employees of the whole list. Returns true when the list row was inserted,
+    // false when a stored list was found (its key is then set in header).
+    bool beginList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress);
+    // Returns false, writing nothing, when the list was found stored and already has a subdivision
+    // of this number and section.
+    bool addSubdivision(TSubdivision &subdivision);
+
 private:
+    bool startList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress, StoreTransaction &transaction);
+    bool storeSubdivision(TSubdivision &subdivision, StoreTransaction &transaction);
     // The stored list's key for the list's number, year and period, or the object's own key when it
     // still names a stored list; -1 for a new list.
     int storedListId(const TTheList &list);
-    bool isComplete(const TTheList &list);
     void insertList(TTheList &list, StoreTransaction &transaction);
-    void insertSubdivision(int listId, TSubdivision &subdivision, StoreTransaction &transaction);
+    void insertSubdivision(TSubdivision &subdivision, StoreTransaction &transaction);
     void insertPositions(TSubdivision &subdivision, StoreTransaction &transaction);
     void insertEmployees(TSubdivision &subdivision, StoreTransaction &transaction);
     void insertBasis(const char *keyColumn, int key, const BasisSlots &owner);
     void insertActivities(const char *table, const char *keyColumn, int key, const QStringList &names);
+    // Progress is first reported with the first row written, so that a list that turns out to be
+    // stored whole shows none.
+    void showProgress();
     void step();
 
     SqliteConnection &m_connection;
+    // The list that beginList started.
+    int m_listId = -1;
+    bool m_onlyMissingSubdivisions = false;
     IProgress *m_progress = nullptr;
+    QString m_infoMsg;
+    int m_steps = 0;
+    bool m_progressShown = false;
     int m_position = 0;
 };

@@ -13,6 +13,7 @@
 
 namespace {
 const QString kLineBreak = QStringLiteral("\n\r");
+const QString kChangedSinceCheck = QStringLiteral("Файл изменился после проверки; загрузка невозможна.");
 // How many of the subdivisions a file may add the confirmation names.
 constexpr size_t kListedSubdivisions = 4;
 
@@ -38,6 +39,7 @@ QStringList PerechXmlImport::check(const QString &fileName)
 {
     m_fileName.clear();
     m_lists.clear();
+    m_steps.clear();
     m_orgForReload.reset();
     m_subdivList.clear();
     std::optional<XmlSchema> schema;
@@ -49,10 +51,18 @@ QStringList PerechXmlImport::check(const QString &fileName)
     XmlStreamReader reader(&*schema);
     if (!reader.open(fileName))
         return formatMismatch(reader.problem());
-    const auto problem = PerechXmlReader::readLists(reader, PerechXmlReader::Content::Header,
-                                                    [this](TTheList &&header) { m_lists.push_back(std::move(header)); });
-    if (problem) {
+    const PerechXmlReader::ListParts headers{
+        [this](TTheList &header) {
+            m_lists.push_back(std::move(header));
+            m_steps.push_back(0);
+        },
+        [this](TSubdivision &&key, int rows) {
+            m_lists.back().subdiv.push_back(std::move(key));
+            m_steps.back() += rows;
+        }};
+    if (const auto problem = PerechXmlReader::readLists(reader, PerechXmlReader::Content::Header, headers)) {
         m_lists.clear();
+        m_steps.clear();
         return formatMismatch(*problem);
     }
     for (const TTheList &header : m_lists) {
@@ -124,18 +134,26 @@ int PerechXmlImport::loadList()
 {
     if (m_fileName.isEmpty())
         throw AppError(QStringLiteral("Файл не был проверен или не прошел проверку; загрузка невозможна."));
-    // The checked file is read again as it streams by, so that only one list is held at a time.
+    // The checked file is read again as it streams by; each subdivision is stored as soon as it has
+    // been read and then dropped, so that only one is held at a time. One transaction makes the
+    // whole file one store.
     XmlStreamReader reader;
     if (!reader.open(m_fileName))
         throw AppError(reader.problem().reason);
     SqlTransaction transaction(m_connection);
+    ListStore store(m_connection);
+    size_t listsStarted = 0;
     int lastId = -1;
-    const auto problem = PerechXmlReader::readLists(reader, PerechXmlReader::Content::Whole, [&](TTheList &&list) {
-        ListStore(m_connection).saveListToDB(list, QStringLiteral("Загрузка данных..."), m_progress);
-        lastId = list.list_id;
-    });
-    if (problem)
-        throw AppError(QStringLiteral("Файл изменился после проверки; загрузка невозможна.\n") + problem->reason);
+    const PerechXmlReader::ListParts parts{
+        [&](TTheList &list) {
+            if (listsStarted == m_steps.size())
+                throw AppError(kChangedSinceCheck);
+            store.beginList(list, QStringLiteral("Загрузка данных..."), m_steps[listsStarted++], m_progress);
+            lastId = list.list_id;
+        },
+        [&store](TSubdivision &&subdivision, int) { store.addSubdivision(subdivision); }};
+    if (const auto problem = PerechXmlReader::readLists(reader, PerechXmlReader::Content::Whole, parts))
+        throw AppError(kChangedSinceCheck + QLatin1Char('\n') + problem->reason);
     transaction.commit();
     return lastId;
 }

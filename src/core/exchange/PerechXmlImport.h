@@ -13,7 +13,8 @@ class SqliteConnection;
 // Imports a Перечень file: check() validates it against the schema as it streams by (also refusing
 // impossible dates) and compares its lists with the stored ones; loadList() then reads the checked
 // file again and stores every list in one transaction (a list already stored gets only the
-// subdivisions it lacks). Neither holds the file or its whole tree in memory.
+// subdivisions it lacks). Neither holds the file, its whole tree or a whole list in memory: the
+// load stores each subdivision as soon as it has been read.
 class PerechXmlImport
 {
 public:
@@ -44,6 +45,8 @@ private:
     // The file the last check() accepted; empty when it refused.
     QString m_fileName;
     std::vector<TTheList> m_lists;
+    // Per list of the file, its positions plus employees: the progress maximum of its store.
+    std::vector<int> m_steps;
     std::optional<TTheList> m_orgForReload;
     std::vector<TSubdivision> m_subdivList;
 };

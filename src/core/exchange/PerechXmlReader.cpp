@@ -6,6 +6,9 @@
 #include <QSet>
 
 namespace {
+using PerechXmlReader::Content;
+using PerechXmlReader::ListParts;
+
 const QString kDefaultYear = QStringLiteral("2007");
 
 int periodOf(const XmlElement &perech)
@@ -195,20 +198,31 @@ TSubdivision readSubdivision(const XmlElement &element)
     return subdivision;
 }
 
-// The children of Предприятие come one by one; the first of each single one counts, and of the
-// seasons and navigation periods the first two.
-class OrganisationReader
+// Reads one Перечень element: its attributes, those of its organisation, and the organisation's
+// children one by one. Of the single children the first counts, of the seasons and navigation
+// periods the first two. The list goes out at its first subdivision, or at its end when it has
+// none; what follows a subdivision belongs only to subdivisions in a valid file, so nothing of the
+// list itself is read after that.
+class ListReader
 {
 public:
-    OrganisationReader(TTheList &list, bool whole) : m_list(list), m_whole(whole) {}
+    ListReader(const XmlElement &perech, Content content, const ListParts &parts)
+        : m_list(listKey(perech)), m_whole(content == Content::Whole), m_parts(parts)
+    {
+        if (m_whole)
+            readListAttributes(perech, m_list);
+    }
+
+    void readOrganisation(const XmlElement &organisation) { readOrganisationAttributes(organisation, m_list, m_whole); }
 
     void read(const XmlElement &child)
     {
         if (child.isNamed("Подразделение")) {
-            m_list.subdiv.push_back(m_whole ? readSubdivision(child) : subdivisionKey(child));
+            handOverList();
+            m_parts.subdivision(m_whole ? readSubdivision(child) : subdivisionKey(child), rowsOf(child));
             return;
         }
-        if (!m_whole || (!isPeriod(child) && isRepeated(child)))
+        if (m_handedOver || !m_whole || (!isPeriod(child) && isRepeated(child)))
             return;
         if (child.isNamed("Характеристика"))
             m_list.discript = child.text();
@@ -226,12 +240,21 @@ public:
             readPeriod(child, m_navigation++, &TNavOtPeriods::setNav1, &TNavOtPeriods::setNav2);
     }
 
+    // The end of the Перечень element: a list without subdivisions goes out now.
+    void finish() { handOverList(); }
+
 private:
     using Setter = void (TNavOtPeriods::*)(const QString &, const QString &);
 
     static bool isPeriod(const XmlElement &child)
     {
         return child.isNamed("ОтопительныйСезон") || child.isNamed("НавигационныйПериод");
+    }
+
+    static int rowsOf(const XmlElement &subdivision)
+    {
+        return static_cast<int>(subdivision.children("Позиция").size()
+                                + subdivision.child("ПоименныйСписок").children("Работник").size());
     }
 
     bool isRepeated(const XmlElement &child)
@@ -248,51 +271,51 @@ private:
             (m_list.*(index == 0 ? first : second))(child.attributeOr("ДатаНач"), child.attributeOr("ДатаКон"));
     }
 
-    TTheList &m_list;
+    void handOverList()
+    {
+        if (m_handedOver)
+            return;
+        m_handedOver = true;
+        m_parts.list(m_list);
+    }
+
+    TTheList m_list;
     bool m_whole;
+    const ListParts &m_parts;
+    bool m_handedOver = false;
     QSet<QString> m_seen;
     int m_seasons = 0;
     int m_navigation = 0;
 };
-
-TTheList readTree(const XmlElement &perech, bool whole)
-{
-    TTheList list = listKey(perech);
-    if (whole)
-        readListAttributes(perech, list);
-    const XmlElement organisation = perech.child("Предприятие");
-    readOrganisationAttributes(organisation, list, whole);
-    OrganisationReader reader(list, whole);
-    for (const XmlElement &child : organisation.children())
-        reader.read(child);
-    return list;
-}
 }
 
 namespace PerechXmlReader {
 
-TTheList readHeader(const XmlElement &perech)
-{
-    return readTree(perech, false);
-}
-
 TTheList readList(const XmlElement &perech)
 {
-    return readTree(perech, true);
+    TTheList whole;
+    const ListParts collect{[&whole](TTheList &list) { whole = std::move(list); },
+                            [&whole](TSubdivision &&subdivision, int) { whole.subdiv.push_back(std::move(subdivision)); }};
+    ListReader reader(perech, Content::Whole, collect);
+    const XmlElement organisation = perech.child("Предприятие");
+    reader.readOrganisation(organisation);
+    for (const XmlElement &child : organisation.children())
+        reader.read(child);
+    reader.finish();
+    return whole;
 }
 
-std::optional<XmlProblem> readLists(XmlStreamReader &reader, Content content, const std::function<void(TTheList &&)> &take)
+std::optional<XmlProblem> readLists(XmlStreamReader &reader, Content content, const ListParts &parts)
 {
     using PerechDateCheck::Depth;
-    const bool whole = content == Content::Whole;
-    std::optional<TTheList> list;
-    std::optional<OrganisationReader> organisation;
+    std::optional<ListReader> list;
+    bool inOrganisation = false;
     int perechDepth = -1;
     const auto finish = [&] {
-        organisation.reset();
         if (list)
-            take(std::move(*list));
+            list->finish();
         list.reset();
+        inOrganisation = false;
     };
     bool more = reader.nextElement();
     while (more) {
@@ -303,14 +326,12 @@ std::optional<XmlProblem> readLists(XmlStreamReader &reader, Content content, co
         if (element.isNamed("Перечень")) {
             if (auto problem = PerechDateCheck::firstImpossible(element, Depth::Element))
                 return problem;
-            list = listKey(element);
-            if (whole)
-                readListAttributes(element, *list);
+            list.emplace(element, content, parts);
             perechDepth = depth;
-        } else if (list && !organisation && depth == perechDepth + 1 && element.isNamed("Предприятие")) {
-            readOrganisationAttributes(element, *list, whole);
-            organisation.emplace(*list, whole);
-        } else if (organisation && depth == perechDepth + 2) {
+        } else if (list && !inOrganisation && depth == perechDepth + 1 && element.isNamed("Предприятие")) {
+            list->readOrganisation(element);
+            inOrganisation = true;
+        } else if (inOrganisation && depth == perechDepth + 2) {
             // One child of the organisation at a time is held as a tree: a subdivision with its
             // positions and named list at most.
             const XmlElement child = reader.expand();
@@ -318,7 +339,7 @@ std::optional<XmlProblem> readLists(XmlStreamReader &reader, Content content, co
                 break;
             if (auto problem = PerechDateCheck::firstImpossible(child, Depth::Subtree))
                 return problem;
-            organisation->read(child);
+            list->read(child);
             more = reader.nextElementAfterThis();
             continue;
         }

@@ -21,9 +21,20 @@ enum class Content {
     Whole
 };
 
-TTheList readHeader(const XmlElement &perech);
+// What the reading hands over of each Перечень element, in document order.
+struct ListParts
+{
+    // The list's own data, without subdivisions. The format puts the subdivisions after everything
+    // else of the organisation, so the list comes complete before its first subdivision.
+    std::function<void(TTheList &list)> list;
+    // One subdivision of the list handed over last, and the number of its positions plus employees
+    // (which a Header reading does not hold).
+    std::function<void(TSubdivision &&subdivision, int rows)> subdivision;
+};
+
+// The complete list of one Перечень element of a document held as a tree.
 TTheList readList(const XmlElement &perech);
-// Reads the file as it streams by and hands over each Перечень element's list in document order.
-// Returns the first problem: the reader's, or an impossible date or year.
-std::optional<XmlProblem> readLists(XmlStreamReader &reader, Content content, const std::function<void(TTheList &&)> &take);
+// Reads the file as it streams by, holding one subdivision at a time. Returns the first problem:
+// the reader's, or an impossible date or year.
+std::optional<XmlProblem> readLists(XmlStreamReader &reader, Content content, const ListParts &parts);
 }
