@@ -21,6 +21,7 @@
 #include "workspace/SubdivisionTableModel.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -54,7 +55,8 @@ TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QW
     ui->SubdivDBGrid->setModel(m_subdivisions);
     const int widths[] = {40, 270, 210, 80, 80};
     for (int column = 0; column < SubdivisionTableModel::ColumnCount; ++column)
-        ui->SubdivDBGrid->setColumnWidth(column, widths[column]);
+        ui->SubdivDBGrid->setColumnWidth(
+            column, qMax(widths[column], ui->SubdivDBGrid->horizontalHeader()->sectionSizeHint(column)));
 
     createDialogs();
     createMenus();
