@@ -190,6 +190,7 @@ private slots:
     void loadingAFileRefusesABadOneAndShowsAGoodOne();
     void theCommandsOfLaterWorkAreHiddenNotDisabled();
     void everyControlOfTheWindowHasAnAccessibleName();
+    void tabAndEnterGoThroughTheFirstTabInTheFormsOrder();
 
 private:
     void start();
@@ -668,6 +669,30 @@ void MainWindowTest::everyControlOfTheWindowHasAnAccessibleName()
         const auto *button = qobject_cast<QAbstractButton *>(control);
         const QString name = control->accessibleName().isEmpty() && button ? button->text() : control->accessibleName();
         QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+    }
+}
+
+void MainWindowTest::tabAndEnterGoThroughTheFirstTabInTheFormsOrder()
+{
+    const QStringList order{QStringLiteral("cbListType"), QStringLiteral("cbCoord"), QStringLiteral("fYear"),
+                            QStringLiteral("cbPeriod"), QStringLiteral("chbProgrTotal"), QStringLiteral("eName"),
+                            QStringLiteral("fRegNum"), QStringLiteral("bActivity"), QStringLiteral("cbOrgType"),
+                            QStringLiteral("fBoss"), QStringLiteral("bBossSettings"), QStringLiteral("fBossOK"),
+                            QStringLiteral("bBossOKSettings"), QStringLiteral("eBossPK"), QStringLiteral("bBossPKSettings"),
+                            QStringLiteral("fNav1Beg"), QStringLiteral("fNav1End"), QStringLiteral("fNav2Beg"),
+                            QStringLiteral("fNav2End"), QStringLiteral("fNavClear"), QStringLiteral("fOt1Beg"),
+                            QStringLiteral("fOt1End"), QStringLiteral("fOt2Beg"), QStringLiteral("fOt2End"),
+                            QStringLiteral("fOtClear"), QStringLiteral("fAddress"), QStringLiteral("bSave"),
+                            QStringLiteral("bClose")};
+    ui()->PageControl1->setCurrentIndex(0);
+    for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+        ui()->cbListType->setFocus();
+        QStringList visited{form()->focusWidget()->objectName()};
+        while (visited.size() < order.size()) {
+            QTest::keyClick(form()->focusWidget(), Qt::Key(key));
+            visited << form()->focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
     }
 }
 

@@ -1,13 +1,6 @@
 #include "ExportVerdict.h"
 
-#include <algorithm>
-
-namespace {
-bool isWarning(const QString &line)
-{
-    return line.startsWith(QStringLiteral("- ")) && line.contains(QStringLiteral("[Предупреждение]"));
-}
-}
+#include "ProtocolLines.h"
 
 ExportVerdict ExportVerdict::ofStoredList(SqliteConnection &connection, const TReferenceData &reference, int listId,
                                           IProgress &progress, TSubdivisionSession::Switches switches)
@@ -43,8 +36,9 @@ const QStringList &ExportVerdict::protocol() const
 
 QString ExportVerdict::title() const
 {
-    const auto errors = std::count_if(m_result.lines.begin(), m_result.lines.end(), TXmlTestResult::isError);
-    const auto warnings = std::count_if(m_result.lines.begin(), m_result.lines.end(), isWarning);
+    const ProtocolLines::Counts counts = ProtocolLines::count(m_result.lines);
+    const int errors = counts.errors;
+    const int warnings = counts.warnings;
     if (errors == 0 && warnings == 0)
         return {};
     QString title = QStringLiteral("Имеются следующие");

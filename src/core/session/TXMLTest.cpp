@@ -1,5 +1,6 @@
 #include "TXMLTest.h"
 
+#include "ProtocolLines.h"
 #include "TBuffer.h"
 #include "app/DateFormat.h"
 #include "app/IProgress.h"
@@ -26,14 +27,9 @@ int countOf(SqliteConnection &connection, const QString &sql, int key)
 
 } // namespace
 
-bool TXmlTestResult::isError(const QString &line)
-{
-    return line.startsWith(QStringLiteral("- ")) && !line.contains(QStringLiteral("[Предупреждение]"));
-}
-
 bool TXmlTestResult::hasErrors() const
 {
-    return !orgChecked() || std::any_of(lines.begin(), lines.end(), isError);
+    return !orgChecked() || ProtocolLines::count(lines).errors > 0;
 }
 
 TXMLTest::TXMLTest(SqliteConnection &connection, const TReferenceData &reference)

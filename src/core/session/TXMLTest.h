@@ -18,8 +18,6 @@ struct TXmlTestResult
     QStringList lines;
 
     bool orgChecked() const { return orgProblem.ok(); }
-    // A problem line that is no warning.
-    static bool isError(const QString &line);
     // The general data failed, or some line is an error.
     bool hasErrors() const;
 };
