@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLineEdit>
 #include <QTimer>
 
 class ReferenceUpdateCommandTest : public QObject
@@ -64,8 +65,10 @@ Shown answerDialogs(const QString &file, const std::function<void()> &command)
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(file);
-            static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept() is protected
+            // The full path typed as a user would: it does not depend on the dialog's folder view,
+            // which fills in the background and may not have caught up yet.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(file);
+            QMetaObject::invokeMethod(dialog, "accept"); // QFileDialog's own accept() is protected
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             shown.icon = box->icon();
             shown.text = box->text();
