@@ -191,6 +191,7 @@ private slots:
     void theCommandsOfLaterWorkAreHiddenNotDisabled();
     void everyControlOfTheWindowHasAnAccessibleName();
     void tabAndEnterGoThroughTheFirstTabInTheFormsOrder();
+    void theRepairWritesItsProtocolLineByLineAndLetsItBeClosed();
 
 private:
     void start();
@@ -694,6 +695,30 @@ void MainWindowTest::tabAndEnterGoThroughTheFirstTabInTheFormsOrder()
         }
         QCOMPARE(visited, order);
     }
+}
+
+void MainWindowTest::theRepairWritesItsProtocolLineByLineAndLetsItBeClosed()
+{
+    TTheList list = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    TSubdivision sectioned = subdivisionWith(QStringLiteral("2"), QStringLiteral("Цех"), 0);
+    sectioned.sectName = QStringLiteral("Участок 1");
+    list.subdiv = {subdivisionWith(QStringLiteral("1"), QStringLiteral("Автобаза"), 1), sectioned};
+    showList(storeList(list));
+
+    ModalScript script({press(QMessageBox::Ok)});
+    action("miRepairBasis")->trigger();
+    QVERIFY(script.messages.value(0).startsWith(QStringLiteral("Будет запущено автоматическое обновление кодов")));
+    auto *protocol = form()->findChild<TNameLoadProcess *>();
+    QVERIFY(protocol->isVisible());
+    QCOMPARE(protocol->ui()->lTitle->text(), QStringLiteral("Обновление кодов оснований льгот"));
+    QCOMPARE(protocol->ui()->bSave->text(), QStringLiteral("Сохранить протокол обновления..."));
+    QCOMPARE(protocol->lines(), (QStringList{QStringLiteral("Обработка подразделения (1) Автобаза"),
+                                             QStringLiteral("  Нет необходимости обновления кодов оснований льгот"),
+                                             QStringLiteral("Обработка подразделения (2) Цех, Участок 1"),
+                                             QStringLiteral("  Нет необходимости обновления кодов оснований льгот")}));
+    QVERIFY(protocol->ui()->bClose->isEnabled());
+    QTest::mouseClick(protocol->ui()->bClose, Qt::LeftButton);
+    QVERIFY(!protocol->isVisible());
 }
 
 int main(int argc, char *argv[])
