@@ -1,5 +1,7 @@
 #include "TEditorTable.h"
 
+#include "TableColumns.h"
+
 TEditorTable::TEditorTable(Kind kind, const QStringList &titles) : m_kind(kind), m_columnCount(int(titles.size()))
 {
     Row header = emptyRow();
@@ -60,7 +62,32 @@ void TEditorTable::setCell(int row, int column, const QString &text)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columnCount)
         return;
-    m_rows[row].cells[column] = text;
+    QString &cell = m_rows[row].cells[column];
+    if (cell == text)
+        return;
+    cell = text;
+    if (m_changeLog)
+        m_changeLog->cellChanged(row, column);
+}
+
+void TEditorTable::setMarked(int row, bool marked)
+{
+    Row &target = m_rows.at(row);
+    if (target.marked == marked)
+        return;
+    target.marked = marked;
+    if (m_changeLog)
+        m_changeLog->cellChanged(row, PosCol::Mark);
+}
+
+void TEditorTable::setFired(int row, bool fired)
+{
+    Row &target = m_rows.at(row);
+    if (target.fired == fired)
+        return;
+    target.fired = fired;
+    if (m_changeLog)
+        m_changeLog->cellChanged(row, NameCol::Fired);
 }
 
 int TEditorTable::rowIdOf(int row) const
@@ -95,12 +122,16 @@ int TEditorTable::insertRow(int before)
     if (before > rowCount())
         before = rowCount();
     m_rows.insert(m_rows.begin() + before, emptyRow());
+    if (m_changeLog)
+        m_changeLog->rowsInserted(before, 1);
     return before;
 }
 
 int TEditorTable::appendRow()
 {
     m_rows.push_back(emptyRow());
+    if (m_changeLog)
+        m_changeLog->rowsInserted(rowCount() - 1, 1);
     return rowCount() - 1;
 }
 
@@ -109,10 +140,14 @@ void TEditorTable::removeRow(int row)
     if (row < 1 || row >= rowCount() || rowCount() <= 2)
         return;
     m_rows.erase(m_rows.begin() + row);
+    if (m_changeLog)
+        m_changeLog->rowsRemoved(row, 1);
 }
 
 void TEditorTable::clearRows()
 {
     m_rows.resize(1);
     m_rows.push_back(emptyRow());
+    if (m_changeLog)
+        m_changeLog->rowsReset();
 }

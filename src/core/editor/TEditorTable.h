@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TDBData.h"
+#include "TTableChangeLog.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,9 +45,9 @@ public:
     int rowOfRowId(int rowId) const;
 
     bool isMarked(int row) const { return m_rows.at(row).marked; }
-    void setMarked(int row, bool marked) { m_rows.at(row).marked = marked; }
+    void setMarked(int row, bool marked);
     bool isFired(int row) const { return m_rows.at(row).fired; }
-    void setFired(int row, bool fired) { m_rows.at(row).fired = fired; }
+    void setFired(int row, bool fired);
 
     // Whether any cell of the row, column 0 included, holds text.
     bool hasDataInRow(int row) const;
@@ -59,6 +60,11 @@ public:
     void removeRow(int row);
     // Back to the header and one empty entry row.
     void clearRows();
+
+    // Every later change of a cell, a check box or the rows is noted in the log (nullptr: none),
+    // and so is every change of the messages about the table's cells.
+    void setChangeLog(TTableChangeLog *log) { m_changeLog = log; }
+    TTableChangeLog *changeLog() const { return m_changeLog; }
 
 private:
     struct Row
@@ -76,4 +82,5 @@ private:
     Kind m_kind;
     int m_columnCount;
     std::vector<Row> m_rows;
+    TTableChangeLog *m_changeLog = nullptr;
 };

@@ -13,8 +13,17 @@ TMessageList::Id TMessageList::append(const QString &text, int kind, std::option
         forgetRowSet();
     }
     indexText(id, text);
-    m_items.emplace(id, TMessage{text, kind, std::move(locator)});
+    const TMessage &item = m_items.emplace(id, TMessage{text, kind, std::move(locator)}).first->second;
+    noteCellChange(item);
     return id;
+}
+
+void TMessageList::noteCellChange(const TMessage &item)
+{
+    if (!item.locator || !item.locator->table)
+        return;
+    if (TTableChangeLog *log = item.locator->table->changeLog())
+        log->messageChanged(item.locator->row, item.locator->rowId, item.locator->column);
 }
 
 void TMessageList::setText(Id id, const QString &text)
@@ -25,6 +34,7 @@ void TMessageList::setText(Id id, const QString &text)
     unindexText(id, it->second.text);
     it->second.text = text;
     indexText(id, text);
+    noteCellChange(it->second);
 }
 
 void TMessageList::remove(Id id)
@@ -35,6 +45,7 @@ void TMessageList::remove(Id id)
     if (it == m_items.end())
         return;
     unindexText(id, it->second.text);
+    noteCellChange(it->second);
     const auto &locator = it->second.locator;
     if (locator && locator->table) {
         const RowKey key(locator->table, locator->rowId);
@@ -51,6 +62,9 @@ void TMessageList::remove(Id id)
 
 void TMessageList::clear()
 {
+    for (auto it = m_byRow.cbegin(); it != m_byRow.cend(); ++it)
+        if (TTableChangeLog *log = it.key().first->changeLog())
+            log->allCellsChanged();
     m_items.clear();
     m_byText.clear();
     m_byRow.clear();
@@ -112,6 +126,23 @@ const std::set<TMessageList::Id> *TMessageList::rowSet(const TEditorTable *table
         return &*it;
     m_lastRowWithoutItems = key;
     return nullptr;
+}
+
+TMessageList::Severity TMessageList::cellSeverity(const TEditorTable *table, int rowId, int column) const
+{
+    const std::set<Id> *items = rowSet(table, rowId);
+    if (!items)
+        return Severity::None;
+    Severity severity = Severity::None;
+    for (const Id id : *items) {
+        const TMessage &item = m_items.at(id);
+        if (item.locator->column != column)
+            continue;
+        if (!isWarning(item.text))
+            return Severity::Error;
+        severity = Severity::Warning;
+    }
+    return severity;
 }
 
 bool TMessageList::isWarning(const QString &text)

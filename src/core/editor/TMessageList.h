@@ -51,6 +51,10 @@ public:
 
     // A message is a warning when its text contains "Предупреждение"; any other is an error.
     static bool isWarning(const QString &text);
+    // What the messages tied to one cell (the column a click selects) make of it: an error
+    // outweighs any number of warnings.
+    enum class Severity { None, Warning, Error };
+    Severity cellSeverity(const TEditorTable *table, int rowId, int column) const;
     int warningCount() const;
     int errorCount() const;
 
@@ -65,6 +69,8 @@ private:
     void indexText(Id id, const QString &text);
     void unindexText(Id id, const QString &text);
     void relocateRow(TMessage &item, Id id, int newRow);
+    // Tells the table's change log, if it has one, that the message's cell may look different.
+    static void noteCellChange(const TMessage &item);
     // The row's item set, null when it has none. The checks ask about one row many times in a
     // row, and most rows have no items: the last row found without any is remembered until the
     // row index changes.
