@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 // A program folder with the shipped data files, an empty database and the shipped classifiers.
 class XmlImportTest : public DbTest
@@ -375,5 +377,87 @@ TEST_F(XmlImportTest, BadInputsGetATrueRussianMessageAndChangeNothing)
         EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.reason))) << lines[1].toStdString();
         EXPECT_THROW(loader.loadList(), AppError);
         EXPECT_EQ(counts(), before) << c.reason;
+    }
+}
+
+TEST_F(XmlImportTest, ProgressCountsTheListsPositionsAndEmployeesAndStepsThroughThoseStored)
+{
+    // The stored list lacks the file's second subdivision, which brings one employee.
+    TTheList partial = XmlSampleLists::minimal();
+    partial.period = 12;
+    partial.subdiv.pop_back();
+    storeList(partial);
+    const TTheList full = XmlSampleLists::full();
+    const int fullSteps = full.getPosCount() + full.getEmplCount();
+    struct Case
+    {
+        TTheList file;
+        int maximum;
+        int position;
+    };
+    const Case cases[] = {{XmlSampleLists::minimal(), 2, 1}, {full, fullSteps, fullSteps}};
+    for (const Case &c : cases) {
+        RecordingProgress progress;
+        PerechXmlImport loader(db(), progress);
+        ASSERT_EQ(loader.check(writeList(c.file)), QStringList()) << c.file.name.toStdString();
+        loader.loadList();
+        EXPECT_EQ(progress.maximum, c.maximum) << c.file.name.toStdString();
+        EXPECT_EQ(progress.position, c.position) << c.file.name.toStdString();
+        EXPECT_EQ(progress.texts, QStringList{QStringLiteral("Загрузка данных...")});
+    }
+}
+
+TEST_F(XmlImportTest, AFileChangedAfterTheCheckIsRefusedAndWhatWasStoredOfItIsTakenBack)
+{
+    // Subdivisions are stored while the file is read, so a fault met later must undo the rows
+    // already written: the progress shows how many positions and employees were.
+    const QByteArray perechStart = Cp1251::encode(QStringLiteral("<Перечень "));
+    const QByteArray perechEnd = Cp1251::encode(QStringLiteral("</Перечень>"));
+    struct Case
+    {
+        const char *what;
+        std::function<void(QByteArray &)> change;
+        int storedBeforeTheFault;
+    };
+    const Case cases[] = {
+        {"the second subdivision no longer well-formed",
+         [](QByteArray &bytes) {
+             bytes.replace(Cp1251::encode(QStringLiteral("Водитель</Профессия>")), Cp1251::encode(QStringLiteral("Водитель</Професия>")));
+         },
+         1},
+        {"one list more than was checked",
+         [&](QByteArray &bytes) {
+             const qsizetype begin = bytes.indexOf(perechStart);
+             const qsizetype end = bytes.lastIndexOf(perechEnd) + perechEnd.size();
+             bytes.insert(end, bytes.mid(begin, end - begin));
+         },
+         2},
+    };
+    // The reader parses ahead of what it hands over; a long text keeps the second subdivision's
+    // fault beyond its reach while the first subdivision is being stored.
+    TTheList list = XmlSampleLists::minimal();
+    list.subdiv[1].discript = QString(64 * 1024, QChar(u'ж'));
+    for (const Case &c : cases) {
+        const QString fileName = writeList(list);
+        RecordingProgress progress;
+        PerechXmlImport loader(db(), progress);
+        ASSERT_EQ(loader.check(fileName), QStringList()) << c.what;
+        QByteArray bytes = readAll(fileName);
+        const QByteArray checked = bytes;
+        c.change(bytes);
+        ASSERT_NE(bytes, checked) << c.what;
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << c.what;
+        file.close();
+        try {
+            loader.loadList();
+            ADD_FAILURE() << "loaded with " << c.what;
+        } catch (const AppError &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Файл изменился после проверки; загрузка невозможна.")))
+                << e.what();
+        }
+        EXPECT_EQ(progress.position, c.storedBeforeTheFault) << c.what;
+        for (const char *table : {"List", "Subdivision", "ListPos", "Employee", "WorkPeriod"})
+            EXPECT_EQ(count(QStringLiteral("select count(*) from ") + QLatin1String(table)), 0) << table << ", " << c.what;
     }
 }

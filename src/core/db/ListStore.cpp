@@ -9,12 +9,15 @@
 #include "app/DateFormat.h"
 #include "app/IProgress.h"
 
+#include <QScopedValueRollback>
+
 bool ListStore::saveListToDB(TTheList &list, const QString &infoMsg, IProgress &progress)
 {
     StoreTransaction transaction(m_connection);
+    const QScopedValueRollback keys(m_keys, &transaction);
     bool written = startList(list, infoMsg, list.getPosCount() + list.getEmplCount(), progress, transaction);
     for (TSubdivision &subdivision : list.subdiv)
-        written = storeSubdivision(subdivision, transaction) || written;
+        written = addSubdivision(subdivision) || written;
     transaction.commit(); // also keeps the adopted key of a list stored whole
     return written;
 }
@@ -29,10 +32,12 @@ bool ListStore::beginList(TTheList &header, const QString &infoMsg, int steps, I
 
 bool ListStore::addSubdivision(TSubdivision &subdivision)
 {
-    StoreTransaction transaction(m_connection);
-    const bool inserted = storeSubdivision(subdivision, transaction);
-    transaction.commit();
-    return inserted;
+    Q_ASSERT(m_progress); // a list was started
+    if (m_onlyMissingSubdivisions
+        && ObjectStore(m_connection).findSubdivision(m_listId, subdivision.num, subdivision.sectName) != -1)
+        return false;
+    insertSubdivision(subdivision);
+    return true;
 }
 
 bool ListStore::startList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress, StoreTransaction &transaction)
@@ -50,14 +55,12 @@ bool ListStore::startList(TTheList &header, const QString &infoMsg, int steps, I
     return !m_onlyMissingSubdivisions;
 }
 
-bool ListStore::storeSubdivision(TSubdivision &subdivision, StoreTransaction &transaction)
+void ListStore::setKey(int &id, int value)
 {
-    Q_ASSERT(m_progress); // a list was started
-    if (m_onlyMissingSubdivisions
-        && ObjectStore(m_connection).findSubdivision(m_listId, subdivision.num, subdivision.sectName) != -1)
-        return false;
-    insertSubdivision(subdivision, transaction);
-    return true;
+    if (m_keys)
+        m_keys->setId(id, value);
+    else
+        id = value;
 }
 
 int ListStore::storedListId(const TTheList &list)
@@ -89,19 +92,19 @@ void ListStore::insertActivities(const char *table, const char *keyColumn, int k
         RowValues().integer(keyColumn, key).text("name", name).insert(m_connection, table);
 }
 
-void ListStore::insertSubdivision(TSubdivision &subdivision, StoreTransaction &transaction)
+void ListStore::insertSubdivision(TSubdivision &subdivision)
 {
     showProgress();
     RowValues values;
     values.integer("list_id", m_listId);
     DbColumns::subdivision().addAll(values, subdivision);
-    transaction.setId(subdivision.subdiv_id, values.insert(m_connection, DbColumns::subdivision().table()));
+    setKey(subdivision.subdiv_id, values.insert(m_connection, DbColumns::subdivision().table()));
     insertActivities("Subdiv_ActType", "subdiv_id", subdivision.subdiv_id, subdivision.actTypes);
-    insertPositions(subdivision, transaction);
-    insertEmployees(subdivision, transaction);
+    insertPositions(subdivision);
+    insertEmployees(subdivision);
 }
 
-void ListStore::insertPositions(TSubdivision &subdivision, StoreTransaction &transaction)
+void ListStore::insertPositions(TSubdivision &subdivision)
 {
     for (TListPosition &position : subdivision.pos) {
         step();
@@ -111,24 +114,24 @@ void ListStore::insertPositions(TSubdivision &subdivision, StoreTransaction &tra
         RowValues values;
         values.integer("subdiv_id", subdivision.subdiv_id);
         DbColumns::position().addAll(values, position);
-        transaction.setId(position.position_id, values.insert(m_connection, DbColumns::position().table()));
+        setKey(position.position_id, values.insert(m_connection, DbColumns::position().table()));
         insertBasis("position_id", position.position_id, position);
     }
 }
 
-void ListStore::insertEmployees(TSubdivision &subdivision, StoreTransaction &transaction)
+void ListStore::insertEmployees(TSubdivision &subdivision)
 {
     for (TEmployee &employee : subdivision.empl) {
         step();
         RowValues values;
         values.integer("subdiv_id", subdivision.subdiv_id);
         DbColumns::employee().addAll(values, employee);
-        transaction.setId(employee.empl_id, values.insert(m_connection, DbColumns::employee().table()));
+        setKey(employee.empl_id, values.insert(m_connection, DbColumns::employee().table()));
         for (TWorkPeriod &period : employee.workPeriod) {
             RowValues row;
             row.integer("empl_id", employee.empl_id);
             DbColumns::workPeriod().addAll(row, period);
-            transaction.setId(period.period_id, row.insert(m_connection, DbColumns::workPeriod().table()));
+            setKey(period.period_id, row.insert(m_connection, DbColumns::workPeriod().table()));
             insertBasis("period_id", period.period_id, period);
         }
     }

@@ -28,10 +28,11 @@ public:
 
     // The list in parts: beginList with the list's own data (its subdivisions are not looked at),
     // then addSubdivision for each subdivision in order; together they do what saveListToDB does.
-    // Each call is all or nothing by itself and restores the ids it set when it fails; the caller's
-    // transaction around them makes the parts one store. steps is the progress maximum: the
-    // positions plus employees of the whole list. Returns true when the list row was inserted,
-    // false when a stored list was found (its key is then set in header).
+    // They run in the caller's transaction, which must be undone when one of them fails: a failed
+    // addSubdivision leaves the rows it wrote and the ids it set (a savepoint per subdivision would
+    // copy pages for nothing when the caller undoes the whole anyway). steps is the progress
+    // maximum: the positions plus employees of the whole list. beginList returns true when the list
+    // row was inserted, false when a stored list was found (its key is then set in header).
     bool beginList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress);
     // Returns false, writing nothing, when the list was found stored and already has a subdivision
     // of this number and section.
@@ -39,14 +40,15 @@ public:
 
 private:
     bool startList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress, StoreTransaction &transaction);
-    bool storeSubdivision(TSubdivision &subdivision, StoreTransaction &transaction);
+    // Sets the key of an inserted object, through m_keys when it is there.
+    void setKey(int &id, int value);
     // The stored list's key for the list's number, year and period, or the object's own key when it
     // still names a stored list; -1 for a new list.
     int storedListId(const TTheList &list);
     void insertList(TTheList &list, StoreTransaction &transaction);
-    void insertSubdivision(TSubdivision &subdivision, StoreTransaction &transaction);
-    void insertPositions(TSubdivision &subdivision, StoreTransaction &transaction);
-    void insertEmployees(TSubdivision &subdivision, StoreTransaction &transaction);
+    void insertSubdivision(TSubdivision &subdivision);
+    void insertPositions(TSubdivision &subdivision);
+    void insertEmployees(TSubdivision &subdivision);
     void insertBasis(const char *keyColumn, int key, const BasisSlots &owner);
     void insertActivities(const char *table, const char *keyColumn, int key, const QStringList &names);
     // Progress is first reported with the first row written, so that a list that turns out to be
@@ -55,6 +57,9 @@ private:
     void step();
 
     SqliteConnection &m_connection;
+    // While saveListToDB runs, its transaction, which gives the objects their old ids back when the
+    // store fails; a list stored in parts sets them for good.
+    StoreTransaction *m_keys = nullptr;
     // The list that beginList started.
     int m_listId = -1;
     bool m_onlyMissingSubdivisions = false;
