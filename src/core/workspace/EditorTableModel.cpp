@@ -54,9 +54,9 @@ int EditorTableModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : m_table.columnCount();
 }
 
-bool EditorTableModel::isCheckBox(int column) const
+bool EditorTableModel::isCheckBox(int tableRow, int column) const
 {
-    return column == PosCol::Mark || (!m_table.isPositions() && column == NameCol::Fired);
+    return cellEditorOf(m_table, tableRow, column) == CellEditor::CheckBox;
 }
 
 Qt::CheckState EditorTableModel::checkState(int tableRow, int column) const
@@ -87,9 +87,9 @@ QVariant EditorTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return isCheckBox(column) ? QVariant() : QVariant(m_table.cell(row, column));
+        return isCheckBox(row, column) ? QVariant() : QVariant(m_table.cell(row, column));
     case Qt::CheckStateRole:
-        return isCheckBox(column) ? QVariant(int(checkState(row, column))) : QVariant();
+        return isCheckBox(row, column) ? QVariant(int(checkState(row, column))) : QVariant();
     case Qt::ForegroundRole:
         return messageColour(row, column);
     case MessageSeverityRole:
@@ -159,7 +159,7 @@ bool EditorTableModel::setData(const QModelIndex &index, const QVariant &value, 
 
 void EditorTableModel::clickBox(const QModelIndex &index, bool shift)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !isCheckBox(index.column()))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !isCheckBox(tableRowOf(index.row()), index.column()))
         return;
     m_session.clickBox(m_table, tableRowOf(index.row()), index.column(), shift);
     afterSessionCall();

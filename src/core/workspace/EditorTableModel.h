@@ -71,7 +71,7 @@ public:
     void publishChanges();
 
 private:
-    bool isCheckBox(int column) const;
+    bool isCheckBox(int tableRow, int column) const;
     Qt::CheckState checkState(int tableRow, int column) const;
     QVariant messageColour(int tableRow, int column) const;
     QVariant columnWidth(int column) const;
