@@ -1,8 +1,9 @@
 // Speed of the editor's table models over a subdivision of 500 positions and 5,000 employees with
 // three work periods each (15,000 named-list rows): making both models, answering what a view asks
 // for one screen (40 rows, every column, text, check box and colour) at the top and far down, and
-// one edit through the model with the report of what it changed. Targets: a screen well under a
-// millisecond wherever it is, an edit round trip under 10 ms.
+// one edit through the model with the report of what it changed, and a row added and deleted near
+// the top. Targets: a screen well under a millisecond wherever it is, an edit round trip under
+// 10 ms, a row round trip under 50 ms.
 #include "ListGenerator.h"
 #include "app/IProgress.h"
 #include "db/SqliteConnection.h"
@@ -123,6 +124,26 @@ void BM_EditRoundTrip(benchmark::State &state)
         state.SkipWithError("the edit reported no change");
 }
 
+// A period added below the first employee and deleted again: two row changes near the top, with
+// every row below renumbered and moved.
+void BM_AddAndDeleteARowRoundTrip(benchmark::State &state)
+{
+    OpenedSubdivision &s = opened();
+    EditorTableModel positions(*s.session, s.session->positions());
+    EditorTableModel names(*s.session, s.session->nameList());
+    EditorTableModel::pair(positions, names);
+    int rowChanges = 0;
+    QObject::connect(&names, &QAbstractItemModel::rowsInserted, [&rowChanges] { ++rowChanges; });
+    QObject::connect(&names, &QAbstractItemModel::rowsRemoved, [&rowChanges] { ++rowChanges; });
+    const int rowsBefore = names.rowCount();
+    for (auto _ : state) {
+        const int added = names.addPeriod(0);
+        names.deleteRows(added);
+    }
+    if (rowChanges == 0 || names.rowCount() != rowsBefore)
+        state.SkipWithError("the rows were not reported");
+}
+
 } // namespace
 
 BENCHMARK(BM_MakeBothModels)->Unit(benchmark::kMicrosecond);
@@ -130,4 +151,5 @@ BENCHMARK(BM_ScreenAtTheTop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScreenFarDown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneCellFarDown)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_EditRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddAndDeleteARowRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
