@@ -1,6 +1,7 @@
 #include "check_test_support.h"
 #include "app/IProgress.h"
 #include "db/SqliteConnection.h"
+#include "session/CellEditor.h"
 #include "session/TBuffer.h"
 #include "session/TSubdivisionSession.h"
 #include "workspace/EditorTableModel.h"
@@ -363,6 +364,11 @@ TEST_F(EditorModelTest, ReadOnlyCellsStayReadOnly)
     for (const auto &c : cases)
         EXPECT_EQ(c.model->flags(c.model->index(c.row, c.column)).testFlag(Qt::ItemIsEditable), c.editable)
             << c.row << ", " << c.column;
+    // The view learns which editor a cell takes: a combo for a basis, typing for a profession.
+    EXPECT_EQ(positionModel->data(pos(0, PosCol::Basis1), EditorTableModel::CellEditorRole).toInt(),
+              int(CellEditor::Choice));
+    EXPECT_EQ(positionModel->data(pos(0, PosCol::Profession), EditorTableModel::CellEditorRole).toInt(),
+              int(CellEditor::Text));
     const int before = positionModel->rowCount();
     EXPECT_FALSE(positionModel->setData(pos(0, PosCol::DopTariff), QStringLiteral("ДТ")));
     EXPECT_EQ(session->positions().cell(1, PosCol::DopTariff), QStringLiteral("ДТ*"));
