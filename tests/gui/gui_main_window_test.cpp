@@ -183,6 +183,7 @@ private slots:
     void theYearMenuListsTheOrganisationsListsEarliestFirst();
     void carryingOverThroughItsDialogShowsTheNewList();
     void aCarryOverIntoAStoredPeriodIsRefused();
+    void aNewListNotYetSavedCannotBeCarriedOver();
     void deletingTheOnlyListLeavesAnEmptyWindow();
     void deletingSeveralSubdivisionsAsksOnceAndRemovesThem();
     void anExportWithErrorsStopsAtTheProtocol();
@@ -510,6 +511,16 @@ void MainWindowTest::aCarryOverIntoAStoredPeriodIsRefused()
     QCOMPARE(script.messages, QStringList{QStringLiteral("Перечень за 2024 отчетный год уже есть")});
     QCOMPARE(listCount(), 2);
     QCOMPARE(form()->currentListId, sourceId);
+}
+
+void MainWindowTest::aNewListNotYetSavedCannotBeCarriedOver()
+{
+    QCOMPARE(form()->currentListId, -1);
+    ModalScript script({press(QMessageBox::Ok)});
+    action("miNewYear")->trigger();
+    QCOMPARE(script.messages, QStringList{QStringLiteral("Сначала сохраните общие данные о Перечне: новый Перечень "
+                                                         "составляется на основе сохраненного.")});
+    QCOMPARE(listCount(), 0);
 }
 
 void MainWindowTest::deletingTheOnlyListLeavesAnEmptyWindow()
