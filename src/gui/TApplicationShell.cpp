@@ -149,7 +149,7 @@ void TApplicationShell::onFirstShow()
     QTimer::singleShot(0, form, [form, failure, fatal] {
         if (!failure.isEmpty())
             QMessageBox::critical(form, QApplication::applicationName(), failure);
-        if (fatal || (form->storedListsAtStart() > 1 && !form->chooseListAtStart()))
+        if (fatal || (form->storedListsAtStart() > 1 && !form->chooseAndShowList()))
             form->close();
     });
 }

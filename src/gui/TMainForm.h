@@ -46,10 +46,10 @@ public:
     int currentListId = -1;
 
     // The number of stored lists when the window was created: none leads to a new list, one is
-    // shown at once, several are chosen from at the first show (chooseListAtStart).
+    // shown at once, several are chosen from at the first show (chooseAndShowList).
     int storedListsAtStart() const { return m_storedListsAtStart; }
-    // Shows the list selection; false when the user cancelled it.
-    bool chooseListAtStart();
+    // The list selection; the chosen list is shown. False when the user cancelled it.
+    bool chooseAndShowList();
 
     void clearListFields();
     void showCurrentList();

@@ -37,7 +37,7 @@ bool confirmed(QWidget *parent, const QString &question)
 }
 }
 
-bool TMainForm::chooseListAtStart()
+bool TMainForm::chooseAndShowList()
 {
     if (m_orgSelect->exec() != QDialog::Accepted)
         return false;
@@ -54,10 +54,7 @@ void TMainForm::openYearItem(int listId)
 
 void TMainForm::miChangeOrgClick()
 {
-    if (m_orgSelect->exec() != QDialog::Accepted)
-        return;
-    currentListId = m_orgSelect->chosenListId();
-    showCurrentList();
+    chooseAndShowList();
 }
 
 void TMainForm::miAddOrgClick()
@@ -134,12 +131,8 @@ void TMainForm::miDelOrgClick()
 void TMainForm::showListChosenAfterDeletion(const QString &deletedText)
 {
     QMessageBox::information(this, windowTitle(), deletedText);
-    if (m_orgSelect->exec() != QDialog::Accepted) {
+    if (!chooseAndShowList())
         close();
-        return;
-    }
-    currentListId = m_orgSelect->chosenListId();
-    showCurrentList();
 }
 
 void TMainForm::bDelSubdivClick()

@@ -4,12 +4,14 @@
 #include "TMainForm.h"
 #include "TNameLoadProcess.h"
 #include "TOfficialForm.h"
+#include "TOrgSelect.h"
 #include "TPeriodSelectForm.h"
 #include "TalvenApplication.h"
 #include "ui_TActivityChooser.h"
 #include "ui_TMainForm.h"
 #include "ui_TNameLoadProcess.h"
 #include "ui_TOfficialForm.h"
+#include "ui_TOrgSelect.h"
 #include "ui_TPeriodSelectForm.h"
 
 #include "app/IProgress.h"
@@ -176,6 +178,7 @@ private slots:
     void init();
     void cleanup();
     void aListTypedInIsSavedAndShownAfterARestart();
+    void withSeveralListsTheStartAsksWhichOneAndCancelEndsTheProgram();
     void eachRefusalOfTheGeneralDataFocusesItsFieldOrOpensItsChoice_data();
     void eachRefusalOfTheGeneralDataFocusesItsFieldOrOpensItsChoice();
     void aNewListOfAStoredPeriodIsRefusedAndNothingIsStored();
@@ -195,7 +198,8 @@ private slots:
     void theRepairWritesItsProtocolLineByLineAndLetsItBeClosed();
 
 private:
-    void start();
+    // Starts the program on the test's folder; waitForWindow: the main window is expected to stay up.
+    void start(bool waitForWindow = true);
     TMainForm *form() const { return m_shell->mainForm(); }
     Ui::TMainForm *ui() const;
     QAction *action(const char *name) const;
@@ -222,13 +226,14 @@ void MainWindowTest::cleanup()
     m_home.reset();
 }
 
-void MainWindowTest::start()
+void MainWindowTest::start(bool waitForWindow)
 {
     m_shell.reset();
     TLogger::instance().clearForTesting();
     m_shell = std::make_unique<TApplicationShell>(*static_cast<TalvenApplication *>(qApp), m_home->path());
     QVERIFY2(m_shell->start(), qPrintable(m_shell->failureText()));
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
+    if (waitForWindow)
+        QVERIFY(QTest::qWaitForWindowExposed(form()));
 }
 
 QAction *MainWindowTest::action(const char *name) const
@@ -309,6 +314,27 @@ void MainWindowTest::aListTypedInIsSavedAndShownAfterARestart()
     QCOMPARE(shown.dir->phone, QStringLiteral("111-22-33"));
     QCOMPARE(shown.bossOK->phone, QStringLiteral("444-55-66"));
     QCOMPARE(form()->statusText(), QStringLiteral("Просмотр и редактирование записи о ООО \"Ромашка\""));
+}
+
+void MainWindowTest::withSeveralListsTheStartAsksWhichOneAndCancelEndsTheProgram()
+{
+    storeList(storedGeneralData(QStringLiteral("000-000-000001"), QStringLiteral("2023"), 12));
+    storeList(storedGeneralData(QStringLiteral("000-000-000002"), QStringLiteral("2023"), 12));
+    {
+        ModalScript script({[](QWidget *modal) {
+            auto *choice = qobject_cast<TOrgSelect *>(modal);
+            QVERIFY(choice);
+            QTest::keyClick(choice->ui()->gOrgs, Qt::Key_Return);
+        }});
+        start();
+        QTRY_VERIFY(script.finished());
+        QTRY_VERIFY(form()->currentListId != -1);
+        QVERIFY(form()->isVisible());
+    }
+    ModalScript script({closeDialog()});
+    start(false);
+    QTRY_VERIFY(script.finished());
+    QTRY_VERIFY(!form()->isVisible());
 }
 
 void MainWindowTest::eachRefusalOfTheGeneralDataFocusesItsFieldOrOpensItsChoice_data()
