@@ -49,7 +49,8 @@ TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QW
     TLogger::instance();
     ProgramDir::emptyTempFolder();
     ReferenceDataLoader::loadMain(m_reference, status);
-    m_storedListsAtStart = static_cast<int>(ListQueries(db()).lists(ListQueries::ListOrder::ByName).size());
+    const auto storedLists = ListQueries(db()).lists(ListQueries::ListOrder::ByName);
+    m_storedListsAtStart = static_cast<int>(storedLists.size());
 
     m_subdivisions = new SubdivisionTableModel(db(), this);
     ui->SubdivDBGrid->setModel(m_subdivisions);
@@ -67,7 +68,7 @@ TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QW
         move(screen->availableGeometry().center() - rect().center());
 
     if (m_storedListsAtStart == 1) {
-        currentListId = ListQueries(db()).lists(ListQueries::ListOrder::ByName).front().listId;
+        currentListId = storedLists.front().listId;
         showCurrentList();
     } else {
         clearListFields();
