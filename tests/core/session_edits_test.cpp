@@ -1,4 +1,4 @@
-#include "check_test_support.h"
+#include "opened_session_test.h"
 #include "app/IProgress.h"
 #include "db/SqliteConnection.h"
 #include "session/TBuffer.h"
@@ -7,22 +7,9 @@
 
 namespace {
 
-class SessionEditsTest : public ::testing::Test
+class SessionEditsTest : public OpenedSessionTest
 {
 protected:
-    void SetUp() override
-    {
-        reference = sampleReference();
-        reference.stagBases = {QStringLiteral("СЕЗОН"), QStringLiteral("ВОДОЛАЗ"), QStringLiteral("ДОГОВОР")};
-        list.listType = QStringLiteral("ИСХОДНЫЙ");
-        list.year = QStringLiteral("2021");
-        list.period = 12;
-        list.isProgrTotal = true;
-        session = std::make_unique<TSubdivisionSession>(connection, buffer, reference);
-        session->prepareSubdivToOpen(list, -1, -1, -1, TSubdivisionSession::Switches{true, false});
-        session->show(progress);
-    }
-
     TEditorTable &names() { return session->nameList(); }
     TEditorTable &positions() { return session->positions(); }
 
@@ -37,12 +24,6 @@ protected:
         return row;
     }
 
-    SqliteConnection connection{QStringLiteral(":memory:")};
-    TReferenceData reference;
-    TTheList list;
-    TBuffer buffer;
-    NullProgress progress;
-    std::unique_ptr<TSubdivisionSession> session;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "check_test_support.h"
+#include "opened_session_test.h"
 #include "app/IProgress.h"
 #include "db/SqliteConnection.h"
 #include "session/CellEditor.h"
@@ -69,20 +69,12 @@ struct HeardSignals
     int resets = 0;
 };
 
-class EditorModelTest : public ::testing::Test
+class EditorModelTest : public OpenedSessionTest
 {
 protected:
     void SetUp() override
     {
-        reference = sampleReference();
-        reference.stagBases = {QStringLiteral("СЕЗОН"), QStringLiteral("ВОДОЛАЗ"), QStringLiteral("ДОГОВОР")};
-        list.listType = QStringLiteral("ИСХОДНЫЙ");
-        list.year = QStringLiteral("2021");
-        list.period = 12;
-        list.isProgrTotal = true;
-        session = std::make_unique<TSubdivisionSession>(connection, buffer, reference);
-        session->prepareSubdivToOpen(list, -1, -1, -1, TSubdivisionSession::Switches{true, false});
-        session->show(progress);
+        OpenedSessionTest::SetUp();
         positionModel = std::make_unique<EditorTableModel>(*session, session->positions());
         nameModel = std::make_unique<EditorTableModel>(*session, session->nameList());
         EditorTableModel::pair(*positionModel, *nameModel);
@@ -101,12 +93,6 @@ protected:
         return row;
     }
 
-    SqliteConnection connection{QStringLiteral(":memory:")};
-    TReferenceData reference;
-    TTheList list;
-    TBuffer buffer;
-    NullProgress progress;
-    std::unique_ptr<TSubdivisionSession> session;
     std::unique_ptr<EditorTableModel> positionModel;
     std::unique_ptr<EditorTableModel> nameModel;
 };
