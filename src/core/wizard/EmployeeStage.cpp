@@ -1,0 +1,74 @@
+#include "EmployeeStage.h"
+
+#include "SubdivisionStage.h"
+#include "WizardSession.h"
+#include "db/ListDeletion.h"
+#include "model/Snils.h"
+
+EmployeeStage::EmployeeStage(SubdivisionStage &subdivision) : m_subdivision(subdivision) {}
+
+std::vector<EmployeeStage::Field> EmployeeStage::missing(const Entry &entry)
+{
+    std::vector<Field> fields;
+    QString digits = entry.regNum;
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    if (digits.size() < 11 || !Snils::checkSNILS(digits))
+        fields.push_back(Field::RegNum);
+    if (entry.fam.trimmed().isEmpty())
+        fields.push_back(Field::Fam);
+    if (entry.nam.trimmed().isEmpty())
+        fields.push_back(Field::Nam);
+    if (!entry.noOt && entry.ot.trimmed().isEmpty())
+        fields.push_back(Field::Ot);
+    return fields;
+}
+
+EmployeeStage::Buttons EmployeeStage::buttons(const Entry &entry) const
+{
+    const bool complete = missing(entry).empty();
+    return Buttons{complete && !periods().empty(), complete};
+}
+
+void EmployeeStage::leave(const Entry &entry)
+{
+    if (!m_employee)
+        m_employee.emplace();
+    m_employee->num = entry.regNum;
+    m_employee->pensionDate = entry.pensionDate;
+    m_employee->fam = entry.fam;
+    m_employee->nam = entry.nam;
+    m_employee->ot = entry.noOt ? QString() : entry.ot;
+    if (missing(entry).empty() && m_subdivision.stored())
+        m_subdivision.session().store().saveEmpl(m_subdivision.subdivision().subdiv_id, *m_employee);
+}
+
+const TEmployee &EmployeeStage::prepareForPeriods(const Entry &entry)
+{
+    leave(entry);
+    return *m_employee;
+}
+
+QString EmployeeStage::periodsCaption(const Entry &entry)
+{
+    return entry.regNum + QLatin1Char(' ') + entry.fam + QLatin1Char(' ') + entry.nam + QLatin1Char(' ') + entry.ot;
+}
+
+std::vector<WorkPeriodRows::Row> EmployeeStage::periods() const
+{
+    return WorkPeriodRows::of(m_subdivision.session().db(), m_employee ? m_employee->empl_id : -1);
+}
+
+QString EmployeeStage::deleteQuestion(const Entry &entry) const
+{
+    if (!m_employee)
+        return {};
+    return QStringLiteral("Вы действительно хотите удалить запись о работнике (") + entry.fam + QLatin1Char(' ') + entry.nam
+        + QLatin1Char(' ') + entry.ot + QStringLiteral(")?");
+}
+
+void EmployeeStage::deleteStored()
+{
+    if (m_employee && m_employee->empl_id != -1)
+        ListDeletion(m_subdivision.session().db()).deleteEmployee(m_employee->empl_id);
+    m_employee.reset();
+}
