@@ -5,9 +5,46 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+// Sets an environment variable for one test and gives the old value back afterwards.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QString &value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toUtf8());
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+}
 
 TEST(ProgramDirTest, TheHomeOptionWinsOverTheEnvironmentAndTheExecutableFolder)
 {
@@ -57,4 +94,46 @@ TEST(ProgramDirTest, MissingDataFilesAreCopiedAndFilesAlreadyThereAreLeftAlone)
     for (const QString &file : files)
         EXPECT_TRUE(QFile::exists(home.path() + file)) << file.toStdString();
     EXPECT_EQ(home.readFile(files.first()), QByteArray("the user's own edition"));
+}
+
+// An installed program (bin/ beside share/talven, as a package lays it out) reads the data shipped
+// with it, wherever the installation lies, and keeps its folder in the user's home even when its
+// bin folder is writable, as /usr/bin is for root.
+TEST(ProgramDirTest, AnInstalledProgramReadsItsOwnDataAndKeepsItsFolderInTheUsersHome)
+{
+    TestHome restore;
+    QTemporaryDir base;
+    const QString exeDir = base.path() + QStringLiteral("/usr/bin");
+    const QString installed = base.path() + QStringLiteral("/usr/share/talven");
+    QDir().mkpath(exeDir);
+    writeFile(installed + QStringLiteral("/perech-vemt.xsd"), "the installed edition");
+    writeFile(installed + QStringLiteral("/templates/list.frx"), "an installed template");
+    writeFile(installed + QLatin1Char('/') + QFileInfo(ProgramDir::manualFile()).fileName(), "%PDF- installed manual");
+    ScopedEnvironment noHomeVariable("TALVEN_HOME", QString());
+    ScopedEnvironment userHome("HOME", base.path() + QStringLiteral("/user"));
+
+    ProgramDir::resolve(QString(), exeDir);
+    EXPECT_EQ(programDir(), base.path() + QStringLiteral("/user/.local/share/talven/"));
+    EXPECT_EQ(ProgramDir::installedDataDir(exeDir), installed);
+    EXPECT_EQ(ProgramDir::shippedDataDir(), installed);
+
+    ProgramDir::installMissingDataFiles();
+    const auto copied = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(copied(programDir() + QStringLiteral("perech-vemt.xsd")), QByteArray("the installed edition"));
+    EXPECT_EQ(copied(programDir() + QStringLiteral("templates/list.frx")), QByteArray("an installed template"));
+    EXPECT_EQ(copied(ProgramDir::manualFile()), QByteArray("%PDF- installed manual"));
+    EXPECT_EQ(QDir(exeDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST(ProgramDirTest, AProgramOutsideAnInstallationHasNoInstalledData)
+{
+    QTemporaryDir base;
+    const QString exeDir = base.path() + QStringLiteral("/build/bin");
+    QDir().mkpath(exeDir);
+    QDir().mkpath(base.path() + QStringLiteral("/build/share"));
+    EXPECT_EQ(ProgramDir::installedDataDir(exeDir), QString());
+    EXPECT_EQ(ProgramDir::installedDataDir(QString()), QString()) << "no folder is no installation";
 }

@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 QString ProgramDir::s_path;
+QString ProgramDir::s_executableDir;
 
 namespace {
 QString withSeparator(const QString &path)
@@ -34,11 +35,12 @@ bool isWritableDir(const QString &dir)
 
 void ProgramDir::resolve(const QString &homeOption, const QString &executableDir)
 {
+    s_executableDir = executableDir;
     QString chosen = homeOption;
     if (chosen.isEmpty())
         chosen = qEnvironmentVariable("TALVEN_HOME");
     if (chosen.isEmpty())
-        chosen = isWritableDir(executableDir)
+        chosen = installedDataDir(executableDir).isEmpty() && isWritableDir(executableDir)
             ? executableDir
             : QDir::homePath() + QStringLiteral("/.local/share/talven");
     if (!QDir().mkpath(chosen))
@@ -56,12 +58,18 @@ const QString &ProgramDir::path()
     return s_path;
 }
 
+QString ProgramDir::installedDataDir(const QString &executableDir)
+{
+    if (executableDir.isEmpty())
+        return QString();
+    const QString installed = QDir::cleanPath(executableDir + QStringLiteral("/" TALVEN_DATA_DIR_FROM_BINARIES));
+    return QFileInfo(installed).isDir() ? installed : QString();
+}
+
 QString ProgramDir::shippedDataDir()
 {
-    const QString source = QStringLiteral(TALVEN_SOURCE_DATA_DIR);
-    if (QFileInfo(source).isDir())
-        return source;
-    return QStringLiteral(TALVEN_INSTALL_DATA_DIR);
+    const QString installed = installedDataDir(s_executableDir);
+    return installed.isEmpty() ? QStringLiteral(TALVEN_SOURCE_DATA_DIR) : installed;
 }
 
 void ProgramDir::installMissingDataFiles()
@@ -92,10 +100,9 @@ QString ProgramDir::manualFile()
 
 QString ProgramDir::shippedManualFile()
 {
-    const QString built = QStringLiteral(TALVEN_BUILD_DATA_DIR "/" TALVEN_MANUAL_FILE_NAME);
-    if (QFileInfo::exists(built))
-        return built;
-    return QStringLiteral(TALVEN_INSTALL_DATA_DIR "/" TALVEN_MANUAL_FILE_NAME);
+    const QString installed = installedDataDir(s_executableDir);
+    return (installed.isEmpty() ? QStringLiteral(TALVEN_BUILD_DATA_DIR) : installed)
+        + QStringLiteral("/" TALVEN_MANUAL_FILE_NAME);
 }
 
 // A program without its manual still works, so a missing shipped manual is no error. The copy is
