@@ -103,6 +103,23 @@ TEST(SnilsTest, ControlNumber)
         EXPECT_EQ(Snils::checkSNILS(QString::fromUtf16(c.text)), c.valid) << QString::fromUtf16(c.text).toStdString();
 }
 
+// The search field shows the separators while the number is typed, whatever the user typed them as.
+TEST(SnilsTest, TypedPrefixGetsTheWrittenSeparators)
+{
+    struct Case { const char16_t *typed; const char16_t *shown; };
+    const Case cases[] = {
+        {u"", u""},
+        {u"112", u"112"},
+        {u"1122", u"112-2"},
+        {u"112-233-4", u"112-233-4"},
+        {u"1122334459", u"112-233-445 9"},
+        {u"112 233 445 95 7", u"112-233-445 95"},
+        {u"11а2", u"112"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Snils::typedPrefix(QString::fromUtf16(c.typed)), QString::fromUtf16(c.shown));
+}
+
 TEST(BasisCodesTest, SortedCommaTextIsTheSameForAnyOrder)
 {
     const QString key = BasisCodes::sortedCommaText(QStringLiteral("Б"), QStringLiteral("А"), QString());

@@ -174,6 +174,7 @@ TEST_F(SessionEditsTest, StaffProfessionFillsBasesListCodeAndTerritorialConditio
               (QStringList{QStringLiteral("В3.1"), QStringLiteral("В3.2")}));
     EXPECT_EQ(session->toggleUtClass(pos, QStringLiteral("В3.2")), QStringLiteral("В3.2"));
     EXPECT_EQ(session->toggleUtClass(pos, QStringLiteral("В3.1")), QStringLiteral("В3.1; В3.2"));
+    EXPECT_EQ(session->tickedUtClasses(pos), (QStringList{QStringLiteral("В3.1"), QStringLiteral("В3.2")}));
     EXPECT_EQ(session->toggleUtClass(pos, QStringLiteral("В3.2")), QStringLiteral("В3.1"));
     session->chooseFromCombo(positions(), pos, PosCol::UtClasses, QStringLiteral("В3.1"));
     EXPECT_EQ(positions().data(pos).SelectedUT, (std::vector<bool>{true, false, false, false, false}));

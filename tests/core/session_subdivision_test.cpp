@@ -207,6 +207,55 @@ TEST_F(SessionTest, UnchangedRowIsNotWrittenAgainAndNeverStoredDeletedRowChanges
     EXPECT_EQ(databaseDump(), before);
 }
 
+// Closing asks before dropping changes: every kind of change counts, walking and empty rows do not.
+TEST_F(SessionTest, UnsavedChangesAreEverythingTypedAddedOrDeletedSinceOpeningOrSaving)
+{
+    open(*session, -1);
+    EXPECT_FALSE(session->hasUnsavedChanges());
+    const int empty = session->addPositionRowBelow(1);
+    EXPECT_FALSE(session->hasUnsavedChanges()) << "an empty row holds nothing to lose";
+    session->deleteRows(session->positions(), empty);
+    session->setField(TEditFields::fDiscription, QStringLiteral("Сварка"));
+    EXPECT_TRUE(session->hasUnsavedChanges());
+    session->setField(TEditFields::fDiscription, QString());
+    EXPECT_FALSE(session->hasUnsavedChanges());
+
+    enterSubdivision();
+    EXPECT_TRUE(session->hasUnsavedChanges());
+    ASSERT_TRUE(saveConfirmed().saved());
+    EXPECT_FALSE(session->hasUnsavedChanges());
+
+    const int subdivId = session->currSubdivId();
+    session = newSession();
+    open(*session, subdivId);
+    EXPECT_FALSE(session->hasUnsavedChanges()) << "a loaded subdivision";
+    session->finishCellEdit(session->positions(), 1, PosCol::Docs, QStringLiteral("Приказ №7"));
+    EXPECT_TRUE(session->hasUnsavedChanges());
+    session->finishCellEdit(session->positions(), 1, PosCol::Docs, session->positions().cell(1, PosCol::Docs));
+
+    auto reopened = newSession();
+    open(*reopened, subdivId);
+    reopened->clickBox(reopened->nameList(), 1, NameCol::Fired, false);
+    EXPECT_TRUE(reopened->hasUnsavedChanges()) << "the fired flag";
+    reopened->clickBox(reopened->nameList(), 1, NameCol::Fired, false);
+    EXPECT_FALSE(reopened->hasUnsavedChanges());
+    reopened->deleteRows(reopened->positions(), 1);
+    EXPECT_TRUE(reopened->hasUnsavedChanges()) << "a deleted stored row";
+}
+
+TEST_F(SessionTest, SummaryCountsFilledPositionsTheirStaffEmployeesAndErrors)
+{
+    open(*session, -1);
+    enterSubdivision();
+    session->finishCellEdit(session->positions(), 1, PosCol::Staff, QStringLiteral("2.5"));
+    session->addPositionRowBelow(1);
+    const TSubdivisionSession::Summary summary = session->summary();
+    EXPECT_EQ(summary.positions, 2) << "the empty row between them is no position";
+    EXPECT_EQ(summary.staff, QStringLiteral("4.5"));
+    EXPECT_EQ(summary.employees, 2) << "a further work period is no employee";
+    EXPECT_EQ(summary.errors, session->messages().errorCount());
+}
+
 TEST_F(SessionTest, DeletingAnEmployeesFirstRowRemovesItsPeriodsAndAtSaveItsRowsAndBases)
 {
     open(*session, -1);

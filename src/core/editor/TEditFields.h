@@ -30,6 +30,8 @@ public:
     const QString &value(const QString &field) const;
     void setValue(const QString &field, const QString &text) { m_values.insert(field, text); }
     void clear() { m_values.clear(); }
+    // The same texts in every field; a field never set equals an empty one.
+    bool sameAs(const TEditFields &other) const;
 
 private:
     QHash<QString, QString> m_values;

@@ -26,4 +26,21 @@ bool checkSNILS(const QString &text)
         expected = 0;
     return control == expected;
 }
+
+QString typedPrefix(const QString &typed)
+{
+    QString result;
+    int digits = 0;
+    for (const QChar c : typed) {
+        if (!c.isDigit() || digits == 11)
+            continue;
+        if (digits == 3 || digits == 6)
+            result.append(QLatin1Char('-'));
+        else if (digits == 9)
+            result.append(QLatin1Char(' '));
+        result.append(c);
+        ++digits;
+    }
+    return result;
+}
 }

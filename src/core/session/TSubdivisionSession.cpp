@@ -14,6 +14,8 @@
 #include "editor/TableColumns.h"
 #include "model/ReportingPeriods.h"
 
+#include <algorithm>
+
 namespace {
 
 const QStringList &workedTimeStagBases()
@@ -119,6 +121,8 @@ TFieldCheckResult TSubdivisionSession::show(IProgress &progress, const QString &
         m_nameList.clearRows();
         m_posTableImage.clear();
         m_nameTableImage.clear();
+        m_fieldsImage = m_fields;
+        m_activityImage = m_selActivityType;
         m_workedTimeVisible = false;
         m_needUpdate = false;
     } else {
@@ -231,6 +235,36 @@ void TSubdivisionSession::takeSnapshots()
 {
     m_posTableImage.take(m_positions);
     m_nameTableImage.take(m_nameList);
+    m_fieldsImage = m_fields;
+    m_activityImage = m_selActivityType;
+}
+
+bool TSubdivisionSession::hasUnsavedChanges() const
+{
+    return !m_posDeleted.empty() || !m_namDeleted.empty() || !m_namPeriodDeleted.empty()
+           || !m_fields.sameAs(m_fieldsImage) || m_selActivityType != m_activityImage
+           || tableChanged(m_positions, m_posTableImage) || tableChanged(m_nameList, m_nameTableImage);
+}
+
+QString TSubdivisionSession::unsavedChangesQuestion()
+{
+    return QStringLiteral("Данные подразделения изменены и не сохранены. Сохранить изменения?");
+}
+
+// A stored row that differs from its image, or a new row with anything typed into it (its row
+// number alone is no entry).
+bool TSubdivisionSession::tableChanged(const TEditorTable &table, const TTableSnapshot &snapshot) const
+{
+    for (int row = 1; row <= table.lastDataRow(); ++row) {
+        if (snapshot.unchanged(table, row))
+            continue;
+        if (table.data(row).id != -1 || table.isFired(row))
+            return true;
+        const QStringList &cells = table.rowCells(row);
+        if (std::any_of(cells.begin() + 2, cells.end(), [](const QString &text) { return !text.isEmpty(); }))
+            return true;
+    }
+    return false;
 }
 
 void TSubdivisionSession::selectRequestedRow()
@@ -259,6 +293,23 @@ int TSubdivisionSession::employeeCount() const
     for (int row = 1; row <= m_nameList.lastDataRow(); ++row)
         count += m_nameList.data(row).rowType == 1 ? 1 : 0;
     return count;
+}
+
+TSubdivisionSession::Summary TSubdivisionSession::summary() const
+{
+    Summary summary;
+    double staff = 0;
+    for (int row = 1; row <= m_positions.lastDataRow(); ++row) {
+        const QStringList &cells = m_positions.rowCells(row);
+        if (std::none_of(cells.cbegin() + int(PosCol::Profession), cells.cend(), [](const QString &text) { return !text.isEmpty(); }))
+            continue;
+        ++summary.positions;
+        staff += cells[PosCol::Staff].toDouble();
+    }
+    summary.staff = QString::number(staff, 'g', 12);
+    summary.employees = employeeCount();
+    summary.errors = m_messages.errorCount();
+    return summary;
 }
 
 TFieldCheckResult TSubdivisionSession::CheckFields()

@@ -93,11 +93,23 @@ public:
     const QStringList &selActivityType() const { return m_selActivityType; }
     void setSelActivityType(const QStringList &activities) { m_selActivityType = activities; }
     const TEditorChoices &choices() const { return m_choices; }
+    // The rule file's incomplete-rate lines, which decide whether a rate may be typed.
+    const QStringList &partRateWarnings() const { return m_reference.partRateWarnings; }
     // Columns 20 and 21 of the named list are shown.
     bool workedTimeColumnsVisible() const { return m_workedTimeVisible; }
     // The named-list row selected after loading (row 1 when none was asked for).
     int selectedNameListRow() const { return m_selectedRow; }
     int employeeCount() const;
+    // "Сводка по подразделению": positions with a profession or any other entry, the staffing
+    // head counts added up, the employees and the errors of the message list.
+    struct Summary
+    {
+        int positions = 0;
+        QString staff;
+        int employees = 0;
+        int errors = 0;
+    };
+    Summary summary() const;
 
     // Switching checking on or off (the check box, the warning label). Switching it on runs the
     // full check; the caller writes the setting when the label was clicked.
@@ -120,6 +132,8 @@ public:
     QStringList okpdtrChoices(SqliteConnection &classifier, int row);
     // Ticks or unticks a UT class of a positions row; returns the ticked classes joined by "; ".
     QString toggleUtClass(int row, const QString &utClass);
+    // The UT classes of a positions row, as its ticks show them.
+    QStringList tickedUtClasses(int row) const;
 
     // A click on a check-box column (positions 0, named list 0 and 26).
     void clickBox(TEditorTable &table, int row, int column, bool shift);
@@ -167,6 +181,11 @@ public:
     // "Сохранить": as save, then new snapshots, the list reloaded and needUpdate set.
     TSaveResult saveOnly(bool warningsConfirmed, IProgress &progress);
 
+    // Whether anything was typed, chosen, added or deleted since the subdivision was opened or last
+    // saved: closing then asks before the changes are dropped.
+    bool hasUnsavedChanges() const;
+    static QString unsavedChangesQuestion();
+
     // "Закрыть" and closing after "Сохранить и закрыть": the tables are emptied; true (OK) when
     // something was saved during this opening.
     bool close();
@@ -180,6 +199,7 @@ private:
     void loadNameList(const TSubdivision &subdivision);
     void selectRequestedRow();
     void takeSnapshots();
+    bool tableChanged(const TEditorTable &table, const TTableSnapshot &snapshot) const;
     void renumber(TEditorTable &table);
     void updateWorkedTimeVisibility();
     void appendIfLast(TEditorTable &table, int row);
@@ -226,6 +246,8 @@ private:
     std::vector<TDBData> m_namPeriodDeleted;
     TTableSnapshot m_posTableImage;
     TTableSnapshot m_nameTableImage;
+    TEditFields m_fieldsImage;
+    QStringList m_activityImage;
     TRowMarker m_marker;
     TEmployeeSearch m_search;
     TEditorChoices m_choices;

@@ -264,6 +264,11 @@ QString TSubdivisionSession::toggleUtClass(int row, const QString &utClass)
     return text;
 }
 
+QStringList TSubdivisionSession::tickedUtClasses(int row) const
+{
+    return splitUtClasses(m_positions.cell(row, PosCol::UtClasses));
+}
+
 void TSubdivisionSession::clickBox(TEditorTable &table, int row, int column, bool shift)
 {
     if (table.isPositions() && column == PosCol::Mark)
