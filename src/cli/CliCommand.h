@@ -58,6 +58,7 @@ int runCheck(CliContext &context);
 int runClassifier(CliContext &context);
 int runRepairBasis(CliContext &context);
 int runNewPeriod(CliContext &context);
+int runPrint(CliContext &context);
 
 // Every command talven-cli knows, in the order of its help text.
 const std::vector<CliCommand> &cliCommands();

@@ -60,6 +60,11 @@ const std::vector<CliCommand> &cliCommands()
           valueOption("period", "3|6|9|12", "новый отчетный период: квартал, полугодие, 9 месяцев или год"),
           flagOption("progressive", "отчетный период нарастающим итогом")},
          {}, runNewPeriod},
+        {QStringLiteral("print"), QStringLiteral("напечатать отчет по Перечню в файл"),
+         {listOption(), valueOption("report", "list|nameList|include|nameListReport",
+                                    "отчет: Перечень, поименный список, отчет по Перечню, отчет по поименному списку"),
+          valueOption("format", "pdf|odt|html|rtf", "формат файла"), valueOption("out", "FILE", "файл отчета")},
+         {}, runPrint},
     };
     return commands;
 }

@@ -8,6 +8,8 @@
 #include "db/TListDBModule.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 namespace {
 const QString homeName = QStringLiteral("home");
@@ -75,11 +77,26 @@ int runProgram(const QStringList &args, QTextStream &out, QTextStream &err)
         return CliUsage;
     }
 }
+
+// Printing lays the pages out with fonts, which takes a GUI application; without a display it runs
+// on the offscreen platform.
+std::unique_ptr<QCoreApplication> createApplication(int &argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "print") == 0) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
 }
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = createApplication(argc, argv);
+    QCoreApplication &app = *application;
     DateFormat::setDateFormat(0);
     QTextStream out(stdout);
     QTextStream err(stderr);

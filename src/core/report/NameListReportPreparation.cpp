@@ -1,0 +1,141 @@
+#include "NameListReportPreparation.h"
+
+#include "ReportCaptions.h"
+#include "ReportHeader.h"
+#include "ReportProgressTexts.h"
+#include "TReportManager.h"
+
+#include "app/IProgress.h"
+#include "db/ListQueries.h"
+#include "db/SqliteConnection.h"
+#include "db/SqliteStatement.h"
+#include "model/BasisCodeLists.h"
+
+namespace {
+
+QString withUnit(const QString &value, const char *unit)
+{
+    return value.isEmpty() ? QString() : QLatin1Char(' ') + value + QLatin1Char(' ') + QString::fromUtf8(unit);
+}
+
+QString workedTimeText(const QString &lastCode, const NameListReportPreparation::WorkedTime &worked)
+{
+    const BasisCodeLists &lists = BasisCodeLists::get();
+    if (worked.stag == QStringLiteral("ВОДОЛАЗ"))
+        return QStringLiteral(" (водолаз") + withUnit(worked.factMH, "ч") + withUnit(worked.factDM, "мин") + QLatin1Char(')');
+    if (worked.stag != QStringLiteral("ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ"))
+        return QStringLiteral(" (") + worked.stag + QLatin1Char(')');
+    QString text = QStringLiteral(" (ФАКТ");
+    if (lists.forcedFactTime.contains(lastCode))
+        text += withUnit(worked.factMH, "ч") + withUnit(worked.factDM, "мин");
+    else if (lists.forcedFactHours.contains(lastCode))
+        text += withUnit(worked.factMH, "прыж.");
+    else
+        text += withUnit(worked.factMH, "мес") + withUnit(worked.factDM, "д");
+    return text + QLatin1Char(')');
+}
+}
+
+QString NameListReportPreparation::orderClause(const QString &subdivisionOrder, const QString &employeeOrder)
+{
+    // The subdivision key keeps two subdivisions of the same caption apart.
+    QString clause = QStringLiteral(" order by ");
+    if (subdivisionOrder == QStringLiteral("number"))
+        clause += QStringLiteral("Val(sub.num), sub.sectionName, sub.subdiv_id, ");
+    else if (subdivisionOrder == QStringLiteral("sectionName"))
+        clause += QStringLiteral("sub.sectionName, sub.name, sub.num, sub.subdiv_id, ");
+    else
+        clause += QStringLiteral("sub.name, sub.sectionName, sub.num, sub.subdiv_id, ");
+    const QString begin = QStringLiteral("DateValue(WP.begDate) nulls last");
+    if (employeeOrder == QStringLiteral("FIO"))
+        clause += QStringLiteral("empl.fam, empl.nam, empl.ot, %1, WP.post_staff, empl.address").arg(begin);
+    else if (employeeOrder == QStringLiteral("SNILS"))
+        clause += QStringLiteral("empl.num, empl.fam, empl.nam, empl.ot, %1, WP.post_staff, empl.address").arg(begin);
+    else
+        clause += QStringLiteral("WP.post_staff, empl.fam, empl.nam, empl.ot, %1, empl.address").arg(begin);
+    return clause + QStringLiteral(", empl.empl_id, WP.period_id");
+}
+
+QString NameListReportPreparation::basisText(const QStringList &codes, const WorkedTime &worked)
+{
+    QString text;
+    for (const QString &code : codes)
+        text += code + QLatin1Char(' ');
+    if (!worked.stag.isEmpty())
+        text += workedTimeText(codes.isEmpty() ? QString() : codes.last(), worked);
+    return text;
+}
+
+QString NameListReportPreparation::rateText(const QString &rate, const QString &hours)
+{
+    if (rate.isEmpty())
+        return hours.isEmpty() ? QStringLiteral("ПЗ") : hours + QStringLiteral("ч");
+    return hours.isEmpty() ? rate : rate + QStringLiteral(" (") + hours + QStringLiteral("ч)");
+}
+
+void NameListReportPreparation::prepareNameListReport(int listId, const QString &subdivisionOrder,
+                                                      const QString &employeeOrder, TReportManager &report)
+{
+    const ReportHeader header(m_connection, listId);
+    m_progress.setPosition(0);
+    m_progress.setMaximum(ListQueries(m_connection).getWorkPeriodCount(listId) + 5);
+    m_progress.setText(ReportProgressTexts::nameList());
+    auto rows = m_connection.prepare(
+        QStringLiteral("SELECT sub.num, sub.subdiv_id, sub.name, sub.sectionName, empl.num, empl.pensionDate, "
+                       "empl.birthDate, ifnull(empl.fam,'') || ' ' || ifnull(empl.nam,'') || ' ' || ifnull(empl.ot,''), empl.address, WP.list1_2, "
+                       "WP.dopTariff, WP.utClass, WP.post_staff, WP.begDate, WP.endDate, WP.period_id, WP.rate, "
+                       "WP.hours, WP.stagCalcBasis, WP.comment, WP.factMH, WP.factDM "
+                       "FROM (Subdivision sub INNER JOIN Employee empl ON sub.subdiv_id = empl.subdiv_id) "
+                       "inner join WorkPeriod WP on WP.empl_id = empl.empl_id where sub.list_id=?")
+        + orderClause(subdivisionOrder, employeeOrder));
+    rows->bind(1, listId);
+    m_progress.setPosition(5);
+    const TTheList &list = header.list();
+    report.AddVar(QStringLiteral("orgName"), list.name);
+    report.AddVar(QStringLiteral("regNum"), list.num);
+    report.AddVar(QStringLiteral("year"), list.year);
+    report.AddVar(QStringLiteral("period"), header.period());
+    report.AddVar(QStringLiteral("version"), header.version());
+
+    SqliteStatement &basis =
+        m_connection.cached(QStringLiteral("select name from PrivilegeBasis where period_id=? order by privBasis_id"));
+    int number = 0;
+    int currentSubdivision = -1;
+    while (rows->next()) {
+        m_progress.setPosition(5 + number);
+        const QString subdivisionId = rows->text(1);
+        if (rows->integer(1) != currentSubdivision) {
+            currentSubdivision = rows->integer(1);
+            TSetVariables group;
+            group.AddVariable(QStringLiteral("id"), subdivisionId);
+            group.AddVariable(QStringLiteral("subDivision"),
+                              ReportCaptions::numbered(rows->text(0), rows->text(2), rows->text(3)));
+            report.fDataReport1.AddSetVariables(std::move(group));
+        }
+        basis.reset();
+        basis.bind(1, rows->integer(15));
+        QStringList codes;
+        while (basis.next())
+            codes << basis.text(0);
+        TSetVariables period;
+        period.AddVariable(QStringLiteral("nn"), ++number);
+        period.AddVariable(QStringLiteral("id"), subdivisionId);
+        period.AddVariable(QStringLiteral("sn"), rows->text(4));
+        period.AddVariable(QStringLiteral("fio"), rows->text(7));
+        period.AddVariable(QStringLiteral("position"), rows->text(9));
+        period.AddVariable(QStringLiteral("dopTariff"), rows->text(10));
+        period.AddVariable(QStringLiteral("utClass"), rows->text(11));
+        period.AddVariable(QStringLiteral("profName"), rows->text(12));
+        period.AddVariable(QStringLiteral("address"), rows->text(8));
+        period.AddVariable(QStringLiteral("base"), basisText(codes, {rows->text(18), rows->text(20), rows->text(21)}));
+        period.AddVariable(QStringLiteral("beginDate"), rows->text(13));
+        period.AddVariable(QStringLiteral("endDate"), rows->text(14));
+        period.AddVariable(QStringLiteral("rate"), rateText(rows->text(16), rows->text(17)));
+        period.AddVariable(QStringLiteral("pDate"), rows->text(5));
+        period.AddVariable(QStringLiteral("bDate"), rows->text(6));
+        period.AddVariable(QStringLiteral("note"), rows->text(19));
+        report.fDataReport2.AddSetVariables(std::move(period));
+    }
+    report.AddVar(QStringLiteral("postOK"), header.post(list.bossOK, QStringLiteral("Начальник отдела кадров")));
+    report.AddVar(QStringLiteral("fioOK"), header.fio(list.bossOK));
+}

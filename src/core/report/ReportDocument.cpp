@@ -1,0 +1,32 @@
+#include "ReportDocument.h"
+
+#include <QStringList>
+
+namespace ReportDocument {
+
+QString Paragraph::plainText() const
+{
+    QString text;
+    for (const Run &run : runs)
+        text += run.text;
+    return text;
+}
+
+QString Document::plainText() const
+{
+    QStringList lines;
+    for (const Block &block : blocks) {
+        if (const auto *paragraph = std::get_if<Paragraph>(&block)) {
+            lines << paragraph->plainText();
+            continue;
+        }
+        for (const auto &row : std::get<Table>(block).rows) {
+            QStringList cells;
+            for (const Cell &cell : row)
+                cells << cell.content.plainText();
+            lines << cells.join(QStringLiteral(" | "));
+        }
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "RenderedReport.h"
+
+class TReportManager;
+
+// Fills a template with a report's data. The template is XHTML with Mustache tags:
+//   {{name}}                  a report variable (escaped for the page, so it prints as typed);
+//   {{#groups}}...{{/groups}} once per record of table 1, whose fields it reads by name; inside,
+//   {{#rows}}...{{/rows}}     once per record of table 2 with the same "id", in their order;
+//   {{#extra}}...{{/extra}}   once per record of table 3;
+//   {{#hasGroups}}, {{#hasExtra}} (and their inverted forms {{^...}}) whether there are any.
+// A detail record whose "id" matches no group is not printed.
+namespace ReportRenderer {
+// Throws AppError with the template's name when the template is not valid.
+RenderedReport render(const QString &templateName, const QString &templateText, const TReportManager &report);
+// Reads the template from the program folder's "templates" folder and renders it.
+RenderedReport renderFromProgramDir(const QString &templateName, const TReportManager &report);
+// The template file of a report name in the program folder.
+QString templateFile(const QString &templateName);
+}

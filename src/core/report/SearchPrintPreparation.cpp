@@ -1,0 +1,90 @@
+#include "SearchPrintPreparation.h"
+
+#include "ReportCaptions.h"
+#include "ReportHeader.h"
+#include "ReportProgressTexts.h"
+#include "ReportRenderer.h"
+#include "TReportManager.h"
+
+#include "app/IProgress.h"
+
+namespace {
+QString column(const QStringList &row, int index)
+{
+    return index < row.size() ? row[index] : QString();
+}
+}
+
+template <typename DetailFields>
+void SearchPrintPreparation::prepare(const Particulars &particulars, const std::vector<QStringList> &rows,
+                                     TReportManager &report, DetailFields detailFields)
+{
+    m_progress.setPosition(0);
+    m_progress.setMaximum(static_cast<int>(rows.size()) + 6);
+    m_progress.setText(ReportProgressTexts::summary());
+    m_progress.setPosition(5);
+    report.AddVar(QStringLiteral("orgName"), particulars.orgName);
+    report.AddVar(QStringLiteral("regNum"), particulars.regNum);
+    report.AddVar(QStringLiteral("year"), particulars.year);
+    report.AddVar(QStringLiteral("condition"), particulars.condition);
+    report.AddVar(QStringLiteral("version"), ReportHeader::version());
+    QString previousCaption;
+    int groupNumber = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QStringList &row = rows[i];
+        const int number = static_cast<int>(i) + 1;
+        m_progress.setPosition(5 + number);
+        const QString caption = ReportCaptions::plain(column(row, 0), column(row, 1));
+        if (i == 0 || caption != previousCaption) {
+            groupNumber = number;
+            TSetVariables group;
+            group.AddVariable(QStringLiteral("id"), groupNumber);
+            group.AddVariable(QStringLiteral("subDivision"), caption);
+            report.fDataReport1.AddSetVariables(std::move(group));
+        }
+        previousCaption = caption;
+        TSetVariables detail;
+        detail.AddVariable(QStringLiteral("id"), groupNumber);
+        detail.AddVariable(QStringLiteral("nn"), number);
+        detail.AddVariable(QStringLiteral("sn"), column(row, 2));
+        detail.AddVariable(QStringLiteral("fio"),
+                           column(row, 3) + QLatin1Char(' ') + column(row, 4) + QLatin1Char(' ') + column(row, 5));
+        detailFields(row, detail);
+        report.fDataReport2.AddSetVariables(std::move(detail));
+    }
+    m_progress.setText(ReportProgressTexts::afterPreparation());
+}
+
+void SearchPrintPreparation::prepareFindEmplReport(const Particulars &particulars, const std::vector<QStringList> &rows,
+                                                   TReportManager &report)
+{
+    prepare(particulars, rows, report, [](const QStringList &row, TSetVariables &detail) {
+        detail.AddVariable(QStringLiteral("profession"), column(row, 6));
+        detail.AddVariable(QStringLiteral("base"), column(row, 7));
+        detail.AddVariable(QStringLiteral("list12"), column(row, 8));
+    });
+}
+
+void SearchPrintPreparation::prepareFindToPensReport(const Particulars &particulars,
+                                                     const std::vector<QStringList> &rows, TReportManager &report)
+{
+    prepare(particulars, rows, report, [](const QStringList &row, TSetVariables &detail) {
+        detail.AddVariable(QStringLiteral("pensDate"), column(row, 6));
+    });
+}
+
+RenderedReport SearchPrintPreparation::findEmplReport(const Particulars &particulars,
+                                                     const std::vector<QStringList> &rows, IProgress &progress)
+{
+    TReportManager report;
+    SearchPrintPreparation(progress).prepareFindEmplReport(particulars, rows, report);
+    return ReportRenderer::renderFromProgramDir(QStringLiteral("findEmpl"), report);
+}
+
+RenderedReport SearchPrintPreparation::toPensReport(const Particulars &particulars,
+                                                   const std::vector<QStringList> &rows, IProgress &progress)
+{
+    TReportManager report;
+    SearchPrintPreparation(progress).prepareFindToPensReport(particulars, rows, report);
+    return ReportRenderer::renderFromProgramDir(QStringLiteral("toPens"), report);
+}

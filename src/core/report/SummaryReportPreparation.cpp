@@ -1,0 +1,97 @@
+#include "SummaryReportPreparation.h"
+
+#include "ReportCaptions.h"
+#include "ReportHeader.h"
+#include "ReportProgressTexts.h"
+#include "TReportManager.h"
+
+#include "app/IProgress.h"
+#include "db/ReportQueries.h"
+#include "db/SqliteConnection.h"
+
+namespace {
+// A group per subdivision key; a subdivision met again further down keeps its first group, which
+// shows all its rows.
+void addGroup(TReportManager &report, int subdivisionId, const QString &caption)
+{
+    TSetVariables group;
+    group.AddVariable(QStringLiteral("id"), QString::number(subdivisionId));
+    group.AddVariable(QStringLiteral("subDivision"), caption);
+    report.fDataReport1.AddSetVariables(std::move(group));
+}
+
+void addDetail(TReportManager &report, int subdivisionId, const QString &profession, double sum)
+{
+    TSetVariables detail;
+    detail.AddVariable(QStringLiteral("id"), QString::number(subdivisionId));
+    detail.AddVariable(QStringLiteral("profession"), profession);
+    detail.AddVariable(QStringLiteral("sSum"), sum);
+    report.fDataReport2.AddSetVariables(std::move(detail));
+}
+}
+
+void SummaryReportPreparation::addParticulars(int listId, TReportManager &report)
+{
+    const ReportHeader header(m_connection, listId);
+    report.AddVar(QStringLiteral("orgName"), header.list().name);
+    report.AddVar(QStringLiteral("regNum"), header.list().num);
+    report.AddVar(QStringLiteral("year"), header.list().year);
+    report.AddVar(QStringLiteral("period"), header.period());
+    report.AddVar(QStringLiteral("version"), header.version());
+}
+
+void SummaryReportPreparation::startProgress(int rows)
+{
+    m_progress.setPosition(0);
+    m_progress.setMaximum(rows + 5);
+    m_progress.setText(ReportProgressTexts::summary());
+    m_progress.setPosition(5);
+}
+
+void SummaryReportPreparation::prepareStatReport(int listId, TReportManager &report)
+{
+    addParticulars(listId, report);
+    const auto rows = ReportQueries(m_connection).forIncludeReport(listId);
+    startProgress(static_cast<int>(rows.size()));
+    report.AddVar(QStringLiteral("subDivTotal"),
+                  QString::number(m_connection.scalarInt(
+                      QStringLiteral("select count(*) from Subdivision where list_id=%1").arg(listId))));
+    double staffTotal = 0;
+    int previousSubdivision = -1;
+    int done = 0;
+    for (const ReportQueries::StaffRow &row : rows) {
+        m_progress.setPosition(5 + ++done);
+        if (row.subdiv_id != previousSubdivision)
+            addGroup(report, row.subdiv_id, ReportCaptions::plain(row.subDivName, row.sectionName));
+        previousSubdivision = row.subdiv_id;
+        addDetail(report, row.subdiv_id, row.professionName, row.sSum);
+        staffTotal += row.sSum;
+    }
+    report.AddVar(QStringLiteral("postTotal"), reportText(staffTotal));
+}
+
+void SummaryReportPreparation::prepareStatNameListReport(int listId, TReportManager &report)
+{
+    addParticulars(listId, report);
+    ReportQueries queries(m_connection);
+    const auto rows = queries.nameListReport(listId);
+    for (const ReportQueries::BasisCountRow &basis : queries.nameListReport2(listId)) {
+        TSetVariables record;
+        record.AddVariable(QStringLiteral("pbName"), basis.pbName);
+        record.AddVariable(QStringLiteral("pbCount"), basis.pbCount);
+        report.fDataReport3.AddSetVariables(std::move(record));
+    }
+    startProgress(static_cast<int>(rows.size()));
+    double total = 0;
+    int previousSubdivision = -1;
+    int done = 0;
+    for (const ReportQueries::EmployeeCountRow &row : rows) {
+        m_progress.setPosition(5 + ++done);
+        if (row.subdiv_id != previousSubdivision)
+            addGroup(report, row.subdiv_id, ReportCaptions::plain(row.name, row.sectionName));
+        previousSubdivision = row.subdiv_id;
+        addDetail(report, row.subdiv_id, row.professionName, row.eCount);
+        total += row.eCount;
+    }
+    report.AddVar(QStringLiteral("total"), reportText(total));
+}

@@ -1,0 +1,38 @@
+#include "TSetVariables.h"
+
+void TSetVariables::AddVariable(const QString &key, const QVariant &value)
+{
+    m_list.push_back({key, value});
+}
+
+QVariant TSetVariables::GetValue(const QString &key) const
+{
+    for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
+        if (it->fKey == key)
+            return it->fValue;
+    }
+    return {};
+}
+
+QString TSetVariables::text(const QString &key) const
+{
+    return reportText(GetValue(key));
+}
+
+void TSetVariables::setValue(const QString &key, const QVariant &value)
+{
+    for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
+        if (it->fKey == key) {
+            it->fValue = value;
+            return;
+        }
+    }
+    AddVariable(key, value);
+}
+
+QString reportText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
