@@ -59,6 +59,8 @@ int runClassifier(CliContext &context);
 int runRepairBasis(CliContext &context);
 int runNewPeriod(CliContext &context);
 int runPrint(CliContext &context);
+int runFind(CliContext &context);
+int runToPension(CliContext &context);
 
 // Every command talven-cli knows, in the order of its help text.
 const std::vector<CliCommand> &cliCommands();

@@ -1,5 +1,7 @@
 #include "CliCommand.h"
 
+#include <string>
+
 namespace {
 CliOption valueOption(const char *name, const char *valueName, const char *description, bool required = true)
 {
@@ -15,6 +17,18 @@ CliOption flagOption(const char *name, const char *description)
 CliOption listOption()
 {
     return valueOption("list", "ID", "код Перечня (его показывает команда lists)");
+}
+
+// The lists a search command looks through.
+CliOption searchedListOption()
+{
+    return valueOption("list", "ID", "код Перечня; без него ищется во всех Перечнях", false);
+}
+
+// A text condition of the employee search.
+CliOption searchOption(const char *name, const char *valueName, const char *what)
+{
+    return valueOption(name, valueName, (std::string(what) + "; * означает любой текст").c_str(), false);
 }
 
 CliOption homeOption()
@@ -65,6 +79,17 @@ const std::vector<CliCommand> &cliCommands()
                                     "отчет: Перечень, поименный список, отчет по Перечню, отчет по поименному списку"),
           valueOption("format", "pdf|odt|html|rtf", "формат файла"), valueOption("out", "FILE", "файл отчета")},
          {}, runPrint},
+        {QStringLiteral("find"),
+         QStringLiteral("поиск работников по страховому номеру, фамилии, имени, отчеству, основанию льготы, коду позиции"),
+         {searchOption("snils", "S", "страховой номер или его часть"), searchOption("fam", "F", "фамилия или ее часть"),
+          searchOption("nam", "N", "имя или его часть"), searchOption("ot", "O", "отчество или его часть"),
+          valueOption("basis", "B", "основание льготы", false), valueOption("code", "C", "код позиции по спискам №1,2", false),
+          searchedListOption()},
+         {}, runFind},
+        {QStringLiteral("to-pension"), QStringLiteral("работники, выходящие на пенсию в период с --from по --to включительно"),
+         {valueOption("from", "ДД.ММ.ГГГГ", "начало периода"), valueOption("to", "ДД.ММ.ГГГГ", "конец периода"),
+          searchedListOption()},
+         {}, runToPension},
     };
     return commands;
 }

@@ -2,26 +2,42 @@
 
 #include "SqliteConnection.h"
 
+namespace {
+// Names are spelled with Ё in one record and Е in another, so the search reads every Ё of a name,
+// and of its pattern, as Е.
+QString foldedYo(const char *column)
+{
+    return QStringLiteral("replace(replace(%1, 'ё', 'е'), 'Ё', 'Е')").arg(QLatin1String(column));
+}
+
+QString foldYo(QString pattern)
+{
+    return pattern.replace(QChar(u'ё'), QChar(u'е')).replace(QChar(u'Ё'), QChar(u'Е'));
+}
+}
+
 std::vector<ReportQueries::FoundEmployee> ReportQueries::findEmployees(int listId, const SearchPatterns &patterns)
 {
-    SqliteStatement &rows = m_connection.cached(QStringLiteral(
-        "SELECT distinct s.name as name, s.sectionName as sName, e.num as num, "
+    // Grouped by the employee's key rather than by the employee's and the subdivision's texts, which
+    // the key determines: the same groups, without comparing eight texts per row.
+    static const QString statement = QStringLiteral(
+        "SELECT s.name as name, s.sectionName as sName, e.num as num, "
         "e.fam as fam, e.nam as nam, e.ot as ot, wp.post_staff as post, wp.list1_2 as list12, "
         "min(wp.period_id) as p_id, e.subdiv_id as s_id, e.empl_id as e_id "
         "FROM ((Employee as e inner join subdivision s on (e.subdiv_id = s.subdiv_id)) "
         "inner join workperiod wp on (wp.empl_id=e.empl_id)) "
         "inner join privilegebasis pb on (pb.period_id=wp.period_id) "
-        "where e.num like :num and e.fam like :fam and e.nam like :nam and e.ot like :ot "
+        "where e.num like :num and %1 like :fam and %2 like :nam and %3 like :ot "
         "and pb.name like :basis and wp.list1_2 like :list12 and s.list_id= :list_id "
-        "group by s.name collate RUSSIAN, s.sectionName collate RUSSIAN, e.num collate RUSSIAN, e.fam collate RUSSIAN, "
-        "e.nam collate RUSSIAN, e.ot collate RUSSIAN, wp.post_staff collate RUSSIAN, wp.list1_2 collate RUSSIAN, "
-        "e.subdiv_id, e.empl_id "
+        "group by e.empl_id, wp.post_staff collate RUSSIAN, wp.list1_2 collate RUSSIAN "
         "order by s.name collate RUSSIAN, s.sectionName collate RUSSIAN, e.fam collate RUSSIAN, e.nam collate RUSSIAN, "
-        "e.ot collate RUSSIAN, e.empl_id"));
+        "e.ot collate RUSSIAN, e.empl_id, wp.post_staff collate RUSSIAN, wp.list1_2 collate RUSSIAN")
+        .arg(foldedYo("e.fam"), foldedYo("e.nam"), foldedYo("e.ot"));
+    SqliteStatement &rows = m_connection.cached(statement);
     rows.bind(":num", patterns.num)
-        .bind(":fam", patterns.fam)
-        .bind(":nam", patterns.nam)
-        .bind(":ot", patterns.ot)
+        .bind(":fam", foldYo(patterns.fam))
+        .bind(":nam", foldYo(patterns.nam))
+        .bind(":ot", foldYo(patterns.ot))
         .bind(":basis", patterns.basis)
         .bind(":list12", patterns.list12)
         .bind(":list_id", listId);

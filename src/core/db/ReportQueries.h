@@ -13,7 +13,8 @@ class ReportQueries
 public:
     explicit ReportQueries(SqliteConnection &connection) : m_connection(connection) {}
 
-    // LIKE patterns of the employee search: '%' any text, '_' one character, case ignored.
+    // LIKE patterns of the employee search: '%' any text, '_' one character, case ignored; in the
+    // three names Ё and Е match each other.
     struct SearchPatterns
     {
         QString num = QStringLiteral("%");
@@ -31,7 +32,8 @@ public:
         int e_id = -1;
     };
     // ADOFindEmplQuery: one row per employee, profession and list code among the employee's work
-    // periods having a basis code that matches; by subdivision, section and name.
+    // periods having a basis code that matches; by subdivision, section and name, then the
+    // employee's rows by profession and list code.
     std::vector<FoundEmployee> findEmployees(int listId, const SearchPatterns &patterns);
 
     // ADOBasisQuery: the basis codes of a work period in the order stored.

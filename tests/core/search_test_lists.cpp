@@ -1,0 +1,72 @@
+#include "search_test_lists.h"
+
+namespace SearchTestLists {
+
+TWorkPeriod workPeriod(const QString &profession, const QString &listCode, std::array<QString, 3> basis)
+{
+    TWorkPeriod period;
+    period.period = TPeriod(QStringLiteral("01.01.2023"), QStringLiteral("31.12.2023"));
+    period.post = profession;
+    period.post_staff = profession;
+    period.list12 = listCode;
+    period.basis = std::move(basis);
+    return period;
+}
+
+TEmployee employee(const QString &snils, const QString &fam, const QString &nam, const QString &ot,
+                   std::vector<TWorkPeriod> periods, const QString &pensionDate)
+{
+    TEmployee result;
+    result.num = snils;
+    result.fam = fam;
+    result.nam = nam;
+    result.ot = ot;
+    result.pensionDate = pensionDate;
+    result.workPeriod = std::move(periods);
+    return result;
+}
+
+TSubdivision subdivision(const QString &name, const QString &section, std::vector<TEmployee> employees)
+{
+    TSubdivision result;
+    result.num = name.right(1);
+    result.name = name;
+    result.sectName = section;
+    result.empl = std::move(employees);
+    return result;
+}
+
+TTheList list(const QString &regNum, std::vector<TSubdivision> subdivisions)
+{
+    TTheList result;
+    result.num = regNum;
+    result.name = QStringLiteral("ООО \"Ромашка\"");
+    result.year = QStringLiteral("2024");
+    result.period = 12;
+    result.subdiv = std::move(subdivisions);
+    return result;
+}
+
+TTheList employeeSearchList()
+{
+    const QString welder = QStringLiteral("Электрогазосварщик");
+    TEmployee yolkin = employee(QStringLiteral("027-040-001 01"), QStringLiteral("Ёлкин"), QStringLiteral("Пётр"),
+                                QStringLiteral("Семёнович"),
+                                {workPeriod(welder, QStringLiteral("23200000-19756"), {QStringLiteral("27-2"), {}, {}}),
+                                 workPeriod(welder, QStringLiteral("23200000-19756"),
+                                            {QStringLiteral("27-2"), QStringLiteral("28-ПД"), {}})});
+    TEmployee ivanova = employee(QStringLiteral("027-041-002 02"), QStringLiteral("Иванова"), QStringLiteral("Анна"),
+                                 QStringLiteral("Сергеевна"),
+                                 {workPeriod(QStringLiteral("Токарь"), QStringLiteral("1010100a-1753б"), {QStringLiteral("27-1"), {}, {}}),
+                                  workPeriod(QStringLiteral("Слесарь"), QStringLiteral("2130000а-18559"),
+                                             {QStringLiteral("27-1"), {}, {}})});
+    TEmployee withoutBasis = employee(QStringLiteral("027-040-005 05"), QStringLiteral("Бельский"), QStringLiteral("Олег"),
+                                      QStringLiteral("Ильич"), {workPeriod(welder, QStringLiteral("23200000-19756"), {})});
+    TEmployee yelkina = employee(QStringLiteral("128-040-003 03"), QStringLiteral("Елкина"), QStringLiteral("Мария"),
+                                 QStringLiteral("Петровна"),
+                                 {workPeriod(welder, QStringLiteral("23200000-19756"), {QStringLiteral("27-1"), {}, {}})});
+    return list(QStringLiteral("071-001-000001"),
+                {subdivision(QStringLiteral("Цех 2"), QString(), {yolkin, ivanova, withoutBasis}),
+                 subdivision(QStringLiteral("Цех 1"), QStringLiteral("Участок 1"), {yelkina})});
+}
+}
