@@ -16,8 +16,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-constexpr int kLists = 2;
-constexpr int kSearchedList = 1;
+constexpr int kLists = 20;
+constexpr int kSearchedList = 10;
 
 struct Database
 {
