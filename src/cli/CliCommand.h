@@ -59,6 +59,9 @@ int runClassifier(CliContext &context);
 int runRepairBasis(CliContext &context);
 int runNewPeriod(CliContext &context);
 int runPrint(CliContext &context);
+int runReadIs(CliContext &context);
+int runReadText(CliContext &context);
+int runLoadNamedList(CliContext &context);
 int runFind(CliContext &context);
 int runToPension(CliContext &context);
 

@@ -31,6 +31,12 @@ CliOption searchOption(const char *name, const char *valueName, const char *what
     return valueOption(name, valueName, (std::string(what) + "; * означает любой текст").c_str(), false);
 }
 
+// The file a named-list command reads.
+CliArgument namedFileArgument(const char *description)
+{
+    return {QStringLiteral("FILE"), QString::fromUtf8(description), QStringLiteral("укажите один файл")};
+}
+
 CliOption homeOption()
 {
     return valueOption("home", "DIR", "папка с базой и файлами данных (иначе $TALVEN_HOME или папка программы)", false);
@@ -79,6 +85,15 @@ const std::vector<CliCommand> &cliCommands()
                                     "отчет: Перечень, поименный список, отчет по Перечню, отчет по поименному списку"),
           valueOption("format", "pdf|odt|html|rtf", "формат файла"), valueOption("out", "FILE", "файл отчета")},
          {}, runPrint},
+        {QStringLiteral("read-is"), QStringLiteral("строки поименного списка из файла индивидуальных сведений, по одной в строке"),
+         {}, {namedFileArgument("файл индивидуальных сведений (до 2016 года, с 2017 года или ЕФС-1)")}, runReadIs},
+        {QStringLiteral("read-text"), QStringLiteral("строки поименного списка из текстового файла, по одной в строке"), {},
+         {namedFileArgument("текстовый файл с поименным списком")}, runReadText},
+        {QStringLiteral("load-named-list"), QStringLiteral("загрузить поименный список из файла в подразделение, вывести протокол"),
+         {listOption(), valueOption("subdiv", "NUM[/SECTION]", "номер подразделения и, если есть, наименование участка"),
+          valueOption("year", "Y", "отчетный год (иначе текущий)", false),
+          flagOption("text", "текстовый файл вместо файла индивидуальных сведений")},
+         {namedFileArgument("файл с поименным списком")}, runLoadNamedList},
         {QStringLiteral("find"),
          QStringLiteral("поиск работников по страховому номеру, фамилии, имени, отчеству, основанию льготы, коду позиции"),
          {searchOption("snils", "S", "страховой номер или его часть"), searchOption("fam", "F", "фамилия или ее часть"),

@@ -1,0 +1,165 @@
+#include "NameListImport.h"
+
+#include "IndividualRecordsFile.h"
+#include "NamedMessages.h"
+#include "TextListReader.h"
+
+#include "db/SqliteConnection.h"
+
+#include <algorithm>
+
+namespace {
+NameListImport::Message messageOf(const NamedReadResult &result)
+{
+    return {result.kind == NamedReadResult::Kind::Refused ? NameListImport::Message::Icon::Information
+                                                          : NameListImport::Message::Icon::Error,
+            result.message};
+}
+}
+
+void NameListImport::reset(int listId)
+{
+    m_listId = listId;
+    m_found.clear();
+    m_subdivs.clear();
+    m_addedEmplCount = 0;
+    SqliteStatement &query = m_connection.cached(
+        QStringLiteral("select subdiv_id, num, name, sectionName from subdivision where list_id = :id "
+                       "order by name collate RUSSIAN, UCASE(sectionName) collate RUSSIAN, subdiv_id"));
+    query.bind(1, listId);
+    while (query.next()) {
+        TNameListOnSubdiv subdiv;
+        subdiv.SubdivId = query.integer(0);
+        subdiv.SubdivNum = query.text(1);
+        subdiv.SubdivName = query.text(2);
+        subdiv.SectionName = query.text(3);
+        m_subdivs.push_back(std::move(subdiv));
+    }
+}
+
+std::vector<NameListImport::Message> NameListImport::loadFromIS(const QString &fileName)
+{
+    reset(m_listId);
+    std::vector<Message> messages;
+    const NamedReadResult result =
+        IndividualRecordsFile::read(fileName, [this](TEmplData &&row) { m_found.push_back(std::move(row)); });
+    if (!result.ok())
+        messages.push_back(messageOf(result));
+    if (m_found.empty())
+        messages.push_back({Message::Icon::Information, NamedMessages::noBeneficiaries()});
+    return messages;
+}
+
+std::vector<NameListImport::Message> NameListImport::loadFromFile(const QString &fileName)
+{
+    reset(m_listId);
+    const NamedReadResult result = TextListReader([this](TextListReader::Row &&row) {
+                                       place(std::move(row.data), row.subdivNum, row.sectionName);
+                                   }).read(fileName);
+    if (result.ok())
+        return {};
+    return {messageOf(result)};
+}
+
+void NameListImport::place(TEmplData &&row, const QString &subdivNum, const QString &sectionName)
+{
+    bool placed = false;
+    if (!subdivNum.isEmpty()) {
+        for (TNameListOnSubdiv &subdiv : m_subdivs) {
+            if (subdiv.SubdivNum != subdivNum || subdiv.SectionName.toUpper() != sectionName.toUpper())
+                continue;
+            subdiv.AddEmployee(row);
+            ++m_addedEmplCount;
+            placed = true;
+        }
+    }
+    if (!placed)
+        m_found.push_back(std::move(row));
+}
+
+QString NameListImport::placedInformation() const
+{
+    if (m_addedEmplCount <= 0)
+        return {};
+    return QStringLiteral("На основе информации из файла было автоматически определено подразделение для %1 работника(ов)")
+        .arg(m_addedEmplCount);
+}
+
+void NameListImport::add(std::vector<int> foundRows, int subdivIndex)
+{
+    if (subdivIndex < 0 || subdivIndex >= static_cast<int>(m_subdivs.size()))
+        return;
+    std::sort(foundRows.begin(), foundRows.end());
+    std::vector<int> taken;
+    for (int row : foundRows) {
+        if (row < 0 || row >= static_cast<int>(m_found.size()) || m_found[static_cast<size_t>(row)].InsNum.isEmpty())
+            break;
+        m_subdivs[static_cast<size_t>(subdivIndex)].AddEmployee(TEmplData::From(m_found[static_cast<size_t>(row)].cells()));
+        taken.push_back(row);
+    }
+    for (auto row = taken.rbegin(); row != taken.rend(); ++row)
+        m_found.erase(m_found.begin() + *row);
+}
+
+void NameListImport::remove(std::vector<int> subdivRows, int subdivIndex)
+{
+    if (subdivIndex < 0 || subdivIndex >= static_cast<int>(m_subdivs.size()))
+        return;
+    std::vector<TEmplData> &rows = m_subdivs[static_cast<size_t>(subdivIndex)].EmplDatas;
+    std::sort(subdivRows.begin(), subdivRows.end(), std::greater<>());
+    for (int row : subdivRows) {
+        if (row < 0 || row >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(row)].InsNum.isEmpty())
+            break;
+        m_found.push_back(std::move(rows[static_cast<size_t>(row)]));
+        rows.erase(rows.begin() + row);
+    }
+}
+
+bool NameListImport::anyAssigned() const
+{
+    return std::any_of(m_subdivs.begin(), m_subdivs.end(),
+                       [](const TNameListOnSubdiv &subdiv) { return !subdiv.EmplDatas.empty(); });
+}
+
+bool NameListImport::Search::isEmpty() const
+{
+    return insNum.isEmpty() && surname.isEmpty() && name.isEmpty() && patronymic.isEmpty();
+}
+
+std::optional<int> NameListImport::search(const Search &fields, int from) const
+{
+    if (fields.isEmpty())
+        return std::nullopt;
+    for (size_t row = static_cast<size_t>(std::max(from, 0)); row < m_found.size(); ++row) {
+        const TEmplData &data = m_found[row];
+        if (data.InsNum.startsWith(fields.insNum) && data.Surname.startsWith(fields.surname)
+            && data.Name.startsWith(fields.name) && data.Patronymic.startsWith(fields.patronymic))
+            return static_cast<int>(row);
+    }
+    return std::nullopt;
+}
+
+QString NameListImport::typedInsNum(const QString &text, bool erasing)
+{
+    struct Mark
+    {
+        int length;
+        QChar separator;
+    };
+    static constexpr Mark kMarks[]{{3, QLatin1Char('-')}, {7, QLatin1Char('-')}, {11, QLatin1Char(' ')}};
+    for (const Mark &mark : kMarks)
+        if (text.size() == mark.length)
+            return erasing ? text.left(mark.length - 1) : text + mark.separator;
+    return text;
+}
+
+QString NameListImport::nothingAssignedMessage()
+{
+    return QStringLiteral("Для начала загрузки укажите для каждого\n\rиз работников подразделение, в котором он работал\n\r"
+                          "(Выберите работника в верхнем списке, выберите\n\rподразделение и нажмите кнопку Добавить)");
+}
+
+QString NameListImport::defaultYear(const QDate &today)
+{
+    return QStringLiteral("20") + QString::number(today.year() % 100).rightJustified(2, QLatin1Char('0'));
+}

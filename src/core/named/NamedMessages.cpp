@@ -1,0 +1,29 @@
+#include "NamedMessages.h"
+
+namespace NamedMessages {
+QString noRecords()
+{
+    return QStringLiteral("Файл не содержит сведений, на основании которых можно сформировать поименный список");
+}
+
+QString noBeneficiaries()
+{
+    return QStringLiteral("Данная пачка индивидуальных сведений не содержит ни одного льготника!");
+}
+
+QString analysisError(const QString &reason)
+{
+    return QStringLiteral("При анализе файла произошла ошибка:\n\r") + reason;
+}
+
+QString wrongTextFormat()
+{
+    return QStringLiteral("Выбранный Вами файл не соответствует требуемому формату (подробности в руководстве "
+                          "пользователя, п. 6.2).");
+}
+
+QString storingFailed(const QString &reason)
+{
+    return QStringLiteral("- Загрузка прервана: %1. Ни одна запись этой загрузки не сохранена.").arg(reason);
+}
+}
