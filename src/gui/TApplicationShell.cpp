@@ -140,17 +140,21 @@ void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
 // Without the main window's classifiers no list can be edited: the message is shown once the
 // window is up and closing the window ends the program. A missing classifier of the subdivision
 // editor is shown as well, since the editor is not open yet, and the program goes on. With several
-// stored lists the user chooses one; cancelling that choice ends the program.
+// stored lists the user chooses one; cancelling that choice ends the program. With none, the
+// wizard leads the user through a first list.
 void TApplicationShell::onFirstShow()
 {
     const bool fatal = !m_reference.mainFailure.isEmpty();
     const QString failure = fatal ? m_reference.mainFailure : m_reference.editorFailure;
     TMainForm *form = m_mainForm.get();
-    QTimer::singleShot(0, form, [form, failure, fatal] {
+    const bool wizard = m_wizardWhenNoList;
+    QTimer::singleShot(0, form, [form, failure, fatal, wizard] {
         if (!failure.isEmpty())
             QMessageBox::critical(form, QApplication::applicationName(), failure);
         if (fatal || (form->storedListsAtStart() > 1 && !form->chooseAndShowList()))
             form->close();
+        else if (wizard && form->storedListsAtStart() == 0)
+            form->runWizard();
     });
 }
 

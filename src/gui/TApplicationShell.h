@@ -26,6 +26,10 @@ public:
     bool start();
     const QString &failureText() const { return m_failureText; }
 
+    // With no list stored, the first showing of the main window opens the data-entry wizard. The
+    // program asks for it; window tests that start on an empty folder for other reasons do not.
+    void openWizardWhenNoList(bool open) { m_wizardWhenNoList = open; }
+
     TMainForm *mainForm() const { return m_mainForm.get(); }
     // The classifiers and rules read at the start, which every window of this run works with.
     const TReferenceData &reference() const { return m_reference; }
@@ -44,6 +48,7 @@ private:
     TalvenApplication &m_app;
     QString m_homeOption;
     QString m_failureText;
+    bool m_wizardWhenNoList = false;
     TReferenceData m_reference;
     std::unique_ptr<TGateForm> m_splash;
     std::unique_ptr<TMainForm> m_mainForm;

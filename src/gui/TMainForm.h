@@ -50,6 +50,9 @@ public:
     int storedListsAtStart() const { return m_storedListsAtStart; }
     // The list selection; the chosen list is shown. False when the user cancelled it.
     bool chooseAndShowList();
+    // "Заполнение Перечня при помощи мастера": a new list entered in the wizard; a finished one is
+    // shown.
+    void runWizard();
 
     void clearListFields();
     void showCurrentList();

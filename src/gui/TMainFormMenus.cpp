@@ -122,6 +122,7 @@ void TMainForm::createToolBar()
     m_toolBar->addSeparator();
     QAction *wizard = tool("tbWizard", QStringLiteral("Заполнение Перечня при помощи мастера"), "system-run",
                            QStyle::SP_CommandLink);
+    connect(wizard, &QAction::triggered, this, &TMainForm::runWizard);
     m_toolBar->addSeparator();
     QAction *newSubdiv = tool("tbNewSubdiv", QStringLiteral("Добавить подразделение"), "list-add", QStyle::SP_FileDialogNewFolder);
     QAction *editSubdiv = tool("tbEditSubdiv", QStringLiteral("Редактировать информацию о подразделении"), "document-edit",
@@ -135,7 +136,7 @@ void TMainForm::createToolBar()
     m_toolBar->addAction(findChild<QAction *>(QStringLiteral("miHelp")));
     m_subdivisionTools = {delSubdiv};
     // The subdivision editor opens from here once it exists; until then its buttons stay away.
-    hideUntilAvailable({printList, printNames, report1, report2, wizard, newSubdiv, editSubdiv, find});
+    hideUntilAvailable({printList, printNames, report1, report2, newSubdiv, editSubdiv, find});
     ui->bNewSubdiv->hide();
     ui->bEditSubdiv->hide();
     for (QAction *action : m_toolBar->actions()) {

@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
     TLogger::instance();
     TalvenApplication app(argc, argv);
     TApplicationShell shell(app, homeOption(app.arguments()));
+    shell.openWizardWhenNoList(true);
     if (!shell.start()) {
         offerToSaveLog(shell.failureText());
         return 1;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "wizard/WizardPageHost.h"
+#include "wizard/WizardSession.h"
+
+#include <QDialog>
+#include <QHash>
+#include <memory>
+
+namespace Ui {
+class TOrgMaster;
+}
+class QTreeWidgetItem;
+class TPeriodForm;
+class TProcessForm;
+class TWizardPanel;
+class WizardFlow;
+
+// "Ввод данных с помощью мастера": a new list entered step by step, page after page, each page
+// storing its part as the user leaves it. The stage tree on the left shows the pages; the flow
+// decides which page follows and when pages are created. A wizard enters one list: each opening
+// gets a window of its own.
+class TOrgMaster : public QDialog, private WizardPageHost
+{
+    Q_OBJECT
+public:
+    TOrgMaster(TListDBModule &module, const TReferenceData &reference, QWidget *parent = nullptr);
+    ~TOrgMaster() override;
+
+    // Shows the window modally; the key of the list entered when the user finished with "Закрыть",
+    // otherwise -1 (a list whose organisation had been stored stays in the database all the same).
+    int run();
+
+    const WizardFlow &flow() const { return *m_flow; }
+    // The panel of a page, for the window tests.
+    TWizardPanel *panel(int pageId) const { return m_panels.value(pageId); }
+    TWizardPanel *currentPanel() const;
+    TPeriodForm *periodForm() const { return m_periodForm; }
+    Ui::TOrgMaster *ui() const { return m_ui.get(); }
+
+public slots:
+    void reject() override;
+
+private:
+    // WizardPageHost
+    void pageCreated(const WizardPage &page) override;
+    void pageRemoved(const WizardPage &page) override;
+    QString leavePage(const WizardPage &page) override;
+    void hidePage(const WizardPage &page) override;
+    void showPage(const WizardPage &page) override;
+    void refuse(const QString &message) override;
+    int organisationActivityCount() override;
+    bool nameListWanted(const WizardPage &intro) override;
+    bool confirmNextSubdivision() override;
+
+    TWizardPanel *createPanel(const WizardPage &page);
+    class TStage4_1_Subdiv *subdivisionPanel(int subdivisionPageId) const;
+    void setButtons(const WizardPage &shown);
+    void runMove(const std::function<void()> &step);
+    void drawTree();
+    void stageTreeClick(QTreeWidgetItem *item);
+    void bReadyClick();
+    void bHelpClick();
+
+    std::unique_ptr<Ui::TOrgMaster> m_ui;
+    WizardSession m_session;
+    TPeriodForm *m_periodForm = nullptr;
+    TProcessForm *m_progress = nullptr;
+    QHash<int, TWizardPanel *> m_panels;
+    std::unique_ptr<WizardFlow> m_flow;
+    bool m_isOk = false;
+    bool m_drawing = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "wizard/PeriodEditor.h"
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TPeriodForm;
+}
+class QLineEdit;
+class SqliteConnection;
+struct TReferenceData;
+
+// "Периоды работы": the work periods of one stored employee, edited one at a time straight in the
+// database. A period is written when the user chooses another one, adds one or closes the window
+// (then only when it is valid). The professions offered are those of the positions given; choosing
+// one takes over its bases and list code.
+class TPeriodForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TPeriodForm(const TReferenceData &reference, QWidget *parent = nullptr);
+    ~TPeriodForm() override;
+
+    // Shows the window modally for the employee (who must be stored: empl_id not -1); caption is
+    // the employee as the window's title line shows it. Returns when the window is closed.
+    void editPeriods(SqliteConnection &db, const TEmployee &employee, const std::vector<TListPosition> &positions,
+                     const QString &caption);
+
+    Ui::TPeriodForm *ui() const { return m_ui.get(); }
+
+protected:
+    void done(int result) override;
+
+private:
+    PeriodEditor::Entry shownEntry() const;
+    void showEntry(const PeriodEditor::Entry &entry);
+    void showRows();
+    void validate();
+    void basisChanged();
+    void professionChosen();
+    void periodClicked(int row);
+    void addPeriod();
+    void deletePeriod();
+    void refillListCodes();
+    void filterDecimal(QLineEdit *edit);
+
+    std::unique_ptr<Ui::TPeriodForm> m_ui;
+    const TReferenceData &m_reference;
+    std::unique_ptr<PeriodEditor> m_editor;
+    bool m_showing = false;
+};

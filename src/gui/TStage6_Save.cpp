@@ -1,0 +1,53 @@
+#include "TStage6_Save.h"
+#include "ui_TStage6_Save.h"
+
+#include "ProgressShown.h"
+#include "TProcessForm.h"
+
+#include "app/AppError.h"
+#include "wizard/XmlSaveStage.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+TStage6_Save::TStage6_Save(QPushButton *next, WizardSession &session, TProcessForm &progress, QWidget *parent)
+    : TWizardPanel(next, parent), m_ui(std::make_unique<Ui::TStage6_Save>()), m_session(session), m_progress(progress)
+{
+    m_ui->setupUi(this);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_ui->fFolder->setText(QDir::toNativeSeparators(QDir(documents).exists() ? documents : QDir::homePath()));
+    connect(m_ui->bBrowse, &QPushButton::clicked, this, &TStage6_Save::bBrowseClick);
+    connect(m_ui->bSave, &QPushButton::clicked, this, &TStage6_Save::bSaveClick);
+    moveOnEnter(m_ui->fFolder);
+}
+
+TStage6_Save::~TStage6_Save() = default;
+
+void TStage6_Save::bBrowseClick()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Выберите папку для сохранения перечня"),
+                                                             m_ui->fFolder->text(), QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        m_ui->fFolder->setText(QDir::toNativeSeparators(folder));
+}
+
+void TStage6_Save::bSaveClick()
+{
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(m_ui->fFolder->text().trimmed()));
+    QString fileName;
+    try {
+        ProgressShown shown(m_progress, QStringLiteral("Сохранение в файл..."), 0);
+        fileName = XmlSaveStage::save(m_session, folder, m_progress);
+    } catch (const AppError &e) {
+        QMessageBox::critical(this, window()->windowTitle(), e.message());
+        return;
+    }
+    if (QMessageBox::information(this, window()->windowTitle(), XmlSaveStage::savedMessage(fileName),
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        == QMessageBox::Ok)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(folder).filePath(fileName)));
+}

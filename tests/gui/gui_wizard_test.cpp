@@ -1,0 +1,424 @@
+#include "TApplicationShell.h"
+#include "TMainForm.h"
+#include "TOrgMaster.h"
+#include "TPeriodForm.h"
+#include "TStage1_List.h"
+#include "TStage2_Org.h"
+#include "TStage3_OrgAct.h"
+#include "TStage4_1_Subdiv.h"
+#include "TStage4_2_Subdiv.h"
+#include "TStage4_3_Subdiv.h"
+#include "TStage6_Save.h"
+#include "TalvenApplication.h"
+#include "ui_TActivityChooser.h"
+#include "ui_TMainForm.h"
+#include "ui_TOrgMaster.h"
+#include "ui_TPeriodForm.h"
+#include "ui_TStage1_List.h"
+#include "ui_TStage2_Org.h"
+#include "ui_TStage3_OrgAct.h"
+#include "ui_TStage4_1_Subdiv.h"
+#include "ui_TStage4_2_Subdiv.h"
+#include "ui_TStage4_3_Subdiv.h"
+#include "ui_TStage6_Save.h"
+
+#include "app/IProgress.h"
+#include "app/TLogger.h"
+#include "db/ListQueries.h"
+#include "db/SqliteConnection.h"
+#include "db/TListDBModule.h"
+#include "session/TBuffer.h"
+#include "editor/TMessageList.h"
+#include "session/TSubdivisionSession.h"
+#include "wizard/WizardFlow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs once on the next modal window that comes up (a message box, the wizard, the periods
+// window), noting a message box's text.
+class OnNextModal
+{
+public:
+    explicit OnNextModal(std::function<void(QWidget *)> step) : m_step(std::move(step))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    QString message;
+    bool done() const { return m_done; }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (m_done || !modal || modal == m_ignored)
+            return;
+        m_done = true;
+        m_timer.stop();
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            message = box->text();
+        m_step(modal);
+    }
+
+    std::function<void(QWidget *)> m_step;
+    QTimer m_timer;
+    QWidget *m_ignored = QApplication::activeModalWidget();
+    bool m_done = false;
+};
+
+std::function<void(QWidget *)> press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, qPrintable(modal->metaObject()->className()));
+        box->button(button)->click();
+    };
+}
+
+// Types the text key by key, Cyrillic included (QTest::keyClicks takes Latin-1 only).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// A masked field is typed from its start.
+void typeMasked(QLineEdit *edit, const QString &digits)
+{
+    edit->setFocus();
+    edit->home(false);
+    typeText(edit, digits);
+}
+
+void chooseText(QComboBox *combo, const QString &text)
+{
+    combo->setFocus();
+    combo->lineEdit() ? combo->setEditText(text) : combo->setCurrentIndex(combo->findText(text));
+}
+
+} // namespace
+
+class WizardWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aWholeSmallListIsEnteredFromAnEmptyProgramFolder();
+
+private:
+    TOrgMaster *wizard() const { return m_wizard; }
+    template <typename Panel>
+    Panel *current() const
+    {
+        auto *panel = qobject_cast<Panel *>(m_wizard->currentPanel());
+        if (!panel)
+            qWarning() << "the page shown is" << m_wizard->flow().currentPage().nodeText;
+        return panel;
+    }
+    void next() { QTest::mouseClick(m_wizard->ui()->bNext, Qt::LeftButton); }
+    QString currentNode() const { return m_wizard->flow().currentPage().nodeText; }
+
+    // The pages of the walk, each on the page it names.
+    void enterListData();
+    void enterOrganisation();
+    void chooseOneActivity();
+    void enterSubdivision();
+    void enterPosition(const QString &profession, const QString &basis, const QString &listCode);
+    void enterEmployee(const QString &snils, const QString &fam, const QString &profession);
+    void saveTheFile();
+    void walkThroughTheWizard();
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QTemporaryDir> m_exportFolder;
+    std::unique_ptr<TApplicationShell> m_shell;
+    TOrgMaster *m_wizard = nullptr;
+    QString m_year; // the reporting year chosen on the first page
+};
+
+void WizardWindowTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    m_exportFolder = std::make_unique<QTemporaryDir>();
+    TLogger::instance().clearForTesting();
+}
+
+void WizardWindowTest::cleanup()
+{
+    m_shell.reset();
+    m_home.reset();
+}
+
+void WizardWindowTest::enterListData()
+{
+    auto *page = current<TStage1_List>();
+    QVERIFY(page);
+    QVERIFY(!m_wizard->ui()->bPrev->isEnabled());
+    // Another date, while incomplete, holds the user on the page.
+    QTest::mouseClick(page->ui()->rbOtherDate, Qt::LeftButton);
+    QVERIFY(page->ui()->fDate->isEnabled());
+    QVERIFY(!m_wizard->ui()->bNext->isEnabled());
+    QTest::mouseClick(page->ui()->rbCurrentDate, Qt::LeftButton);
+    QVERIFY(m_wizard->ui()->bNext->isEnabled());
+    QTest::mouseClick(page->ui()->rbCurrent, Qt::LeftButton);
+    m_year = page->ui()->rbCurrent->text();
+    page->ui()->ComboBox1->setCurrentIndex(3);
+    next();
+}
+
+void WizardWindowTest::enterOrganisation()
+{
+    auto *page = current<TStage2_Org>();
+    QVERIFY(page);
+    QVERIFY(!m_wizard->ui()->bNext->isEnabled());
+    QCOMPARE(page->ui()->lRegNum->styleSheet(), QStringLiteral("color: red;"));
+    typeMasked(page->ui()->fRegNum, QStringLiteral("12345678901")); // a digit missing
+    typeText(page->ui()->fName, QStringLiteral("ООО \"Литейщик\""));
+    chooseText(page->ui()->cbOrgType, QStringLiteral("ЧАСТНОЕ"));
+    typeText(page->ui()->fDirFIO, QStringLiteral("Иванов И.И."));
+    typeText(page->ui()->fBossOKFIO, QStringLiteral("Петрова П.П."));
+    typeText(page->ui()->fBossOKPhone, QStringLiteral("22-33-44"));
+    // A digit missing in the registration number keeps its caption red and "Дальше" off.
+    QCOMPARE(page->ui()->lRegNum->styleSheet(), QStringLiteral("color: red;"));
+    QVERIFY(!m_wizard->ui()->bNext->isEnabled());
+    typeMasked(page->ui()->fRegNum, QStringLiteral("123456789012"));
+    QCOMPARE(page->ui()->lRegNum->styleSheet(), QString());
+    QVERIFY(m_wizard->ui()->bNext->isEnabled());
+    next();
+}
+
+void WizardWindowTest::chooseOneActivity()
+{
+    auto *page = current<TStage3_OrgAct>();
+    QVERIFY(page);
+    QVERIFY(!m_wizard->ui()->bNext->isEnabled());
+    Ui::TActivityChooser *chooser = page->ui()->chooser->ui();
+    chooser->lstAll->setCurrentRow(0);
+    QTest::mouseClick(chooser->bSelect, Qt::LeftButton);
+    QCOMPARE(chooser->lstSelected->count(), 1);
+    QVERIFY(m_wizard->ui()->bNext->isEnabled());
+    next();
+}
+
+void WizardWindowTest::enterSubdivision()
+{
+    auto *page = current<TStage4_1_Subdiv>();
+    QVERIFY(page);
+    QVERIFY(!m_wizard->ui()->bNext->isEnabled());
+    typeText(page->ui()->fNum, QStringLiteral("1"));
+    typeText(page->ui()->fName, QStringLiteral("Литейный цех"));
+    QVERIFY(m_wizard->ui()->bNext->isEnabled());
+    next();
+    QCOMPARE(currentNode(), QStringLiteral("Позиции штатного расписания"));
+    QVERIFY(m_wizard->ui()->bNext->isEnabled());
+    next();
+}
+
+void WizardWindowTest::enterPosition(const QString &profession, const QString &basis, const QString &listCode)
+{
+    auto *page = current<TStage4_2_Subdiv>();
+    QVERIFY(page);
+    QVERIFY(!m_wizard->ui()->bNext->isEnabled());
+    QVERIFY(!page->ui()->cbPosChangeType->isVisible()); // a list handed in for the first time
+    typeText(page->ui()->fName, profession);
+    page->ui()->fTotalStaff->setFocus();
+    typeText(page->ui()->fTotalStaff, QStringLiteral("1,5."));
+    QCOMPARE(page->ui()->fTotalStaff->text(), QStringLiteral("1.5"));
+    QTest::keyClick(page->ui()->fTotalStaff, Qt::Key_Tab); // a number field lets Tab move on
+    QCOMPARE(page->window()->focusWidget(), page->ui()->fTotalFact);
+    typeText(page->ui()->fTotalFact, QStringLiteral("1x"));
+    QCOMPARE(page->ui()->fTotalFact->text(), QStringLiteral("1"));
+    typeMasked(page->ui()->fBegDate, QStringLiteral("01012000"));
+    chooseText(page->ui()->cbPosBasis1, basis);
+    QVERIFY(page->ui()->cbPosList12->findText(listCode) >= 0);
+    chooseText(page->ui()->cbPosList12, listCode);
+    QVERIFY(!page->ui()->fOkpdtr->text().isEmpty()); // the classifier's name of the code
+    QVERIFY(!m_wizard->ui()->bNext->isEnabled());      // the documents are still missing
+    typeText(page->ui()->fDocs, QStringLiteral("Штатное расписание"));
+    QVERIFY(m_wizard->ui()->bNext->isEnabled());
+    QVERIFY(page->ui()->bAddProff->isEnabled());
+}
+
+void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, const QString &profession)
+{
+    auto *page = current<TStage4_3_Subdiv>();
+    QVERIFY(page);
+    typeMasked(page->ui()->fRegNum, snils);
+    typeText(page->ui()->fFam, fam);
+    typeText(page->ui()->fNam, QStringLiteral("Пётр"));
+    QVERIFY(!page->ui()->bPeriod->isEnabled()); // the patronymic is missing
+    QTest::mouseClick(page->ui()->chNoOt, Qt::LeftButton);
+    QVERIFY(page->ui()->bPeriod->isEnabled());
+    // Without a work period the page cannot be left forward.
+    QVERIFY(!m_wizard->ui()->bNext->isEnabled());
+    QVERIFY(!page->ui()->bAddEmpl->isEnabled());
+
+    OnNextModal periods([profession, year = m_year](QWidget *modal) {
+        auto *form = qobject_cast<TPeriodForm *>(modal);
+        QVERIFY2(form, qPrintable(modal->metaObject()->className()));
+        QCOMPARE(form->ui()->cbProf->count(), 2);
+        // The last quarter of the reporting year: a yearly list that is not progressive covers it.
+        typeMasked(form->ui()->fBegDate, QStringLiteral("0110") + year);
+        typeMasked(form->ui()->fEndDate, QStringLiteral("3112") + year);
+        form->ui()->cbProf->setCurrentIndex(form->ui()->cbProf->findText(profession));
+        emit form->ui()->cbProf->textActivated(profession);
+        QVERIFY(!form->ui()->cbPosBasis1->currentText().isEmpty()); // the position's bases came along
+        QVERIFY(form->ui()->bAddPeriod->isEnabled());
+        QTest::mouseClick(form->ui()->bClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(page->ui()->bPeriod, Qt::LeftButton);
+    QVERIFY(periods.done());
+    QCOMPARE(page->ui()->DBGrid1->rowCount(), 1);
+    QCOMPARE(page->ui()->DBMemo1->toPlainText(), profession);
+    QVERIFY(m_wizard->ui()->bNext->isEnabled());
+    QVERIFY(page->ui()->bAddEmpl->isEnabled());
+}
+
+void WizardWindowTest::saveTheFile()
+{
+    auto *page = current<TStage6_Save>();
+    QVERIFY(page);
+    page->ui()->fFolder->setText(m_exportFolder->path());
+    OnNextModal saved(press(QMessageBox::Cancel));
+    QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
+    QVERIFY(saved.done());
+    QVERIFY2(saved.message.startsWith(QStringLiteral("Перечень был успешно сохранен в файл \n\rPERECH-")),
+             qPrintable(saved.message));
+    QVERIFY(saved.message.endsWith(QStringLiteral("\n\rХотите просмотреть этот файл?")));
+}
+
+void WizardWindowTest::walkThroughTheWizard()
+{
+    QCOMPARE(m_wizard->windowTitle(), QStringLiteral("Ввод данных с помощью мастера"));
+    for (const auto &step : std::initializer_list<std::function<void()>>{
+             [this] { enterListData(); }, [this] { enterOrganisation(); }, [this] { chooseOneActivity(); },
+             [this] { enterSubdivision(); },
+             [this] { enterPosition(QStringLiteral("Литейщик"), QStringLiteral("27-1"), QStringLiteral("1010100а")); }}) {
+        step();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QTest::mouseClick(current<TStage4_2_Subdiv>()->ui()->bAddProff, Qt::LeftButton);
+    QCOMPARE(currentNode(), QStringLiteral("Новая профессия"));
+    enterPosition(QStringLiteral("Обрубщик"), QStringLiteral("27-2"), QStringLiteral("2010100а"));
+    if (QTest::currentTestFailed())
+        return;
+    next();
+    QCOMPARE(currentNode(), QStringLiteral("Поименный список работников"));
+    next();
+    enterEmployee(QStringLiteral("11223344595"), QStringLiteral("Сидоров"), QStringLiteral("Литейщик"));
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(current<TStage4_3_Subdiv>()->ui()->bAddEmpl, Qt::LeftButton);
+    QCOMPARE(currentNode(), QStringLiteral("Новый работник"));
+    enterEmployee(QStringLiteral("11223344696"), QStringLiteral("Козлов"), QStringLiteral("Обрубщик"));
+    if (QTest::currentTestFailed())
+        return;
+    {
+        OnNextModal question(press(QMessageBox::Cancel));
+        next();
+        QCOMPARE(question.message, WizardFlow::nextSubdivisionQuestion());
+    }
+    QCOMPARE(currentNode(), QStringLiteral("5. Печать перечня"));
+    next();
+    saveTheFile();
+    if (QTest::currentTestFailed())
+        return;
+    next();
+    QCOMPARE(currentNode(), QStringLiteral("Готово!"));
+    QVERIFY(!m_wizard->ui()->bNext->isEnabled());
+    QVERIFY(m_wizard->ui()->bReady->isVisible());
+    // The tree names the entered subdivision, positions and employees.
+    QStringList nodes;
+    for (const auto &line : m_wizard->flow().tree())
+        nodes << line.text;
+    QVERIFY2(nodes.contains(QStringLiteral("4.1 Литейный цех")) && nodes.contains(QStringLiteral("Обрубщик"))
+                 && nodes.contains(QStringLiteral("Козлов")),
+             qPrintable(nodes.join(QLatin1Char('|'))));
+    // Every control of every page, and of the work-periods window, is named for a screen reader.
+    QStringList unnamed;
+    for (const QWidget *control : m_wizard->findChildren<QWidget *>()) {
+        bool ownControl = true; // not a part of a combo box (its edit field, its drop-down list)
+        for (const QWidget *above = control->parentWidget(); above; above = above->parentWidget())
+            ownControl = ownControl && !qobject_cast<const QComboBox *>(above);
+        if (ownControl && (control->focusPolicy() & Qt::TabFocus) && control->accessibleName().isEmpty())
+            unnamed << control->metaObject()->className() + QStringLiteral(":") + control->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+    QTest::mouseClick(m_wizard->ui()->bReady, Qt::LeftButton);
+}
+
+void WizardWindowTest::aWholeSmallListIsEnteredFromAnEmptyProgramFolder()
+{
+    bool walked = false;
+    OnNextModal walk([this, &walked](QWidget *modal) {
+        m_wizard = qobject_cast<TOrgMaster *>(modal);
+        QVERIFY2(m_wizard, qPrintable(modal->metaObject()->className()));
+        walkThroughTheWizard();
+        // A failed step leaves the wizard open: it is closed so that the test can end.
+        if (m_wizard->isVisible())
+            m_wizard->reject();
+        walked = true;
+    });
+
+    m_shell = std::make_unique<TApplicationShell>(*static_cast<TalvenApplication *>(qApp), m_home->path());
+    m_shell->openWizardWhenNoList(true);
+    QVERIFY2(m_shell->start(), qPrintable(m_shell->failureText()));
+    QTRY_VERIFY_WITH_TIMEOUT(walked, 60000);
+
+    // The main window shows the new list with its subdivision.
+    TMainForm *form = m_shell->mainForm();
+    QTRY_VERIFY(form->currentListId != -1);
+    QCOMPARE(form->controls()->eName->text(), QStringLiteral("ООО \"Литейщик\""));
+    SqliteConnection &db = TListDBModule::current().connection();
+    const auto subdivisions = ListQueries(db).subdivisions(form->currentListId);
+    QCOMPARE(subdivisions.size(), std::size_t(1));
+    QCOMPARE(subdivisions.front().posCount, 2);
+    QCOMPARE(subdivisions.front().emplCount, 2);
+    QCOMPARE(form->controls()->SubdivDBGrid->model()->rowCount(), 1);
+
+    // The subdivision opens in the editor's session with nothing to object to.
+    TBuffer buffer;
+    TSubdivisionSession session(db, buffer, m_shell->reference());
+    session.prepareSubdivToOpen(form->getOrg(), subdivisions.front().subdivId, -1, -1,
+                                TSubdivisionSession::Switches{true, false});
+    NullProgress progress;
+    session.show(progress);
+    // A position under a list basis wants its working-conditions class, which the wizard does not
+    // ask for: that is a warning only.
+    QStringList errors;
+    for (const auto id : session.messages().ids()) {
+        const QString &text = session.messages().message(id)->text;
+        if (!TMessageList::isWarning(text))
+            errors << text;
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QCOMPARE(session.messages().errorCount(), 0);
+
+    // The file saved on the way names the organisation.
+    const QStringList files = QDir(m_exportFolder->path()).entryList({QStringLiteral("*.XML")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.front().startsWith(QStringLiteral("PERECH-Y-")), qPrintable(files.front()));
+}
+
+int main(int argc, char *argv[])
+{
+    TLogger::instance();
+    TalvenApplication app(argc, argv);
+    WizardWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "gui_wizard_test.moc"
