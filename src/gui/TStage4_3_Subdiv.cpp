@@ -108,8 +108,10 @@ void TStage4_3_Subdiv::bPeriodClick()
 {
     const EmployeeStage::Entry typed = entry();
     const TEmployee &employee = m_stage.prepareForPeriods(typed);
-    if (employee.empl_id == -1)
+    if (employee.empl_id == -1) {
+        QMessageBox::warning(this, window()->windowTitle(), EmployeeStage::subdivisionNotStoredMessage());
         return;
+    }
     m_periodForm.editPeriods(m_subdivision.session().db(), employee, m_subdivision.positions(),
                              EmployeeStage::periodsCaption(typed));
     showPeriods();

@@ -363,6 +363,7 @@ TEST_F(WizardStagesTest, nothingIsStoredUnderASubdivisionThatIsNotStored)
     position.leave(founder());
     EmployeeStage employee(subdivision);
     employee.leave(worker());
+    EXPECT_EQ(employee.prepareForPeriods(worker()).empl_id, -1); // no work periods for it yet
     EXPECT_EQ(count("select count(*) from ListPos"), 0);
     EXPECT_EQ(count("select count(*) from Employee"), 0);
 }

@@ -53,6 +53,12 @@ QString EmployeeStage::periodsCaption(const Entry &entry)
     return entry.regNum + QLatin1Char(' ') + entry.fam + QLatin1Char(' ') + entry.nam + QLatin1Char(' ') + entry.ot;
 }
 
+QString EmployeeStage::subdivisionNotStoredMessage()
+{
+    return QStringLiteral("Периоды работы можно будет ввести, когда будут полностью заполнены сведения о подразделении "
+                          "(цехе) этого работника.");
+}
+
 std::vector<WorkPeriodRows::Row> EmployeeStage::periods() const
 {
     return WorkPeriodRows::of(m_subdivision.session().db(), m_employee ? m_employee->empl_id : -1);

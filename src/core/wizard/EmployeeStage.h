@@ -46,6 +46,9 @@ public:
     const TEmployee &prepareForPeriods(const Entry &entry);
     // The caption of the work-periods window: number, surname, name and patronymic.
     static QString periodsCaption(const Entry &entry);
+    // Why the work periods cannot be entered yet: the subdivision has not been stored (its page
+    // was left incomplete), so neither can the employee be.
+    static QString subdivisionNotStoredMessage();
 
     // The work periods stored for the employee, for the page's table.
     std::vector<WorkPeriodRows::Row> periods() const;
