@@ -7,6 +7,7 @@
 #include "app/AppError.h"
 #include "report/RtfWriter.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
@@ -29,12 +30,16 @@ void writePdf(const RenderedReport &report, const QPageLayout &pageLayout, QSave
         throw writeError(file.fileName(), QStringLiteral("не удалось сформировать PDF"));
 }
 
+// Qt's writer closes the device when done, which would throw the save file's content away: it
+// writes into memory first.
 void writeWithQt(const RenderedReport &report, const QByteArray &qtFormat, QSaveFile &file)
 {
     const auto document = ReportTextDocument::build(report.document);
-    QTextDocumentWriter writer(&file, qtFormat);
+    QBuffer buffer;
+    QTextDocumentWriter writer(&buffer, qtFormat);
     if (!writer.write(document.get()))
-        throw writeError(file.fileName(), file.errorString());
+        throw writeError(file.fileName(), QStringLiteral("не удалось сформировать документ"));
+    file.write(buffer.data());
 }
 }
 

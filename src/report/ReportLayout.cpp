@@ -35,9 +35,11 @@ public:
 
     int font(double size, bool bold, bool italic)
     {
-        const QString key = QStringLiteral("%1/%2/%3").arg(size).arg(bold).arg(italic);
-        if (const auto it = m_fontIndex.constFind(key); it != m_fontIndex.cend())
-            return *it;
+        for (size_t i = 0; i < m_specs.size(); ++i) {
+            const FontSpec &spec = m_specs[i];
+            if (spec.size == size && spec.bold == bold && spec.italic == italic)
+                return static_cast<int>(i);
+        }
         QFont font(fontFamily);
         font.setPointSizeF(size);
         font.setBold(bold);
@@ -45,14 +47,14 @@ public:
         font.setHintingPreference(QFont::PreferNoHinting);
         m_pages.fonts.push_back(font);
         m_metrics.emplace_back(font, &m_device);
-        const int index = static_cast<int>(m_pages.fonts.size()) - 1;
-        m_fontIndex.insert(key, index);
-        return index;
+        m_specs.push_back({size, bold, italic});
+        m_widths.emplace_back();
+        return static_cast<int>(m_specs.size()) - 1;
     }
 
     double width(int font, const QString &text)
     {
-        auto &cache = m_widths[font];
+        auto &cache = m_widths[static_cast<size_t>(font)];
         if (const auto it = cache.constFind(text); it != cache.cend())
             return *it;
         const double width = m_metrics[static_cast<size_t>(font)].horizontalAdvance(text);
@@ -66,9 +68,15 @@ public:
 private:
     ReportPages &m_pages;
     QImage m_device;
-    QHash<QString, int> m_fontIndex;
+    struct FontSpec
+    {
+        double size;
+        bool bold;
+        bool italic;
+    };
+    std::vector<FontSpec> m_specs; // a few fonts: looked through, not hashed
     std::vector<QFontMetricsF> m_metrics;
-    QHash<int, QHash<QString, double>> m_widths;
+    std::vector<QHash<QString, double>> m_widths;
 };
 
 // Breaks a paragraph into lines no wider than the width: by words, a word wider than a line by

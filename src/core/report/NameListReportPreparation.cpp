@@ -11,11 +11,28 @@
 #include "db/SqliteStatement.h"
 #include "model/BasisCodeLists.h"
 
+#include <QHash>
+
 namespace {
 
 QString withUnit(const QString &value, const char *unit)
 {
     return value.isEmpty() ? QString() : QLatin1Char(' ') + value + QLatin1Char(' ') + QString::fromUtf8(unit);
+}
+
+// The basis codes of every work period of the list, each period's in the order stored: one
+// statement instead of one per period.
+QHash<int, QStringList> periodBasis(SqliteConnection &connection, int listId)
+{
+    auto rows = connection.prepare(QStringLiteral(
+        "select pb.period_id, pb.name from PrivilegeBasis pb join WorkPeriod wp on wp.period_id = pb.period_id "
+        "join Employee e on e.empl_id = wp.empl_id join Subdivision s on s.subdiv_id = e.subdiv_id "
+        "where s.list_id=? order by pb.privBasis_id"));
+    rows->bind(1, listId);
+    QHash<int, QStringList> basis;
+    while (rows->next())
+        basis[rows->integer(0)] << rows->text(1);
+    return basis;
 }
 
 QString workedTimeText(const QString &lastCode, const NameListReportPreparation::WorkedTime &worked)
@@ -97,8 +114,7 @@ void NameListReportPreparation::prepareNameListReport(int listId, const QString 
     report.AddVar(QStringLiteral("period"), header.period());
     report.AddVar(QStringLiteral("version"), header.version());
 
-    SqliteStatement &basis =
-        m_connection.cached(QStringLiteral("select name from PrivilegeBasis where period_id=? order by privBasis_id"));
+    const QHash<int, QStringList> basisOfPeriods = periodBasis(m_connection, listId);
     int number = 0;
     int currentSubdivision = -1;
     while (rows->next()) {
@@ -112,11 +128,7 @@ void NameListReportPreparation::prepareNameListReport(int listId, const QString 
                               ReportCaptions::numbered(rows->text(0), rows->text(2), rows->text(3)));
             report.fDataReport1.AddSetVariables(std::move(group));
         }
-        basis.reset();
-        basis.bind(1, rows->integer(15));
-        QStringList codes;
-        while (basis.next())
-            codes << basis.text(0);
+        const QStringList codes = basisOfPeriods.value(rows->integer(15));
         TSetVariables period;
         period.AddVariable(QStringLiteral("nn"), ++number);
         period.AddVariable(QStringLiteral("id"), subdivisionId);

@@ -4,11 +4,10 @@
 
 #include <QString>
 
-// A report filled with its data: the page text the template made (XHTML) and the document read
-// from it, which the preview, the printer and the exports lay out.
+// A report filled with its data: the document read from the page text its template made, which the
+// preview, the printer and the exports lay out.
 struct RenderedReport
 {
     QString templateName; // "list", "nameList", ...
-    QString xhtml;
     ReportDocument::Document document;
 };

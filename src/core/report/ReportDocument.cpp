@@ -17,13 +17,13 @@ QString Document::plainText() const
     QStringList lines;
     for (const Block &block : blocks) {
         if (const auto *paragraph = std::get_if<Paragraph>(&block)) {
-            lines << paragraph->plainText();
+            lines << paragraph->plainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
             continue;
         }
         for (const auto &row : std::get<Table>(block).rows) {
             QStringList cells;
             for (const Cell &cell : row)
-                cells << cell.content.plainText();
+                cells << cell.content.plainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
             lines << cells.join(QStringLiteral(" | "));
         }
     }

@@ -61,7 +61,8 @@ struct Document
     std::vector<Block> blocks;
 
     // The text of every paragraph and cell, a line per paragraph and a line per table row with its
-    // cells separated by " | ": what a reader of the pages sees, for comparing reports as text.
+    // cells separated by " | " (a line break inside either as a blank): what a reader of the pages
+    // sees, for comparing reports as text.
     QString plainText() const;
 };
 }

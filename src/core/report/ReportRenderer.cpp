@@ -69,24 +69,26 @@ RenderedReport ReportRenderer::render(const QString &templateName, const QString
                                       const TReportManager &report)
 {
     mustache::mustache compiled(utf8(templateText));
-    if (!compiled.is_valid()) {
+    if (!compiled.is_valid())
         throw templateError(templateName, compiled);
+    // Each stage is let go as soon as the next one has it: a named list of tens of thousands of
+    // rows is large in every one of them.
+    std::string page;
+    {
+        mustache::data data;
+        for (const TVariable &variable : report.fVariables())
+            data.set(utf8(variable.fKey), utf8(reportText(variable.fValue)));
+        data.set("groups", groupsData(report));
+        data.set("extra", listData(report.fDataReport3));
+        data.set("hasGroups", flag(report.fDataReport1.count() > 0));
+        data.set("hasExtra", flag(report.fDataReport3.count() > 0));
+        page = compiled.render(data);
     }
-    mustache::data data;
-    for (const TVariable &variable : report.fVariables())
-        data.set(utf8(variable.fKey), utf8(reportText(variable.fValue)));
-    data.set("groups", groupsData(report));
-    data.set("extra", listData(report.fDataReport3));
-    data.set("hasGroups", flag(report.fDataReport1.count() > 0));
-    data.set("hasExtra", flag(report.fDataReport3.count() > 0));
-    RenderedReport rendered;
-    rendered.templateName = templateName;
-    rendered.xhtml = QString::fromStdString(compiled.render(data));
-    if (!compiled.is_valid()) {
+    if (!compiled.is_valid())
         throw templateError(templateName, compiled);
-    }
-    rendered.document = ReportDocumentReader::read(rendered.xhtml, templateName);
-    return rendered;
+    QString xhtml = QString::fromStdString(page);
+    std::string().swap(page);
+    return {templateName, ReportDocumentReader::read(xhtml, templateName)};
 }
 
 QString ReportRenderer::templateFile(const QString &templateName)

@@ -1,5 +1,7 @@
 #include "RtfWriter.h"
 
+#include "app/Cp1251.h"
+
 #include <cmath>
 
 using namespace ReportDocument;
@@ -31,8 +33,11 @@ QByteArray escaped(const QString &text)
         } else if (unit >= 0x20 && unit < 0x80) {
             out += static_cast<char>(unit);
         } else if (unit >= 0x80) {
-            // \uN takes a signed 16-bit number; the "?" is what a reader without Unicode shows.
-            out += "\\u" + QByteArray::number(static_cast<qint16>(unit)) + '?';
+            // \uN takes a signed 16-bit number; after it, the windows-1251 byte a reader without
+            // Unicode shows instead (written as \'xx, which every reader skips correctly).
+            const char fallback = Cp1251::canEncode(c) ? Cp1251::encode(QString(c)).at(0) : '?';
+            out += "\\u" + QByteArray::number(static_cast<qint16>(unit)) + "\\'"
+                   + QByteArray::number(static_cast<unsigned char>(fallback), 16).rightJustified(2, '0');
         }
     }
     return out;

@@ -1,0 +1,106 @@
+// The printed named list of the generated 20,000-employee list (60,000 work periods) and the
+// printed Перечень of its 2,000 positions, from the stored list to a PDF file: preparation and
+// template, layout, and painting, each timed, with the process's peak memory.
+#include "ListGenerator.h"
+
+#include "ReportLayout.h"
+#include "ReportPainter.h"
+
+#include "app/IProgress.h"
+#include "app/ProgramDir.h"
+#include "app/ProgramSettings.h"
+#include "app/TLogger.h"
+#include "db/ListStore.h"
+#include "db/TListDBModule.h"
+#include "report/StoredListReports.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+struct StoredBigList
+{
+    QTemporaryDir folder;
+    std::unique_ptr<TListDBModule> module;
+    int listId = -1;
+
+    StoredBigList()
+    {
+        ProgramDir::set(folder.path());
+        ProgramDir::installMissingDataFiles();
+        module = std::make_unique<TListDBModule>(folder.path() + QLatin1Char('/'), TLogger::instance());
+        TTheList list = ListGenerator().generate();
+        NullProgress progress;
+        ListStore(module->connection()).saveListToDB(list, QString(), progress);
+        listId = list.list_id;
+    }
+};
+
+StoredBigList &bigList()
+{
+    static StoredBigList stored;
+    return stored;
+}
+
+void renderToPdf(benchmark::State &state, const QString &reportName)
+{
+    StoredBigList &stored = bigList();
+    const QString fileName = stored.folder.filePath(reportName + QStringLiteral(".pdf"));
+    double prepare = 0, layout = 0, paint = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        NullProgress progress;
+        const RenderedReport report =
+            StoredListReports::make(reportName, stored.module->connection(), stored.listId, progress, ProgramSettings());
+        prepare += static_cast<double>(timer.restart());
+        const QPageLayout pageLayout = ReportLayout::defaultPageLayout(report.document);
+        const ReportPages laidOut = ReportLayout::layout(report.document, pageLayout);
+        layout += static_cast<double>(timer.restart());
+        QPdfWriter writer(fileName);
+        writer.setResolution(static_cast<int>(ReportPages::unitsPerInch));
+        writer.setPageLayout(pageLayout);
+        ReportPainter::print(laidOut, writer);
+        paint += static_cast<double>(timer.restart());
+        pages = static_cast<int>(laidOut.pages.size());
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["prepare_ms"] = prepare / runs;
+    state.counters["layout_ms"] = layout / runs;
+    state.counters["pdf_ms"] = paint / runs;
+    state.counters["pages"] = pages;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_NameList20000EmployeesToPdf(benchmark::State &state)
+{
+    renderToPdf(state, QStringLiteral("nameList"));
+}
+
+void BM_List2000PositionsToPdf(benchmark::State &state)
+{
+    renderToPdf(state, QStringLiteral("list"));
+}
+}
+
+BENCHMARK(BM_List2000PositionsToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NameList20000EmployeesToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Fonts are measured and painted through Qt Gui, on the offscreen platform when there is no display.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,107 @@
+#include "app/AppError.h"
+#include "report/ReportRenderer.h"
+#include "report/TMasVariables.h"
+#include "report/TReportManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+TSetVariables record(std::initializer_list<std::pair<const char *, QVariant>> values)
+{
+    TSetVariables result;
+    for (const auto &[key, value] : values)
+        result.AddVariable(QString::fromLatin1(key), value);
+    return result;
+}
+
+// Groups with their rows and the third table, one line per record, to see the master-detail
+// cursor at work.
+const QString outline = u("<html><body>{{#groups}}<p>[{{subDivision}}]{{#rows}} {{nn}}{{/rows}}</p>{{/groups}}"
+                          "{{^hasGroups}}<p>нет групп</p>{{/hasGroups}}{{#extra}}<p>{{sn}}</p>{{/extra}}</body></html>");
+}
+
+TEST(ReportTablesTest, AGroupRecordIsKeptOncePerIdWhileDetailRecordsAreAllKept)
+{
+    TMasVariables groups;
+    groups.AddSetVariables(record({{"id", u("7")}, {"subDivision", u("Цех")}}));
+    groups.AddSetVariables(record({{"id", 7}, {"subDivision", u("Цех снова")}}));
+    groups.AddSetVariables(record({{"id", u("8")}, {"subDivision", u("Другой")}}));
+    ASSERT_EQ(groups.count(), 2);
+    EXPECT_EQ(groups.GetValue(0, u("subDivision")).toString(), u("Цех"));
+
+    TMasVariables details;
+    details.AddSetVariables(record({{"id", u("7")}, {"nn", 1}}));
+    details.AddSetVariables(record({{"id", u("7")}, {"nn", 1}}));
+    details.AddSetVariables(record({{"id", u("7")}, {"subDivision", QString()}}));
+    EXPECT_EQ(details.count(), 3);
+}
+
+TEST(ReportTablesTest, AKeyGivesItsLastValueAndAnAbsentKeyNothing)
+{
+    const TSetVariables values = record({{"a", u("1")}, {"b", 2.5}, {"a", u("3")}, {"c", 4.0}});
+    EXPECT_EQ(values.GetValue(u("a")).toString(), u("3"));
+    EXPECT_FALSE(values.GetValue(u("нет")).isValid());
+    EXPECT_EQ(values.text(u("b")), u("2.5"));
+    EXPECT_EQ(values.text(u("c")), u("4")) << "a whole number prints without a fraction";
+}
+
+TEST(ReportTablesTest, EachGroupShowsTheDetailRecordsOfItsIdAndNoOthers)
+{
+    TReportManager report;
+    report.fDataReport1.AddSetVariables(record({{"id", u("1")}, {"subDivision", u("Первый")}}));
+    report.fDataReport1.AddSetVariables(record({{"id", u("2")}, {"subDivision", u("Без строк")}}));
+    report.fDataReport1.AddSetVariables(record({{"id", u("3")}, {"subDivision", u("Третий")}}));
+    report.fDataReport2.AddSetVariables(record({{"id", u("3")}, {"nn", 1}}));
+    report.fDataReport2.AddSetVariables(record({{"id", u("1")}, {"nn", 2}}));
+    report.fDataReport2.AddSetVariables(record({{"id", u("9")}, {"nn", 3}}));
+    report.fDataReport2.AddSetVariables(record({{"id", u("1")}, {"nn", 4}}));
+    report.fDataReport3.AddSetVariables(record({{"sn", u("111")}}));
+    EXPECT_EQ(ReportRenderer::render(u("t"), outline, report).document.plainText(),
+              u("[Первый] 2 4\n[Без строк]\n[Третий] 1\n111\n"));
+}
+
+TEST(ReportTablesTest, WithoutDetailRecordsEveryGroupIsEmpty)
+{
+    TReportManager report;
+    report.fDataReport1.AddSetVariables(record({{"id", u("1")}, {"subDivision", u("А")}}));
+    report.fDataReport1.AddSetVariables(record({{"id", u("2")}, {"subDivision", u("Б")}}));
+    EXPECT_EQ(ReportRenderer::render(u("t"), outline, report).document.plainText(), u("[А]\n[Б]\n"));
+    EXPECT_EQ(ReportRenderer::render(u("t"), outline, TReportManager()).document.plainText(), u("нет групп\n"));
+}
+
+TEST(ReportTablesTest, ValuesPrintAsTypedWhateverMarkupTheyHold)
+{
+    TReportManager report;
+    const QString name = u("ООО \"Завод 'Прогресс'\" <b>&amp; Ко</b>");
+    report.AddVar(u("orgName"), name);
+    const RenderedReport rendered = ReportRenderer::render(u("t"), u("<html><body><p>{{orgName}}</p></body></html>"), report);
+    EXPECT_EQ(rendered.document.plainText(), name + u("\n"));
+    const auto &paragraph = std::get<ReportDocument::Paragraph>(rendered.document.blocks.at(0));
+    ASSERT_EQ(paragraph.runs.size(), 1u);
+    EXPECT_FALSE(paragraph.runs[0].bold) << "the value's markup is text, not formatting";
+}
+
+TEST(ReportTablesTest, ABrokenTemplateIsReportedWithItsName)
+{
+    const struct
+    {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {u("<html><body>{{#groups}}</body></html>"), u("Ошибка в шаблоне отчета list: ")},
+        {u("<html><body><p>{{orgName}}</body></html>"), u("Шаблон отчета list дал неправильный документ (строка 1): ")},
+    };
+    for (const auto &c : cases) {
+        try {
+            ReportRenderer::render(u("list"), c.text, TReportManager());
+            ADD_FAILURE() << "no error for " << c.text.toStdString();
+        } catch (const AppError &e) {
+            EXPECT_TRUE(e.message().startsWith(c.expected)) << e.message().toStdString();
+        }
+    }
+}
