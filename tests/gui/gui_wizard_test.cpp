@@ -32,6 +32,7 @@
 #include "session/TSubdivisionSession.h"
 #include "wizard/WizardFlow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
@@ -117,6 +118,7 @@ private slots:
     void init();
     void cleanup();
     void aWholeSmallListIsEnteredFromAnEmptyProgramFolder();
+    void theToolButtonOpensTheWizardAndCancelLeavesNoListBehind();
 
 private:
     TOrgMaster *wizard() const { return m_wizard; }
@@ -411,6 +413,32 @@ void WizardWindowTest::aWholeSmallListIsEnteredFromAnEmptyProgramFolder()
     const QStringList files = QDir(m_exportFolder->path()).entryList({QStringLiteral("*.XML")}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.front().startsWith(QStringLiteral("PERECH-Y-")), qPrintable(files.front()));
+}
+
+// Without the start-up's wizard the window waits for a new list; its tool button opens the wizard.
+// Cancelling after the list data were stored but before the organisation was removes that list.
+void WizardWindowTest::theToolButtonOpensTheWizardAndCancelLeavesNoListBehind()
+{
+    m_shell = std::make_unique<TApplicationShell>(*static_cast<TalvenApplication *>(qApp), m_home->path());
+    QVERIFY2(m_shell->start(), qPrintable(m_shell->failureText()));
+    TMainForm *form = m_shell->mainForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QAction *tool = form->findChild<QAction *>(QStringLiteral("tbWizard"));
+    QVERIFY(tool->isVisible() && tool->isEnabled());
+    SqliteConnection &db = TListDBModule::current().connection();
+    int listsWhileOpen = -1;
+    OnNextModal cancel([this, &db, &listsWhileOpen](QWidget *modal) {
+        m_wizard = qobject_cast<TOrgMaster *>(modal);
+        QVERIFY(m_wizard);
+        next();
+        listsWhileOpen = db.scalarInt(QStringLiteral("select count(*) from List"));
+        QTest::mouseClick(m_wizard->ui()->bCancel, Qt::LeftButton);
+    });
+    tool->trigger();
+    QVERIFY(cancel.done());
+    QCOMPARE(listsWhileOpen, 1);
+    QCOMPARE(db.scalarInt(QStringLiteral("select count(*) from List")), 0);
+    QCOMPARE(form->currentListId, -1);
 }
 
 int main(int argc, char *argv[])
