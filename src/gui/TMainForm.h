@@ -3,6 +3,7 @@
 #include "model/TReferenceData.h"
 #include "model/TTheList.h"
 #include "reference/ClassifierReader.h"
+#include "search/SearchedList.h"
 #include "session/TGeneralDataCheck.h"
 
 #include <QMainWindow>
@@ -18,12 +19,14 @@ class SqliteConnection;
 class SubdivisionTableModel;
 class TAboutBox;
 class TActivitySelectForm;
+class TFindEmplForm;
 class TNameLoadProcess;
 class TOfficialForm;
 class TOrgSelect;
 class TParamForm;
 class TPeriodSelectForm;
 class TProcessForm;
+class TToPensForm;
 
 // The main window "Перечень": the general data of one list on the first tab, its subdivisions on
 // the second, and the commands on whole lists. It works on the database directly: the first tab
@@ -79,6 +82,9 @@ public:
 signals:
     // Emitted once, at the first showing (the start-up decides then what to open).
     void firstShown();
+    // A search window closed on a found employee: open the subdivision editor on that employee
+    // (periodId -1 when the search tells no work period). Emitted after the search window closed.
+    void employeeChosen(int subdivisionId, int employeeId, int periodId);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -109,6 +115,9 @@ private slots:
     void miAboutClick();
     void miHelpClick();
     void miUpdateReferenceClick();
+    // Search.
+    void miFindEmplClick();
+    void miToPensionClick();
     void MnISaveCurrentLogClick();
 
 private:
@@ -131,6 +140,8 @@ private:
     void importPerechFile(const QString &fileName);
     void syncToolBarSeparators();
     SqliteConnection &db() const;
+    // The current list with its name, number, year and period as the first tab shows them.
+    SearchedList searchedList() const;
 
     std::unique_ptr<Ui::TMainForm> ui;
     TReferenceData &m_reference;
@@ -149,6 +160,8 @@ private:
     TPeriodSelectForm *m_periodSelect = nullptr;
     TProcessForm *m_progress = nullptr;
     TNameLoadProcess *m_protocol = nullptr;
+    TFindEmplForm *m_findEmplForm = nullptr;
+    TToPensForm *m_toPensForm = nullptr;
 
     QToolBar *m_toolBar = nullptr;
     QMenu *m_listMenu = nullptr;

@@ -77,10 +77,12 @@ void TMainForm::createMenus()
     addItem(print, "miReportNameList", QStringLiteral("Печатать отчет по поименному списку"));
     QMenu *search = menuBar()->addMenu(QStringLiteral("Поиск"));
     search->setObjectName(QStringLiteral("miSearch"));
-    addItem(search, "miFindEmpl", QStringLiteral("Поиск работника..."), QKeySequence(Qt::CTRL | Qt::Key_F));
-    addItem(search, "miToPension", QStringLiteral("Уходящие на пенсию..."));
-    hideUntilAvailable({print->menuAction(), search->menuAction()});
-    for (QAction *action : print->actions() + search->actions())
+    connect(addItem(search, "miFindEmpl", QStringLiteral("Поиск работника..."), QKeySequence(Qt::CTRL | Qt::Key_F)),
+            &QAction::triggered, this, &TMainForm::miFindEmplClick);
+    connect(addItem(search, "miToPension", QStringLiteral("Уходящие на пенсию...")), &QAction::triggered, this,
+            &TMainForm::miToPensionClick);
+    hideUntilAvailable({print->menuAction()});
+    for (QAction *action : print->actions())
         action->setEnabled(false);
 
     QMenu *program = menuBar()->addMenu(QStringLiteral("Программа"));
@@ -132,11 +134,12 @@ void TMainForm::createToolBar()
     m_toolBar->addSeparator();
     QAction *find = tool("tbFindEmpl", QStringLiteral("Поиск работника по организации"), "edit-find",
                          QStyle::SP_FileDialogContentsView);
+    connect(find, &QAction::triggered, this, &TMainForm::miFindEmplClick);
     m_toolBar->addSeparator();
     m_toolBar->addAction(findChild<QAction *>(QStringLiteral("miHelp")));
     m_subdivisionTools = {delSubdiv};
     // The subdivision editor opens from here once it exists; until then its buttons stay away.
-    hideUntilAvailable({printList, printNames, report1, report2, newSubdiv, editSubdiv, find});
+    hideUntilAvailable({printList, printNames, report1, report2, newSubdiv, editSubdiv});
     ui->bNewSubdiv->hide();
     ui->bEditSubdiv->hide();
     for (QAction *action : m_toolBar->actions()) {

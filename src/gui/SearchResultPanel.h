@@ -1,0 +1,35 @@
+#pragma once
+
+#include "search/SearchResultModel.h"
+
+#include <QObject>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The lower half both search windows share: the result table over its model (sorted by a click on a
+// column title), the result label, red when nothing was found, and the button that opens the
+// subdivision of the chosen row, usable only while there are rows. A double click or Enter on a row
+// chooses it as the button does.
+class SearchResultPanel : public QObject
+{
+public:
+    SearchResultPanel(QTableView *table, QLabel *result, QPushButton *goTo, std::vector<SearchColumn> columns,
+                      std::function<void(const SearchResultRow &)> chosen, QObject *parent);
+
+    void show(std::vector<SearchResultRow> rows);
+    void clear();
+    const SearchResultModel &model() const { return *m_model; }
+
+private:
+    void refreshState();
+    void chooseCurrent();
+
+    QTableView *m_table;
+    QLabel *m_result;
+    QPushButton *m_goTo;
+    SearchResultModel *m_model;
+    std::function<void(const SearchResultRow &)> m_chosen;
+};

@@ -1,0 +1,459 @@
+#include "SearchResultPanel.h"
+#include "TApplicationShell.h"
+#include "TFindEmplForm.h"
+#include "TMainForm.h"
+#include "TToPensForm.h"
+#include "TalvenApplication.h"
+#include "ui_TFindEmplForm.h"
+#include "ui_TToPensForm.h"
+
+#include "app/IProgress.h"
+#include "app/TLogger.h"
+#include "db/ListStore.h"
+#include "db/TListDBModule.h"
+#include "model/TReferenceData.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+TWorkPeriod workPeriod(const QString &profession, const QString &basis)
+{
+    TWorkPeriod period;
+    period.period = TPeriod(QStringLiteral("01.01.2023"), QStringLiteral("31.12.2023"));
+    period.post = period.post_staff = profession;
+    period.list12 = QStringLiteral("23200000-19756");
+    period.basis = {basis, QString(), QString()};
+    return period;
+}
+
+TEmployee employee(const QString &snils, const QString &fam, const QString &nam, const QString &pensionDate,
+                   std::vector<TWorkPeriod> periods)
+{
+    TEmployee e;
+    e.num = snils;
+    e.fam = fam;
+    e.nam = nam;
+    e.ot = QStringLiteral("Петрович");
+    e.pensionDate = pensionDate;
+    e.workPeriod = std::move(periods);
+    return e;
+}
+
+// "Цех 1" holds Ёлкин (pension 01.03.2030; two work periods, the second of another profession) and
+// Яковлев (pension 15.01.2030); "Цех 2", "Участок 3" holds Елкина (pension date unreadable).
+TTheList searchedList()
+{
+    TSubdivision first;
+    first.num = QStringLiteral("1");
+    first.name = QStringLiteral("Цех 1");
+    first.empl = {employee(QStringLiteral("027-040-001 01"), QStringLiteral("Ёлкин"), QStringLiteral("Пётр"), QStringLiteral("01.03.2030"),
+                           {workPeriod(QStringLiteral("Сварщик"), QStringLiteral("27-2")),
+                            workPeriod(QStringLiteral("Электрик"), QStringLiteral("27-1"))}),
+                  employee(QStringLiteral("027-040-002 02"), QStringLiteral("Яковлев"), QStringLiteral("Иван"),
+                           QStringLiteral("15.01.2030"), {workPeriod(QStringLiteral("Токарь"), QStringLiteral("27-2"))})};
+    TSubdivision second;
+    second.num = QStringLiteral("2");
+    second.name = QStringLiteral("Цех 2");
+    second.sectName = QStringLiteral("Участок 3");
+    second.empl = {employee(QStringLiteral("128-040-003 03"), QStringLiteral("Елкина"), QStringLiteral("Мария"),
+                            QStringLiteral("31.02.2030"), {workPeriod(QStringLiteral("Сварщик"), QStringLiteral("27-1"))})};
+    TTheList list;
+    list.name = QStringLiteral("ООО \"Ромашка\"");
+    list.num = QStringLiteral("071-001-000001");
+    list.year = QStringLiteral("2030");
+    list.period = 12;
+    list.subdiv = {first, second};
+    return list;
+}
+
+// Types the text key by key, Cyrillic included (QTest::keyClicks takes Latin-1 only).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QStringList column(const QTableView *table, int column)
+{
+    QStringList values;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        values << table->model()->index(row, column).data().toString();
+    return values;
+}
+
+void clickRow(QTableView *table, int row)
+{
+    const QRect cell = table->visualRect(table->model()->index(row, 3));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void doubleClickRow(QTableView *table, int row)
+{
+    const QPoint place = table->visualRect(table->model()->index(row, 3)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, place);
+}
+
+void clickTitle(QTableView *table, int column)
+{
+    QHeaderView *header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+}
+
+// The control a focus lands on, by the name of the form's control it belongs to (a date picker's
+// or an editable combo's inner line edit stands for the picker or the combo).
+QString controlName(QWidget *focus)
+{
+    while (focus && (focus->objectName().isEmpty() || focus->objectName().startsWith(QLatin1String("qt_"))))
+        focus = focus->parentWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+void showAndActivate(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Runs step on the first modal window that opens while action runs.
+void onModal(const std::function<void(QWidget *)> &step, const std::function<void()> &action)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll.stop();
+            step(modal);
+        }
+    });
+    poll.start();
+    action();
+}
+
+// A program folder with the searched list stored, and the reference data the combos are filled from.
+class SearchHome
+{
+public:
+    SearchHome()
+    {
+        TLogger::instance().clearForTesting();
+        m_module = std::make_unique<TListDBModule>(m_dir.path() + QLatin1Char('/'), TLogger::instance());
+        NullProgress progress;
+        ListStore(connection()).saveListToDB(list, QString(), progress);
+        reference.basisCodes = {QStringLiteral("27-1"), QStringLiteral("27-2"), QStringLiteral("28-ПД")};
+        reference.list12 = {QStringLiteral("23200000-19756"), QStringLiteral("23200000-19905")};
+    }
+
+    SqliteConnection &connection() { return m_module->connection(); }
+    SearchedList searched() const { return {list.list_id, list.name, list.num, list.year, list.period}; }
+
+    TTheList list = searchedList();
+    TReferenceData reference;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TListDBModule> m_module;
+};
+} // namespace
+
+class SearchTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aSurnameTypedWithAStarIsSearchedOnEnterAndTheRowOpensItsSubdivision();
+    void nothingFoundIsToldInRedAndTheClearButtonEmptiesTheForm();
+    void aClickOnAColumnTitleSortsAndTheChosenRowFollows();
+    void theBasisComboNarrowsTheSearch();
+    void thePensionSearchListsTheRangeAndOpensTheEmployeeWithoutAPeriod();
+    void theSearchMenuOpensBothWindowsOnTheCurrentList();
+    void tabGoesThroughTheControlsInTheOrderTheyAreSeen();
+    void everyControlHasAnAccessibleName();
+};
+
+void SearchTest::aSurnameTypedWithAStarIsSearchedOnEnterAndTheRowOpensItsSubdivision()
+{
+    SearchHome home;
+    TFindEmplForm form(home.connection(), home.reference);
+    form.setSearchedList(home.searched());
+    showAndActivate(form);
+    QSignalSpy chosen(&form, &TFindEmplForm::employeeChosen);
+
+    QVERIFY(!form.ui()->bGoToSubdiv->isEnabled());
+    typeText(form.ui()->fFam, QStringLiteral("ЕЛК*"));
+    QTest::keyClick(form.ui()->fFam, Qt::Key_Return);
+    QTableView *table = form.ui()->tResult;
+    // Ё and Е match each other; Ёлкин's two professions are two rows.
+    QCOMPARE(column(table, 3), (QStringList{QStringLiteral("Ёлкин"), QStringLiteral("Ёлкин"), QStringLiteral("Елкина")}));
+    QCOMPARE(column(table, 6), (QStringList{QStringLiteral("Сварщик"), QStringLiteral("Электрик"), QStringLiteral("Сварщик")}));
+    QCOMPARE(column(table, 7), (QStringList{QStringLiteral("27-2 "), QStringLiteral("27-1 "), QStringLiteral("27-1 ")}));
+    QCOMPARE(column(table, 1), (QStringList{QString(), QString(), QStringLiteral("Участок 3")}));
+    QCOMPARE(form.ui()->lResult->text(), QStringLiteral("Найдено 3 записей"));
+    QVERIFY(form.ui()->bGoToSubdiv->isEnabled());
+
+    clickRow(table, 1);
+    QTest::mouseClick(form.ui()->bGoToSubdiv, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    const TEmployee &yolkin = home.list.subdiv[0].empl[0];
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen[0], (QVariantList{home.list.subdiv[0].subdiv_id, yolkin.empl_id, yolkin.workPeriod[1].period_id}));
+
+    // Shown again: the conditions stay, the results are gone until the next search; a double
+    // click chooses as the button does.
+    showAndActivate(form);
+    QCOMPARE(form.ui()->fFam->text(), QStringLiteral("ЕЛК*"));
+    QCOMPARE(table->model()->rowCount(), 0);
+    QCOMPARE(form.ui()->lResult->text(), QString());
+    QTest::mouseClick(form.ui()->bFind, Qt::LeftButton);
+    doubleClickRow(table, 2);
+    QCOMPARE(chosen.size(), 2);
+    const TEmployee &yelkina = home.list.subdiv[1].empl[0];
+    QCOMPARE(chosen[1], (QVariantList{home.list.subdiv[1].subdiv_id, yelkina.empl_id, yelkina.workPeriod[0].period_id}));
+}
+
+void SearchTest::nothingFoundIsToldInRedAndTheClearButtonEmptiesTheForm()
+{
+    SearchHome home;
+    TFindEmplForm form(home.connection(), home.reference);
+    form.setSearchedList(home.searched());
+    showAndActivate(form);
+    Ui::TFindEmplForm *ui = form.ui();
+
+    // Without a star the whole surname must match.
+    typeText(ui->fFam, QStringLiteral("Елк"));
+    QTest::keyClick(ui->fFam, Qt::Key_Return);
+    QCOMPARE(ui->tResult->model()->rowCount(), 0);
+    QCOMPARE(ui->lResult->text(), QStringLiteral("По заданным условиям поиска не найдено ни одного работника"));
+    QCOMPARE(ui->lResult->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(!ui->bGoToSubdiv->isEnabled());
+
+    ui->fFam->setText(QStringLiteral("*"));
+    typeText(ui->fSNILS, QStringLiteral("027-040-*"));
+    QTest::keyClick(ui->fSNILS, Qt::Key_Return);
+    QCOMPARE(ui->lResult->text(), QStringLiteral("Найдено 3 записей"));
+    QVERIFY(ui->lResult->palette().color(QPalette::WindowText) != QColor(Qt::red));
+
+    ui->cbBasis->setCurrentIndex(1);
+    QTest::mouseClick(ui->bClear, Qt::LeftButton);
+    for (QLineEdit *field : {ui->fSNILS, ui->fFam, ui->fNam, ui->fOt})
+        QCOMPARE(field->text(), QString());
+    QCOMPARE(ui->cbBasis->currentIndex(), -1);
+    QCOMPARE(ui->cbBasis->currentText(), QString());
+    QCOMPARE(ui->tResult->model()->rowCount(), 0);
+    QCOMPARE(ui->lResult->text(), QString());
+    QVERIFY(!ui->bGoToSubdiv->isEnabled());
+
+    // Every condition empty: every employee of the list, once per profession.
+    QTest::mouseClick(ui->bFind, Qt::LeftButton);
+    QCOMPARE(ui->lResult->text(), QStringLiteral("Найдено 4 записей"));
+}
+
+void SearchTest::aClickOnAColumnTitleSortsAndTheChosenRowFollows()
+{
+    SearchHome home;
+    TFindEmplForm form(home.connection(), home.reference);
+    form.setSearchedList(home.searched());
+    showAndActivate(form);
+    QSignalSpy chosen(&form, &TFindEmplForm::employeeChosen);
+    QTableView *table = form.ui()->tResult;
+
+    QTest::mouseClick(form.ui()->bFind, Qt::LeftButton);
+    QCOMPARE(column(table, 3), (QStringList{QStringLiteral("Ёлкин"), QStringLiteral("Ёлкин"), QStringLiteral("Яковлев"),
+                                            QStringLiteral("Елкина")}));
+    clickRow(table, 2);
+    clickTitle(table, 3);
+    QCOMPARE(column(table, 3), (QStringList{QStringLiteral("Елкина"), QStringLiteral("Ёлкин"), QStringLiteral("Ёлкин"),
+                                            QStringLiteral("Яковлев")}));
+    clickTitle(table, 3);
+    QCOMPARE(column(table, 3), (QStringList{QStringLiteral("Яковлев"), QStringLiteral("Ёлкин"), QStringLiteral("Ёлкин"),
+                                            QStringLiteral("Елкина")}));
+    clickTitle(table, 6);
+    QCOMPARE(column(table, 6), (QStringList{QStringLiteral("Сварщик"), QStringLiteral("Сварщик"), QStringLiteral("Токарь"),
+                                            QStringLiteral("Электрик")}));
+    // Яковлев stays the chosen row wherever the sort put him.
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen[0].at(1).toInt(), home.list.subdiv[0].empl[1].empl_id);
+}
+
+void SearchTest::theBasisComboNarrowsTheSearch()
+{
+    SearchHome home;
+    TFindEmplForm form(home.connection(), home.reference);
+    form.setSearchedList(home.searched());
+    showAndActivate(form);
+    Ui::TFindEmplForm *ui = form.ui();
+    QCOMPARE(ui->cbBasis->count(), 3);
+    QCOMPARE(ui->cbList12->count(), 2);
+    QCOMPARE(ui->cbBasis->currentText(), QString());
+
+    ui->cbBasis->setCurrentIndex(ui->cbBasis->findText(QStringLiteral("27-1")));
+    QTest::mouseClick(ui->bFind, Qt::LeftButton);
+    QCOMPARE(column(ui->tResult, 3), (QStringList{QStringLiteral("Ёлкин"), QStringLiteral("Елкина")}));
+    QCOMPARE(column(ui->tResult, 6), (QStringList{QStringLiteral("Электрик"), QStringLiteral("Сварщик")}));
+    ui->cbList12->setCurrentIndex(ui->cbList12->findText(QStringLiteral("23200000-19905")));
+    QTest::mouseClick(ui->bFind, Qt::LeftButton);
+    QCOMPARE(ui->tResult->model()->rowCount(), 0);
+}
+
+void SearchTest::thePensionSearchListsTheRangeAndOpensTheEmployeeWithoutAPeriod()
+{
+    SearchHome home;
+    TToPensForm form(home.connection());
+    form.setSearchedList(home.searched());
+    Ui::TToPensForm *ui = form.ui();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(ui->fFormDate->date(), today);
+    QCOMPARE(ui->fToDate->date(), QDate(today.year(), 12, 31));
+    showAndActivate(form);
+    QSignalSpy chosen(&form, &TToPensForm::employeeChosen);
+
+    ui->fFormDate->setDate(QDate(2030, 1, 15));
+    ui->fToDate->setDate(QDate(2030, 3, 1));
+    QTest::mouseClick(ui->bFind, Qt::LeftButton);
+    QCOMPARE(column(ui->tResult, 3), (QStringList{QStringLiteral("Ёлкин"), QStringLiteral("Яковлев")}));
+    QCOMPARE(column(ui->tResult, 6), (QStringList{QStringLiteral("01.03.2030"), QStringLiteral("15.01.2030")}));
+    QCOMPARE(ui->lResult->text(), QStringLiteral("Найдено 2 записей"));
+    // By date, not by the text.
+    clickTitle(ui->tResult, 6);
+    QCOMPARE(column(ui->tResult, 3), (QStringList{QStringLiteral("Яковлев"), QStringLiteral("Ёлкин")}));
+
+    ui->fFormDate->setDate(QDate(2030, 1, 16));
+    ui->fToDate->setDate(QDate(2030, 2, 28));
+    QTest::mouseClick(ui->bFind, Qt::LeftButton);
+    QCOMPARE(ui->lResult->text(), QStringLiteral("По заданным условиям поиска не найдено ни одного работника"));
+    QVERIFY(!ui->bGoToSubdiv->isEnabled());
+
+    ui->fToDate->setDate(QDate(2030, 12, 31));
+    QTest::mouseClick(ui->bFind, Qt::LeftButton);
+    doubleClickRow(ui->tResult, 0);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen[0], (QVariantList{home.list.subdiv[0].subdiv_id, home.list.subdiv[0].empl[0].empl_id, -1}));
+}
+
+void SearchTest::theSearchMenuOpensBothWindowsOnTheCurrentList()
+{
+    QTemporaryDir folder;
+    TLogger::instance().clearForTesting();
+    TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), folder.path());
+    QVERIFY2(shell.start(), qPrintable(shell.failureText()));
+    TMainForm *main = shell.mainForm();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    TTheList list = searchedList();
+    NullProgress progress;
+    ListStore(TListDBModule::current().connection()).saveListToDB(list, QString(), progress);
+    main->currentListId = list.list_id;
+    main->showCurrentList();
+    QSignalSpy chosen(main, &TMainForm::employeeChosen);
+
+    onModal(
+        [](QWidget *modal) {
+            auto *form = qobject_cast<TFindEmplForm *>(modal);
+            QVERIFY(form);
+            QCOMPARE(form->searchedList().orgNum, QStringLiteral("071-001-000001"));
+            QCOMPARE(form->searchedList().year, QStringLiteral("2030"));
+            typeText(form->ui()->fFam, QStringLiteral("яковлев"));
+            QTest::keyClick(form->ui()->fFam, Qt::Key_Return);
+            QTest::mouseClick(form->ui()->bGoToSubdiv, Qt::LeftButton);
+        },
+        [main] { main->findChild<QAction *>(QStringLiteral("miFindEmpl"))->trigger(); });
+    // Announced once the search window has closed.
+    QTRY_COMPARE(chosen.size(), 1);
+    const TEmployee &yakovlev = list.subdiv[0].empl[1];
+    QCOMPARE(chosen[0], (QVariantList{list.subdiv[0].subdiv_id, yakovlev.empl_id, yakovlev.workPeriod[0].period_id}));
+
+    onModal(
+        [](QWidget *modal) {
+            auto *form = qobject_cast<TToPensForm *>(modal);
+            QVERIFY(form);
+            form->ui()->fFormDate->setDate(QDate(2030, 3, 1));
+            form->ui()->fToDate->setDate(QDate(2030, 3, 1));
+            QTest::mouseClick(form->ui()->bFind, Qt::LeftButton);
+            QTest::mouseClick(form->ui()->bGoToSubdiv, Qt::LeftButton);
+        },
+        [main] { main->findChild<QAction *>(QStringLiteral("miToPension"))->trigger(); });
+    QTRY_COMPARE(chosen.size(), 2);
+    QCOMPARE(chosen[1], (QVariantList{list.subdiv[0].subdiv_id, list.subdiv[0].empl[0].empl_id, -1}));
+
+    // Closing without a choice announces nothing.
+    onModal([](QWidget *modal) { QTest::mouseClick(qobject_cast<TFindEmplForm *>(modal)->ui()->bClose, Qt::LeftButton); },
+            [main] { main->findChild<QAction *>(QStringLiteral("tbFindEmpl"))->trigger(); });
+    QTest::qWait(20);
+    QCOMPARE(chosen.size(), 2);
+}
+
+void SearchTest::tabGoesThroughTheControlsInTheOrderTheyAreSeen()
+{
+    SearchHome home;
+    TFindEmplForm find(home.connection(), home.reference);
+    find.setSearchedList(home.searched());
+    TToPensForm pension(home.connection());
+    pension.setSearchedList(home.searched());
+    pension.ui()->fFormDate->setDate(QDate(2030, 1, 1));
+    pension.ui()->fToDate->setDate(QDate(2030, 12, 31));
+    const struct
+    {
+        QDialog *dialog;
+        QPushButton *search;
+        QStringList order;
+    } cases[] = {
+        {&find,
+         find.ui()->bFind,
+         {"fSNILS", "fFam", "fNam", "fOt", "cbBasis", "cbList12", "bClear", "bFind", "tResult", "bPrint", "bGoToSubdiv", "bClose",
+          "fSNILS"}},
+        {&pension, pension.ui()->bFind, {"fFormDate", "fToDate", "bFind", "tResult", "bPrint", "bGoToSubdiv", "bClose", "fFormDate"}},
+    };
+    for (const auto &c : cases) {
+        showAndActivate(*c.dialog);
+        // With results, so that the button opening the subdivision takes its turn.
+        QTest::mouseClick(c.search, Qt::LeftButton);
+        c.dialog->findChild<QWidget *>(c.order.first())->setFocus();
+        // A date picker takes Tab from its day to its month and year before letting it go on.
+        QStringList visited{controlName(c.dialog->focusWidget())};
+        for (int presses = 0; visited.size() < c.order.size() && presses < 3 * c.order.size(); ++presses) {
+            QTest::keyClick(c.dialog->focusWidget(), Qt::Key_Tab);
+            if (controlName(c.dialog->focusWidget()) != visited.last())
+                visited << controlName(c.dialog->focusWidget());
+        }
+        QCOMPARE(visited, c.order);
+        c.dialog->hide();
+    }
+}
+
+void SearchTest::everyControlHasAnAccessibleName()
+{
+    SearchHome home;
+    TFindEmplForm find(home.connection(), home.reference);
+    TToPensForm pension(home.connection());
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&find, &pension}) {
+        for (QWidget *control : dialog->findChildren<QWidget *>()) {
+            if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty()
+                || control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        }
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    TLogger::instance();
+    TalvenApplication app(argc, argv);
+    SearchTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "gui_search_test.moc"
