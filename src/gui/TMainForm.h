@@ -110,6 +110,9 @@ private slots:
     void miRepairBasisClick();
     void miSaveClick();
     void miOpenFileClick();
+    void miLoadFromISClick();
+    void miLoadFromFileClick();
+    void miLoadFromOtherListClick();
     // Program commands.
     void miParamsClick();
     void miAboutClick();
@@ -138,6 +141,10 @@ private:
     QString askExportFolder();
     bool confirmExportProtocol(const class ExportVerdict &verdict);
     void importPerechFile(const QString &fileName);
+    // The named-list import from an individual-records file, asked for when the name is empty.
+    void loadNameListFromIS(QString fileName);
+    // False, offering the subdivision editor, when the current list has no subdivision.
+    bool hasSubdivisionOrOffersOne();
     void syncToolBarSeparators();
     SqliteConnection &db() const;
     // The current list with its name, number, year and period as the first tab shows them.

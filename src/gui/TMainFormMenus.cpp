@@ -38,11 +38,10 @@ void TMainForm::createMenus()
     QAction *fromIS = addItem(actions, "miLoadFromIS", QStringLiteral("Загрузить поименный список из ИС"));
     QAction *fromFile = addItem(actions, "miLoadFromFile", QStringLiteral("Загрузить поименный список из файла"));
     QAction *fromList = addItem(actions, "miLoadFromOtherList", QStringLiteral("Загрузить поименный список из другого Перечня..."));
-    QAction *nameListSeparator = actions->addSeparator();
+    actions->addSeparator();
     QAction *repair = addItem(actions, "miRepairBasis", QStringLiteral("Исправить коды оснований льгот..."));
     actions->addSeparator();
     QAction *exit = addItem(actions, "miExit", QStringLiteral("Выход"));
-    hideUntilAvailable({fromIS, fromFile, fromList, nameListSeparator});
     save->setToolTip(QStringLiteral("Сохранить Перечень в файле xml"));
     open->setToolTip(QStringLiteral("Загрузить Перечень из файла xml"));
     save->setIcon(ThemeIcon::get("document-save", QStyle::SP_DialogSaveButton));
@@ -50,6 +49,9 @@ void TMainForm::createMenus()
     connect(save, &QAction::triggered, this, &TMainForm::miSaveClick);
     connect(open, &QAction::triggered, this, &TMainForm::miOpenFileClick);
     connect(repair, &QAction::triggered, this, &TMainForm::miRepairBasisClick);
+    connect(fromIS, &QAction::triggered, this, &TMainForm::miLoadFromISClick);
+    connect(fromFile, &QAction::triggered, this, &TMainForm::miLoadFromFileClick);
+    connect(fromList, &QAction::triggered, this, &TMainForm::miLoadFromOtherListClick);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu *list = menuBar()->addMenu(QStringLiteral("Перечень"));

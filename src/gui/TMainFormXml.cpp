@@ -101,9 +101,7 @@ void TMainForm::miOpenFileClick()
         return;
     }
     if (kind == XmlFileKind::IndividualRecords) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Файл содержит индивидуальные сведения. Загрузка поименного списка "
-                                                "из них в этой версии программы еще не доступна."));
+        loadNameListFromIS(fileName);
         return;
     }
     importPerechFile(fileName);

@@ -679,11 +679,9 @@ void MainWindowTest::loadingAFileRefusesABadOneAndShowsAGoodOne()
 
 void MainWindowTest::theCommandsOfLaterWorkAreHiddenNotDisabled()
 {
-    for (const char *name : {"miLoadFromIS", "miLoadFromFile", "miLoadFromOtherList"})
-        QVERIFY2(!action(name)->isVisible(), name);
     QVERIFY(!form()->findChild<QMenu *>(QStringLiteral("miPrint"))->menuAction()->isVisible());
-    for (const char *name : {"miSave", "miOpenFile", "miRepairBasis", "miNewYear", "miAddOrg", "miDelOrg", "miHelp", "miFindEmpl",
-                             "miToPension", "tbFindEmpl", "tbWizard"})
+    for (const char *name : {"miSave", "miOpenFile", "miLoadFromIS", "miLoadFromFile", "miLoadFromOtherList", "miRepairBasis",
+                             "miNewYear", "miAddOrg", "miDelOrg", "miHelp", "miFindEmpl", "miToPension", "tbFindEmpl", "tbWizard"})
         QVERIFY2(action(name)->isVisible() && action(name)->isEnabled(), name);
     QCOMPARE(action("miSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(action("miOpenFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
