@@ -118,6 +118,11 @@ private slots:
     void miAboutClick();
     void miHelpClick();
     void miUpdateReferenceClick();
+    // Prints of the current list, shown in the report preview.
+    void miPrintListClick();
+    void miPrintNameListClick();
+    void miPrintReportClick();
+    void miPrintNameListReportClick();
     // Search.
     void miFindEmplClick();
     void miToPensionClick();
@@ -147,6 +152,9 @@ private:
     bool hasSubdivisionOrOffersOne();
     void syncToolBarSeparators();
     SqliteConnection &db() const;
+    // Prepares a print of the current list ("list", "nameList", "include", "nameListReport") under
+    // the progress window and shows it; an error is told, nothing is shown then.
+    void printCurrentList(const QString &reportName);
     // The current list with its name, number, year and period as the first tab shows them.
     SearchedList searchedList() const;
 

@@ -73,19 +73,20 @@ void TMainForm::createMenus()
 
     QMenu *print = menuBar()->addMenu(QStringLiteral("Печать"));
     print->setObjectName(QStringLiteral("miPrint"));
-    addItem(print, "miPrintList", QStringLiteral("Печатать Перечень"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    addItem(print, "miPrintNameList", QStringLiteral("Печатать поименный список"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    addItem(print, "miReportList", QStringLiteral("Печатать отчет по Перечню"));
-    addItem(print, "miReportNameList", QStringLiteral("Печатать отчет по поименному списку"));
+    connect(addItem(print, "miPrintList", QStringLiteral("Печатать Перечень"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &TMainForm::miPrintListClick);
+    connect(addItem(print, "miPrintNameList", QStringLiteral("Печатать поименный список"), QKeySequence(Qt::CTRL | Qt::Key_R)),
+            &QAction::triggered, this, &TMainForm::miPrintNameListClick);
+    connect(addItem(print, "miReportList", QStringLiteral("Печатать отчет по Перечню")), &QAction::triggered, this,
+            &TMainForm::miPrintReportClick);
+    connect(addItem(print, "miReportNameList", QStringLiteral("Печатать отчет по поименному списку")),
+            &QAction::triggered, this, &TMainForm::miPrintNameListReportClick);
     QMenu *search = menuBar()->addMenu(QStringLiteral("Поиск"));
     search->setObjectName(QStringLiteral("miSearch"));
     connect(addItem(search, "miFindEmpl", QStringLiteral("Поиск работника..."), QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, &TMainForm::miFindEmplClick);
     connect(addItem(search, "miToPension", QStringLiteral("Уходящие на пенсию...")), &QAction::triggered, this,
             &TMainForm::miToPensionClick);
-    hideUntilAvailable({print->menuAction()});
-    for (QAction *action : print->actions())
-        action->setEnabled(false);
 
     QMenu *program = menuBar()->addMenu(QStringLiteral("Программа"));
     program->setObjectName(QStringLiteral("miProgram"));
@@ -141,7 +142,11 @@ void TMainForm::createToolBar()
     m_toolBar->addAction(findChild<QAction *>(QStringLiteral("miHelp")));
     m_subdivisionTools = {delSubdiv};
     // The subdivision editor opens from here once it exists; until then its buttons stay away.
-    hideUntilAvailable({printList, printNames, report1, report2, newSubdiv, editSubdiv});
+    connect(printList, &QAction::triggered, this, &TMainForm::miPrintListClick);
+    connect(printNames, &QAction::triggered, this, &TMainForm::miPrintNameListClick);
+    connect(report1, &QAction::triggered, this, &TMainForm::miPrintReportClick);
+    connect(report2, &QAction::triggered, this, &TMainForm::miPrintNameListReportClick);
+    hideUntilAvailable({newSubdiv, editSubdiv});
     ui->bNewSubdiv->hide();
     ui->bEditSubdiv->hide();
     for (QAction *action : m_toolBar->actions()) {

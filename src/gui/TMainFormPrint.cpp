@@ -1,0 +1,48 @@
+// The main window's print commands.
+#include "TMainForm.h"
+
+#include "ProgressShown.h"
+#include "ReportPreview.h"
+#include "TProcessForm.h"
+
+#include "app/AppError.h"
+#include "app/ProgramSettings.h"
+#include "report/StoredListReports.h"
+
+#include <QMessageBox>
+
+void TMainForm::printCurrentList(const QString &reportName)
+{
+    if (currentListId < 0)
+        return;
+    try {
+        RenderedReport report;
+        {
+            ProgressShown shown(*m_progress, QString(), 0);
+            report = StoredListReports::make(reportName, db(), currentListId, *m_progress, ProgramSettings());
+        }
+        ReportPreview::show(this, report);
+    } catch (const AppError &e) {
+        QMessageBox::critical(this, windowTitle(), QStringLiteral("Возникла ошибка при формировании протокола: ") + e.message());
+    }
+}
+
+void TMainForm::miPrintListClick()
+{
+    printCurrentList(QStringLiteral("list"));
+}
+
+void TMainForm::miPrintNameListClick()
+{
+    printCurrentList(QStringLiteral("nameList"));
+}
+
+void TMainForm::miPrintReportClick()
+{
+    printCurrentList(QStringLiteral("include"));
+}
+
+void TMainForm::miPrintNameListReportClick()
+{
+    printCurrentList(QStringLiteral("nameListReport"));
+}

@@ -1,0 +1,244 @@
+#include "ReportExport.h"
+#include "ReportLayout.h"
+#include "ReportPreview.h"
+#include "ReportSampleList.h"
+#include "TestHome.h"
+
+#include "app/AppError.h"
+#include "app/IProgress.h"
+#include "app/ProgramDir.h"
+#include "app/ProgramSettings.h"
+#include "app/TLogger.h"
+#include "db/ListStore.h"
+#include "db/TListDBModule.h"
+#include "report/ReportDocumentReader.h"
+#include "report/SearchPrintPreparation.h"
+#include "report/StoredListReports.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+// Reports on pages: what the layout puts on each page, the files the exports write, the preview.
+// With TALVEN_REPORT_SAMPLES set to a folder, the PDFs of the six reports of the sample list are
+// also kept there (docs/reports holds them).
+class ReportPagesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString u(const char *text) { return QString::fromUtf8(text); }
+
+    // A table of `groups` captioned groups of `rows` rows under a two-row header.
+    static ReportDocument::Document groupedTable(int groups, int rows, bool landscape)
+    {
+        QString body = u("<table><col width=\"1\"/><col width=\"4\"/><thead><tr><th>№</th><th>Профессия</th></tr>"
+                         "<tr><th>1</th><th>2</th></tr></thead>");
+        int number = 0;
+        for (int g = 0; g < groups; ++g) {
+            body += u("<tr><td colspan=\"2\">Группа %1</td></tr>").arg(g);
+            for (int r = 0; r < rows; ++r)
+                body += u("<tr><td>%1</td><td>Слесарь-ремонтник участка %2</td></tr>").arg(++number).arg(g);
+        }
+        const QString orientation = landscape ? u("landscape") : u("portrait");
+        return ReportDocumentReader::read(u("<html><head><meta name=\"orientation\" content=\"%1\"/></head><body>"
+                                            "<h1>Заголовок</h1>%2</table><p>Подписи</p></body></html>")
+                                              .arg(orientation, body),
+                                          u("test"));
+    }
+
+    static QStringList pageTexts(const ReportPages &pages, size_t page)
+    {
+        QStringList texts;
+        for (const ReportPages::Text &text : pages.pages[page].texts)
+            texts << text.text.trimmed();
+        return texts;
+    }
+
+    struct StoredSample
+    {
+        TestHome home;
+        std::unique_ptr<TListDBModule> module;
+        int listId = -1;
+    };
+
+    static std::unique_ptr<StoredSample> storedSample()
+    {
+        auto sample = std::make_unique<StoredSample>();
+        ProgramDir::installMissingDataFiles();
+        sample->module = std::make_unique<TListDBModule>(sample->home.path(), TLogger::instance());
+        TTheList list = ReportSampleList::make();
+        NullProgress progress;
+        ListStore(sample->module->connection()).saveListToDB(list, QString(), progress);
+        sample->listId = list.list_id;
+        return sample;
+    }
+
+    static QString pdfText(const QString &fileName)
+    {
+        QProcess pdftotext;
+        pdftotext.start(u("pdftotext"), {u("-layout"), fileName, u("-")});
+        if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+            return u("pdftotext failed (installed by scripts/install-deps --test?)");
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+private slots:
+    void everyPageRepeatsTheHeaderAndIsNumbered()
+    {
+        const ReportDocument::Document document = groupedTable(12, 15, true);
+        const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+        const size_t count = pages.pages.size();
+        QVERIFY2(count >= 3, qPrintable(QString::number(count)));
+        int rowsSeen = 0;
+        for (size_t p = 0; p < count; ++p) {
+            const QStringList texts = pageTexts(pages, p);
+            QCOMPARE(texts.last(), u("Страница %1 из %2").arg(p + 1).arg(count));
+            const qsizetype header = texts.indexOf(u("Профессия"));
+            QVERIFY2(header >= 0, qPrintable(u("page %1 has no header").arg(p + 1)));
+            QCOMPARE(texts.count(u("Профессия")), 1);
+            rowsSeen += static_cast<int>(texts.filter(u("Слесарь-ремонтник")).size());
+            // A group's caption never stands last on a page, away from its rows.
+            const QStringList table = texts.mid(0, texts.size() - 1);
+            QVERIFY2(!table.last().startsWith(u("Группа")), qPrintable(table.last()));
+        }
+        QCOMPARE(rowsSeen, 12 * 15);
+        QCOMPARE(pageTexts(pages, count - 1).filter(u("Подписи")).size(), 1);
+    }
+
+    void aLongWordIsBrokenAndTextStaysInsideItsCell()
+    {
+        const ReportDocument::Document document = ReportDocumentReader::read(
+            u("<html><body><table><col width=\"1\"/><col width=\"9\"/><tr><td>Оченьдлинноесловобезпробеловкотороенепомещается</td>"
+              "<td>короткое</td></tr></table></body></html>"),
+            u("test"));
+        const QPageLayout pageLayout = ReportLayout::defaultPageLayout(document);
+        const ReportPages pages = ReportLayout::layout(document, pageLayout);
+        const QStringList texts = pageTexts(pages, 0);
+        QVERIFY(texts.size() > 3);
+        QCOMPARE(texts.mid(0, texts.size() - 2).join(QString()), u("Оченьдлинноесловобезпробеловкотороенепомещается"));
+        const double secondColumn = pages.pages[0].texts.back().baseline.x();
+        for (const ReportPages::Text &text : pages.pages[0].texts) {
+            if (text.text != u("короткое") && !text.text.startsWith(u("Страница")))
+                QVERIFY(text.baseline.x() < secondColumn);
+        }
+    }
+
+    void pdfHasTheReportsTextInAnEmbeddedFont()
+    {
+        const auto sample = storedSample();
+        NullProgress progress;
+        const RenderedReport report = StoredListReports::make(u("list"), sample->module->connection(), sample->listId,
+                                                              progress, ProgramSettings());
+        const QString fileName = sample->home.path() + u("list.pdf");
+        ReportExport::save(report, u("pdf"), fileName);
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY2(pdf.contains("/FontFile2") && pdf.contains("DejaVuSans"), "the DejaVu font is embedded");
+        const QString text = pdfText(fileName).simplified();
+        for (const char *expected : {"ПЕРЕЧЕНЬ", "ООО \"Завод 'Прогресс' <Север>\"", "(1) Литейный цех / Участок плавки",
+                                     "(фактическое количество работников по поименному списку - 4)", "Плавильщик",
+                                     "Иванов Иван Иванович", "Страница 1 из"})
+            QVERIFY2(text.contains(u(expected)), qPrintable(u(expected) + u("\n") + text));
+    }
+
+    void odtAndHtmlAreWrittenWholeAndAFailedWriteLeavesNoFile()
+    {
+        const auto sample = storedSample();
+        NullProgress progress;
+        const RenderedReport report = StoredListReports::make(u("nameListReport"), sample->module->connection(),
+                                                              sample->listId, progress, ProgramSettings());
+        const QString odt = sample->home.path() + u("r.odt");
+        ReportExport::save(report, u("odt"), odt);
+        QFile odtFile(odt);
+        QVERIFY(odtFile.open(QIODevice::ReadOnly));
+        const QByteArray zip = odtFile.readAll();
+        QVERIFY(zip.startsWith("PK") && zip.contains("content.xml"));
+        const QString html = sample->home.path() + u("r.html");
+        ReportExport::save(report, u("html"), html);
+        QFile htmlFile(html);
+        QVERIFY(htmlFile.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(htmlFile.readAll());
+        QVERIFY2(page.contains(u("&lt;Север&gt;")), "the name is escaped for the page");
+        QVERIFY(page.contains(u("ВОДОЛАЗ")));
+
+        const QString intoMissingFolder = sample->home.path() + u("нет/r.pdf");
+        bool refused = false;
+        try {
+            ReportExport::save(report, u("pdf"), intoMissingFolder);
+        } catch (const AppError &e) {
+            refused = e.message().startsWith(u("Не удалось сохранить отчет в файле ") + intoMissingFolder);
+        }
+        QVERIFY(refused);
+        QVERIFY(!QFile::exists(intoMissingFolder));
+    }
+
+    void thePreviewShowsThePagesAndSavesInTheChosenFormat()
+    {
+        const auto sample = storedSample();
+        ProgramSettings().setFormatPrint(u("pdf"));
+        NullProgress progress;
+        const RenderedReport report = StoredListReports::make(u("nameList"), sample->module->connection(),
+                                                              sample->listId, progress, ProgramSettings());
+        ReportPreview preview(report, nullptr);
+        preview.show();
+        QTRY_VERIFY(preview.previewWidget()->pageCount() > 0);
+        QCOMPARE(preview.previewWidget()->orientation(), QPageLayout::Landscape);
+        const QString target = sample->home.path() + u("поименный");
+        bool dialogSeen = false;
+        QTimer::singleShot(100, [&] {
+            auto *dialog = preview.findChild<QFileDialog *>(u("exportDialog"));
+            if (!dialog)
+                return;
+            dialogSeen = dialog->selectedNameFilter() == u("Документ PDF (*.pdf)");
+            dialog->findChild<QLineEdit *>(u("fileNameEdit"))->setText(target);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        preview.exportToFile();
+        QVERIFY2(dialogSeen, "the format of the settings is chosen first");
+        QFile saved(target + u(".pdf"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("%PDF"));
+    }
+
+    void samplesOfTheSixReports()
+    {
+        const QString folder = qEnvironmentVariable("TALVEN_REPORT_SAMPLES");
+        if (folder.isEmpty())
+            QSKIP("TALVEN_REPORT_SAMPLES is not set");
+        const auto sample = storedSample();
+        NullProgress progress;
+        std::vector<RenderedReport> reports;
+        for (const QString &name : StoredListReports::names())
+            reports.push_back(StoredListReports::make(name, sample->module->connection(), sample->listId, progress,
+                                                      ProgramSettings()));
+        const SearchPrintPreparation::Particulars particulars{ReportSampleList::make().name, u("071-001-000123"),
+                                                              u("2023"), u("фамилия: Ан*")};
+        reports.push_back(SearchPrintPreparation::findEmplReport(
+            particulars,
+            {{u("Водолазная станция"), u(""), u("112-233-445 95"), u("Антонов"), u("Пётр"), u("Ильич"), u("Водолаз"),
+              u("ВОДОЛАЗ"), u("")},
+             {u("Литейный цех"), u("Участок плавки"), u("112-233-445 95"), u("Антонов"), u("Пётр"), u("Ильич"),
+              u("Плавильщик"), u("27-1, 27-ГД"), u("1110100а-1753а")}},
+            progress));
+        reports.push_back(SearchPrintPreparation::toPensReport(
+            {particulars.orgName, particulars.regNum, particulars.year, u("дата назначения пенсии до 31.12.2025")},
+            {{u("Литейный цех"), u("Участок плавки"), u("123-456-789 64"), u("Борисова"), u("Елена"), u("Юрьевна"),
+              u("12.04.2025")}},
+            progress));
+        QDir().mkpath(folder);
+        for (const RenderedReport &report : reports)
+            ReportExport::save(report, u("pdf"), QDir(folder).filePath(report.templateName + u(".pdf")));
+    }
+};
+
+QTEST_MAIN(ReportPagesTest)
+#include "gui_report_pages_test.moc"
