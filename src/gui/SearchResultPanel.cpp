@@ -1,9 +1,13 @@
 #include "SearchResultPanel.h"
 
 #include "EnterKeyFilter.h"
+#include "ReportPreview.h"
+
+#include "app/AppError.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableView>
@@ -58,4 +62,16 @@ void SearchResultPanel::chooseCurrent()
     if (!current.isValid() || m_model->isEmpty())
         return;
     m_chosen(m_model->rowAt(current.row()));
+}
+
+void SearchResultPanel::print(QWidget *window,
+                              const std::function<RenderedReport(const std::vector<QStringList> &rows)> &makeReport)
+{
+    if (m_model->isEmpty())
+        return;
+    try {
+        ReportPreview::show(window, makeReport(m_model->cellRows()));
+    } catch (const AppError &e) {
+        QMessageBox::critical(window, window->windowTitle(), QStringLiteral("Возникла ошибка при формировании протокола: ") + e.message());
+    }
 }

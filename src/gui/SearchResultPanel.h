@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/RenderedReport.h"
 #include "search/SearchResultModel.h"
 
 #include <QObject>
@@ -22,6 +23,9 @@ public:
     void show(std::vector<SearchResultRow> rows);
     void clear();
     const SearchResultModel &model() const { return *m_model; }
+    // Makes the printed result of the rows as shown and previews it over window; nothing without
+    // rows. A report that cannot be made is told in a message.
+    void print(QWidget *window, const std::function<RenderedReport(const std::vector<QStringList> &rows)> &makeReport);
 
 private:
     void refreshState();

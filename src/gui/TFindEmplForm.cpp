@@ -5,7 +5,9 @@
 #include "ThemeIcon.h"
 #include "ui_TFindEmplForm.h"
 
+#include "app/IProgress.h"
 #include "model/TReferenceData.h"
+#include "report/SearchPrintPreparation.h"
 #include "search/EmployeeFinder.h"
 
 #include <QLineEdit>
@@ -69,7 +71,12 @@ void TFindEmplForm::clearConditions()
 
 void TFindEmplForm::print()
 {
-    // The printed search result comes with the report engine; until then the button does nothing.
+    const SearchPrintPreparation::Particulars particulars{m_list.orgName, m_list.orgNum, m_list.year,
+                                                          conditions().printedText()};
+    m_results->print(this, [&](const std::vector<QStringList> &rows) {
+        NullProgress progress;
+        return SearchPrintPreparation::findEmplReport(particulars, rows, progress);
+    });
 }
 
 void TFindEmplForm::choose(const SearchResultRow &row)

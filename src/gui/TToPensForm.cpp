@@ -4,6 +4,8 @@
 #include "SearchResultPanel.h"
 #include "ui_TToPensForm.h"
 
+#include "app/IProgress.h"
+#include "report/SearchPrintPreparation.h"
 #include "search/ReachingPensionFinder.h"
 
 TToPensForm::TToPensForm(SqliteConnection &connection, QWidget *parent)
@@ -39,7 +41,13 @@ void TToPensForm::search()
 
 void TToPensForm::print()
 {
-    // The printed search result comes with the report engine; until then the button does nothing.
+    const SearchPrintPreparation::Particulars particulars{
+        m_list.orgName, m_list.orgNum, m_list.year,
+        ReachingPensionFinder::printedText(m_ui->fFormDate->date(), m_ui->fToDate->date())};
+    m_results->print(this, [&](const std::vector<QStringList> &rows) {
+        NullProgress progress;
+        return SearchPrintPreparation::toPensReport(particulars, rows, progress);
+    });
 }
 
 void TToPensForm::choose(const SearchResultRow &row)

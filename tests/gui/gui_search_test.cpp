@@ -1,5 +1,7 @@
 #include "SearchResultPanel.h"
+#include "ReportPreview.h"
 #include "TApplicationShell.h"
+#include "TestHome.h"
 #include "TFindEmplForm.h"
 #include "TMainForm.h"
 #include "TToPensForm.h"
@@ -8,6 +10,7 @@
 #include "ui_TToPensForm.h"
 
 #include "app/IProgress.h"
+#include "app/ProgramDir.h"
 #include "app/TLogger.h"
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
@@ -16,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QPrintPreviewWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,14 +146,16 @@ void onModal(const std::function<void(QWidget *)> &step, const std::function<voi
     action();
 }
 
-// A program folder with the searched list stored, and the reference data the combos are filled from.
+// A program folder with the report templates and the searched list stored, and the reference data
+// the combos are filled from.
 class SearchHome
 {
 public:
     SearchHome()
     {
         TLogger::instance().clearForTesting();
-        m_module = std::make_unique<TListDBModule>(m_dir.path() + QLatin1Char('/'), TLogger::instance());
+        ProgramDir::installMissingDataFiles();
+        m_module = std::make_unique<TListDBModule>(m_dir.path(), TLogger::instance());
         NullProgress progress;
         ListStore(connection()).saveListToDB(list, QString(), progress);
         reference.basisCodes = {QStringLiteral("27-1"), QStringLiteral("27-2"), QStringLiteral("28-ПД")};
@@ -163,7 +169,7 @@ public:
     TReferenceData reference;
 
 private:
-    QTemporaryDir m_dir;
+    TestHome m_dir;
     std::unique_ptr<TListDBModule> m_module;
 };
 } // namespace
@@ -178,6 +184,7 @@ private slots:
     void theBasisComboNarrowsTheSearch();
     void thePensionSearchListsTheRangeAndOpensTheEmployeeWithoutAPeriod();
     void theSearchMenuOpensBothWindowsOnTheCurrentList();
+    void printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem();
     void tabGoesThroughTheControlsInTheOrderTheyAreSeen();
     void everyControlHasAnAccessibleName();
 };
@@ -393,6 +400,42 @@ void SearchTest::theSearchMenuOpensBothWindowsOnTheCurrentList()
             [main] { main->findChild<QAction *>(QStringLiteral("tbFindEmpl"))->trigger(); });
     QTest::qWait(20);
     QCOMPARE(chosen.size(), 2);
+}
+
+void SearchTest::printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem()
+{
+    SearchHome home;
+    TFindEmplForm find(home.connection(), home.reference);
+    find.setSearchedList(home.searched());
+    TToPensForm pension(home.connection());
+    pension.setSearchedList(home.searched());
+    pension.ui()->fFormDate->setDate(QDate(2030, 1, 1));
+    pension.ui()->fToDate->setDate(QDate(2030, 12, 31));
+    const struct
+    {
+        QDialog *dialog;
+        QPushButton *search;
+        QPushButton *print;
+    } cases[] = {{&find, find.ui()->bFind, find.ui()->bPrint}, {&pension, pension.ui()->bFind, pension.ui()->bPrint}};
+    for (const auto &c : cases) {
+        showAndActivate(*c.dialog);
+        // Before a search there is nothing to print: no preview opens.
+        QTest::mouseClick(c.print, Qt::LeftButton);
+        QVERIFY(!c.dialog->findChild<ReportPreview *>());
+
+        QTest::mouseClick(c.search, Qt::LeftButton);
+        int pages = 0;
+        onModal(
+            [&pages](QWidget *modal) {
+                auto *preview = qobject_cast<ReportPreview *>(modal);
+                QVERIFY2(preview, qPrintable(modal->metaObject()->className()));
+                pages = preview->previewWidget()->pageCount();
+                preview->reject();
+            },
+            [&c] { QTest::mouseClick(c.print, Qt::LeftButton); });
+        QCOMPARE(pages, 1);
+        c.dialog->hide();
+    }
 }
 
 void SearchTest::tabGoesThroughTheControlsInTheOrderTheyAreSeen()

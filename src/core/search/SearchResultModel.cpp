@@ -35,6 +35,15 @@ void SearchResultModel::clear()
     endResetModel();
 }
 
+std::vector<QStringList> SearchResultModel::cellRows() const
+{
+    std::vector<QStringList> cells;
+    cells.reserve(m_rows.size());
+    for (const SearchResultRow &row : m_rows)
+        cells.push_back(row.cells);
+    return cells;
+}
+
 QString SearchResultModel::summary() const
 {
     if (!m_searched)

@@ -20,6 +20,8 @@ public:
     bool searched() const { return m_searched; }
     bool isEmpty() const { return m_rows.empty(); }
     const std::vector<SearchResultRow> &rows() const { return m_rows; }
+    // The cells of every row in the order shown, as the printed result lists them.
+    std::vector<QStringList> cellRows() const;
     const SearchResultRow &rowAt(int row) const { return m_rows.at(static_cast<size_t>(row)); }
     const std::vector<SearchColumn> &columns() const { return m_columns; }
 
