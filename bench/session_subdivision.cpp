@@ -1,134 +1,17 @@
 // Speed of the subdivision session against a stored list: opening a subdivision of 500 positions
 // and 5,000 employees with three work periods each (load and full check), saving it unchanged
-// (full check, nothing to write), and the whole-list check over 20,000 employees in 40
-// subdivisions. Targets: opening under 1 s, the unchanged save under 0.2 s, the whole-list check
-// under 3 s.
-#include "app/IProgress.h"
-#include "app/ProgramDir.h"
-#include "app/TLogger.h"
-#include "db/ListStore.h"
-#include "db/TListDBModule.h"
-#include "session/TBuffer.h"
-#include "session/TSubdivisionSession.h"
+// (full check, nothing to write), saving one changed cell, and the whole-list check over 20,000
+// employees in 40 subdivisions. Targets: opening under 1 s, the unchanged save under 0.2 s, a save
+// of one changed cell under 0.1 s, the whole-list check under 3 s.
+#include "StoredListBench.h"
+#include "editor/TableColumns.h"
 #include "session/TXMLTest.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-TReferenceData reference()
-{
-    TReferenceData r;
-    r.listTypes = {QStringLiteral("ИСХОДНЫЙ"), QStringLiteral("КОРРЕКТИРУЮЩИЙ")};
-    r.orgTypes = {QStringLiteral("ЧАСТНОЕ")};
-    for (int i = 0; i < 50; ++i)
-        r.list12.append(QStringLiteral("2010%1а").arg(i, 3, 10, QLatin1Char('0')));
-    r.list2only = r.list12;
-    r.allUtClasses = {QStringLiteral("В3.1"), QStringLiteral("В3.2"), QStringLiteral("В3.3"), QStringLiteral("В3.4"),
-                      QStringLiteral("О4")};
-    r.basisCodes = {QStringLiteral("27-1"), QStringLiteral("27-2"), QStringLiteral("27-ГД")};
-    r.changeTypes = {QStringLiteral("ДОБАВЛЕНА"), QStringLiteral("УДАЛЕНА")};
-    r.dopTariffs = {QStringLiteral("ДТ")};
-    r.dopTariffRules.fValues = r.dopTariffs;
-    return r;
-}
-
-// An insurance number with its control number.
-QString insuranceNumber(int serial)
-{
-    const QString digits = QStringLiteral("%1").arg(serial + 1001000, 9, 10, QLatin1Char('0'));
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += digits[i].digitValue() * (9 - i);
-    int control = sum < 100 ? sum : sum % 101;
-    if (control == 100)
-        control = 0;
-    return digits.left(3) + QLatin1Char('-') + digits.mid(3, 3) + QLatin1Char('-') + digits.mid(6) + QLatin1Char(' ')
-           + QStringLiteral("%1").arg(control, 2, 10, QLatin1Char('0'));
-}
-
-// Three work periods of every employee.
-const std::pair<const char *, const char *> periods[] = {
-    {"01.01.2021", "30.04.2021"}, {"01.05.2021", "31.08.2021"}, {"01.09.2021", "31.12.2021"}};
-
-TSubdivision subdivision(int number, int positions, int employees, int &serial)
-{
-    TSubdivision s;
-    s.num = QString::number(number);
-    s.name = QStringLiteral("Цех %1").arg(number, 3, 10, QLatin1Char('0'));
-    for (int p = 0; p < positions; ++p) {
-        TListPosition position;
-        position.proff = QStringLiteral("Профессия %1").arg(p, 4, 10, QLatin1Char('0'));
-        position.total = QString::number(employees / positions + 1);
-        position.fact = QString::number(employees / positions);
-        position.basis[0] = QStringLiteral("27-2");
-        position.list12 = QStringLiteral("2010%1а").arg(p % 50, 3, 10, QLatin1Char('0'));
-        position.docs = QStringLiteral("Приказ");
-        position.period.fBeg = QStringLiteral("01.01.2000");
-        position.posType = QStringLiteral("ДОБАВЛЕНА");
-        s.pos.push_back(position);
-    }
-    for (int e = 0; e < employees; ++e) {
-        TEmployee employee;
-        employee.num = insuranceNumber(serial++);
-        employee.fam = QStringLiteral("Фамилия%1").arg(serial);
-        employee.nam = QStringLiteral("Имя");
-        const TListPosition &position = s.pos[std::size_t(e % positions)];
-        for (const auto &[begin, end] : periods) {
-            TWorkPeriod period;
-            period.period = TPeriod(QString::fromLatin1(begin), QString::fromLatin1(end));
-            period.post = position.proff;
-            period.post_staff = position.proff;
-            period.basis[0] = position.basis[0];
-            period.list12 = position.list12;
-            employee.workPeriod.push_back(period);
-        }
-        s.empl.push_back(employee);
-    }
-    return s;
-}
-
-TTheList generatedList(int subdivisions, int positions, int employees)
-{
-    TTheList list;
-    list.listType = QStringLiteral("ИСХОДНЫЙ");
-    list.accPK = 1;
-    list.year = QStringLiteral("2021");
-    list.period = 12;
-    list.isProgrTotal = true;
-    list.name = QStringLiteral("ООО Ромашка");
-    list.num = QStringLiteral("000-000-065754");
-    list.orgType = QStringLiteral("ЧАСТНОЕ");
-    list.actTypes = {QStringLiteral("01.1")};
-    list.dir = TOfficial{-1, QStringLiteral("Иванов"), QStringLiteral("Директор"), QStringLiteral("1")};
-    list.bossOK = TOfficial{-1, QStringLiteral("Петрова"), QStringLiteral("Начальник"), QStringLiteral("2")};
-    int serial = 0;
-    for (int s = 1; s <= subdivisions; ++s)
-        list.subdiv.push_back(subdivision(s, positions, employees, serial));
-    return list;
-}
-
-// A database in a temporary program folder holding one generated list.
-struct StoredList
-{
-    StoredList(int subdivisions, int positions, int employees)
-    {
-        ProgramDir::set(dir.path());
-        module = std::make_unique<TListDBModule>(ProgramDir::path(), TLogger::instance());
-        list = generatedList(subdivisions, positions, employees);
-        NullProgress progress;
-        ListStore(module->connection()).saveListToDB(list, QString(), progress);
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TListDBModule> module;
-    TTheList list;
-    TReferenceData ref = reference();
-    TBuffer buffer;
-    NullProgress progress;
-    const TSubdivisionSession::Switches switches{true, false};
-};
+using StoredListBench::StoredList;
 
 StoredList &oneBigSubdivision()
 {
@@ -161,6 +44,21 @@ void BM_SaveUnchangedSubdivision(benchmark::State &state)
     }
 }
 
+// One typed cell of the named list, then "Сохранить": the full check, one row written.
+void BM_SaveOneChangedCell(benchmark::State &state)
+{
+    StoredList &stored = oneBigSubdivision();
+    TSubdivisionSession session(stored.module->connection(), stored.buffer, stored.ref);
+    session.prepareSubdivToOpen(stored.list, stored.list.subdiv[0].subdiv_id, -1, -1, stored.switches);
+    session.show(stored.progress);
+    int typed = 0;
+    for (auto _ : state) {
+        session.finishCellEdit(session.nameList(), 7000, NameCol::Comment, QStringLiteral("примечание %1").arg(++typed));
+        if (!session.saveOnly(true, stored.progress).saved())
+            state.SkipWithError("the save was refused");
+    }
+}
+
 void BM_WholeListCheck(benchmark::State &state)
 {
     static StoredList stored(40, 50, 500);
@@ -176,5 +74,6 @@ void BM_WholeListCheck(benchmark::State &state)
 
 BENCHMARK(BM_OpenSubdivision)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveUnchangedSubdivision)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveOneChangedCell)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WholeListCheck)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 BENCHMARK_MAIN();

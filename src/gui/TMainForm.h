@@ -4,6 +4,7 @@
 #include "model/TTheList.h"
 #include "reference/ClassifierReader.h"
 #include "search/SearchedList.h"
+#include "session/TBuffer.h"
 #include "session/TGeneralDataCheck.h"
 
 #include <QMainWindow>
@@ -26,6 +27,7 @@ class TOrgSelect;
 class TParamForm;
 class TPeriodSelectForm;
 class TProcessForm;
+class TSubdivisionForm;
 class TToPensForm;
 
 // The main window "Перечень": the general data of one list on the first tab, its subdivisions on
@@ -56,6 +58,10 @@ public:
     // "Заполнение Перечня при помощи мастера": a new list entered in the wizard; a finished one is
     // shown.
     void runWizard();
+
+    // The subdivision editor on a stored subdivision (-1: a new one), with the named-list row of the
+    // employee and work period selected; the subdivision table is read again after a save.
+    void openSubdivisionEditor(int subdivId, int employeeId = -1, int periodId = -1);
 
     void clearListFields();
     void showCurrentList();
@@ -107,6 +113,8 @@ private slots:
     void miNewYearClick();
     void miDelOrgClick();
     void bDelSubdivClick();
+    void bNewSubdivClick();
+    void bEditSubdivClick();
     void miRepairBasisClick();
     void miSaveClick();
     void miOpenFileClick();
@@ -155,6 +163,9 @@ private:
     // Prepares a print of the current list ("list", "nameList", "include", "nameListReport") under
     // the progress window and shows it; an error is told, nothing is shown then.
     void printCurrentList(const QString &reportName);
+    // Made at the first opening and kept for the run, with the copy buffer it shares between
+    // subdivisions.
+    TSubdivisionForm &subdivisionForm();
     // The current list with its name, number, year and period as the first tab shows them.
     SearchedList searchedList() const;
 
@@ -175,6 +186,8 @@ private:
     TPeriodSelectForm *m_periodSelect = nullptr;
     TProcessForm *m_progress = nullptr;
     TNameLoadProcess *m_protocol = nullptr;
+    std::unique_ptr<TBuffer> m_clipBoard;
+    TSubdivisionForm *m_subdivisionForm = nullptr;
     TFindEmplForm *m_findEmplForm = nullptr;
     TToPensForm *m_toPensForm = nullptr;
 

@@ -2,6 +2,7 @@
 #include "TMainForm.h"
 #include "ui_TMainForm.h"
 
+#include "EnterKeyFilter.h"
 #include "ThemeIcon.h"
 
 #include "workspace/ListYearMenu.h"
@@ -17,14 +18,6 @@ QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QK
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     return action;
-}
-
-// Items whose commands come with later work on the program: present, so that the menus keep their
-// shape, but hidden rather than shown disabled.
-void hideUntilAvailable(std::initializer_list<QAction *> actions)
-{
-    for (QAction *action : actions)
-        action->setVisible(false);
 }
 }
 
@@ -134,21 +127,24 @@ void TMainForm::createToolBar()
                                QStyle::SP_FileDialogInfoView);
     QAction *delSubdiv = tool("tbDelSubdiv", QStringLiteral("Удалить подразделение"), "list-remove", QStyle::SP_TrashIcon);
     connect(delSubdiv, &QAction::triggered, this, &TMainForm::bDelSubdivClick);
+    connect(newSubdiv, &QAction::triggered, this, &TMainForm::bNewSubdivClick);
+    connect(editSubdiv, &QAction::triggered, this, &TMainForm::bEditSubdivClick);
+    connect(ui->bNewSubdiv, &QPushButton::clicked, this, &TMainForm::bNewSubdivClick);
+    connect(ui->bEditSubdiv, &QPushButton::clicked, this, &TMainForm::bEditSubdivClick);
+    connect(ui->SubdivDBGrid, &QAbstractItemView::doubleClicked, this, &TMainForm::bEditSubdivClick);
+    EnterKeyFilter::runOnEnter(ui->SubdivDBGrid, [this] { bEditSubdivClick(); });
+    connect(this, &TMainForm::employeeChosen, this, &TMainForm::openSubdivisionEditor);
     m_toolBar->addSeparator();
     QAction *find = tool("tbFindEmpl", QStringLiteral("Поиск работника по организации"), "edit-find",
                          QStyle::SP_FileDialogContentsView);
     connect(find, &QAction::triggered, this, &TMainForm::miFindEmplClick);
     m_toolBar->addSeparator();
     m_toolBar->addAction(findChild<QAction *>(QStringLiteral("miHelp")));
-    m_subdivisionTools = {delSubdiv};
-    // The subdivision editor opens from here once it exists; until then its buttons stay away.
+    m_subdivisionTools = {newSubdiv, editSubdiv, delSubdiv};
     connect(printList, &QAction::triggered, this, &TMainForm::miPrintListClick);
     connect(printNames, &QAction::triggered, this, &TMainForm::miPrintNameListClick);
     connect(report1, &QAction::triggered, this, &TMainForm::miPrintReportClick);
     connect(report2, &QAction::triggered, this, &TMainForm::miPrintNameListReportClick);
-    hideUntilAvailable({newSubdiv, editSubdiv});
-    ui->bNewSubdiv->hide();
-    ui->bEditSubdiv->hide();
     for (QAction *action : m_toolBar->actions()) {
         if (QWidget *button = m_toolBar->widgetForAction(action); button && !action->isSeparator()) {
             button->setAccessibleName(action->toolTip());

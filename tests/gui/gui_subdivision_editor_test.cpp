@@ -1,0 +1,319 @@
+#include "EditorTableView.h"
+#include "ModalScript.h"
+#include "TApplicationShell.h"
+#include "TMainForm.h"
+#include "TSubdivisionForm.h"
+#include "TalvenApplication.h"
+#include "ui_TMainForm.h"
+#include "ui_TSubdivisionForm.h"
+
+#include "app/IProgress.h"
+#include "app/TLogger.h"
+#include "db/ListStore.h"
+#include "db/SqliteConnection.h"
+#include "db/SqliteStatement.h"
+#include "db/TListDBModule.h"
+#include "editor/TableColumns.h"
+#include "session/TSubdivisionSession.h"
+#include "workspace/EditorTableModel.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+SqliteConnection &database()
+{
+    return TListDBModule::current().connection();
+}
+
+QString firstText(const QString &sql)
+{
+    auto statement = database().prepare(sql);
+    return statement->next() ? statement->text(0) : QString();
+}
+
+// A stored yearly list of 2023 with one subdivision holding one position and one employee.
+int storeSampleList()
+{
+    TTheList list;
+    list.listType = QStringLiteral("ИСХОДНЫЙ");
+    list.year = QStringLiteral("2023");
+    list.period = 12;
+    list.name = QStringLiteral("ООО Ромашка");
+    list.num = QStringLiteral("000-000-065754");
+    list.orgType = QStringLiteral("ЧАСТНОЕ");
+    TSubdivision subdivision;
+    subdivision.num = QStringLiteral("7");
+    subdivision.name = QStringLiteral("Литейный цех");
+    TListPosition position;
+    position.proff = QStringLiteral("Литейщик");
+    subdivision.pos.push_back(position);
+    TEmployee employee;
+    employee.num = QStringLiteral("112-233-445 95");
+    employee.fam = QStringLiteral("Петров");
+    employee.nam = QStringLiteral("Пётр");
+    TWorkPeriod period;
+    period.post_staff = QStringLiteral("Литейщик");
+    period.period = TPeriod(QStringLiteral("01.01.2023"), QStringLiteral("31.12.2023"));
+    employee.workPeriod.push_back(period);
+    subdivision.empl.push_back(employee);
+    list.subdiv.push_back(subdivision);
+    NullProgress progress;
+    ListStore(database()).saveListToDB(list, QString(), progress);
+    return list.list_id;
+}
+
+// Opens the cell's editor, selects what it holds, types the text over it and presses Enter, as a
+// user does.
+void typeIntoCell(EditorTableView *view, int tableRow, int column, const QString &text)
+{
+    view->setFocus();
+    view->setCurrentTableCell(tableRow, column);
+    view->edit(view->currentIndex());
+    QWidget *editor = view->viewport()->focusWidget() ? view->viewport()->focusWidget() : nullptr;
+    if (!editor)
+        editor = QApplication::focusWidget();
+    QVERIFY2(editor && editor != view, "the cell's editor opened");
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    typeText(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+QString cell(EditorTableView *view, int tableRow, int column)
+{
+    return view->model()->index(EditorTableModel::modelRowOf(tableRow), column).data().toString();
+}
+
+} // namespace
+
+class SubdivisionEditorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aNewSubdivisionTypedInIsSavedAndListedInTheMainWindow();
+    void closingWithChangesAsksAndNothingTypedIsLostWithoutTheAnswer();
+    void cellsTakeOnlyWhatTheirColumnAccepts();
+    void aClickOnAMessageGoesToItsCell();
+    void aPositionCopiedThroughTheMenuIsPastedBelow();
+    void everyControlHasAnAccessibleName();
+
+private:
+    TMainForm *mainForm() const { return m_shell->mainForm(); }
+    TSubdivisionForm *editor() const { return mainForm()->findChild<TSubdivisionForm *>(); }
+    // Opens the stored subdivision from the main window's table and runs the steps on the editor.
+    void openStoredSubdivision(const ModalScript::Step &inEditor, QList<ModalScript::Step> answers = {});
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TApplicationShell> m_shell;
+    int m_listId = -1;
+};
+
+void SubdivisionEditorTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    TLogger::instance().clearForTesting();
+    m_shell = std::make_unique<TApplicationShell>(*static_cast<TalvenApplication *>(qApp), m_home->path());
+    QVERIFY2(m_shell->start(), qPrintable(m_shell->failureText()));
+    m_listId = storeSampleList();
+    mainForm()->currentListId = m_listId;
+    mainForm()->showCurrentList();
+    QVERIFY(QTest::qWaitForWindowExposed(mainForm()));
+    mainForm()->controls()->PageControl1->setCurrentIndex(1);
+}
+
+void SubdivisionEditorTest::cleanup()
+{
+    m_shell.reset();
+    m_home.reset();
+}
+
+void SubdivisionEditorTest::openStoredSubdivision(const ModalScript::Step &inEditor, QList<ModalScript::Step> answers)
+{
+    Ui::TMainForm *main = mainForm()->controls();
+    main->SubdivDBGrid->selectRow(0);
+    ModalScript script(QList<ModalScript::Step>{ModalScript::press(QMessageBox::Yes), inEditor} + answers);
+    QTest::mouseClick(main->bEditSubdiv, Qt::LeftButton);
+    QVERIFY(script.finished());
+    QCOMPARE(script.messages.first(),
+             QStringLiteral("Вы уверены в корректности общих данных перечня, в частности выставленного отчетного периода?"));
+}
+
+void SubdivisionEditorTest::aNewSubdivisionTypedInIsSavedAndListedInTheMainWindow()
+{
+    Ui::TMainForm *main = mainForm()->controls();
+    QVERIFY(main->bNewSubdiv->isVisible());
+    ModalScript script({
+        [this](QWidget *modal) {
+            QCOMPARE(modal, editor());
+            Ui::TSubdivisionForm *ui = editor()->controls();
+            QCOMPARE(editor()->windowTitle(), QStringLiteral("000-000-065754 ООО Ромашка"));
+            QCOMPARE(ui->pcSubdiv->currentIndex(), 0);
+            typeText(ui->fNum, QStringLiteral("12"));
+            typeText(ui->fName, QStringLiteral("Сварочный цех"));
+            ui->pcSubdiv->setCurrentIndex(1);
+            typeIntoCell(ui->tPosition, 1, PosCol::Profession, QStringLiteral("Сварщик"));
+            // The entry row took the position, a new entry row is below it, Enter moved right.
+            QCOMPARE(ui->tPosition->model()->rowCount(), 2);
+            QCOMPARE(ui->tPosition->currentIndex().column(), int(PosCol::Okpdtr));
+            typeIntoCell(ui->tPosition, 1, PosCol::DateIn, QStringLiteral("01012023"));
+            typeIntoCell(ui->tNameList, 1, NameCol::Surname, QStringLiteral("Сидоров"));
+            typeIntoCell(ui->tNameList, 1, NameCol::PeriodBeg, QStringLiteral("01012023"));
+            typeIntoCell(ui->tNameList, 1, NameCol::PeriodEnd, QStringLiteral("31122023"));
+            QCOMPARE(ui->lStatPositionCount->text(), QStringLiteral("1"));
+            QCOMPARE(ui->lStatEmplCount->text(), QStringLiteral("1"));
+            ui->cbCheck->click(); // switching checking off asks first
+            QTest::mouseClick(ui->bSave, Qt::LeftButton);
+        },
+        ModalScript::press(QMessageBox::Ok),
+    });
+    QTest::mouseClick(main->bNewSubdiv, Qt::LeftButton);
+    QVERIFY(script.finished());
+    QVERIFY(!editor()->isVisible());
+    QVERIFY(script.messages.first().startsWith(QStringLiteral("Проверка данных в настоящий момент включена.")));
+
+    QCOMPARE(firstText(QStringLiteral("select name from Subdivision where num = '12'")),
+             QStringLiteral("Сварочный цех"));
+    QCOMPARE(firstText(QStringLiteral("select profession from ListPos where subdiv_id = "
+                                                  "(select subdiv_id from Subdivision where num = '12')")),
+             QStringLiteral("Сварщик"));
+    QCOMPARE(firstText(QStringLiteral("select fam from Employee where subdiv_id = "
+                                                  "(select subdiv_id from Subdivision where num = '12')")),
+             QStringLiteral("Сидоров"));
+    QCOMPARE(main->SubdivDBGrid->model()->rowCount(), 2);
+}
+
+void SubdivisionEditorTest::closingWithChangesAsksAndNothingTypedIsLostWithoutTheAnswer()
+{
+    openStoredSubdivision(
+        [this](QWidget *) {
+            Ui::TSubdivisionForm *ui = editor()->controls();
+            QCOMPARE(ui->pcSubdiv->currentIndex(), 1);
+            QCOMPARE(cell(ui->tPosition, 1, PosCol::Profession), QStringLiteral("Литейщик"));
+            QCOMPARE(cell(ui->tNameList, 1, NameCol::Surname), QStringLiteral("Петров"));
+            // Walking into a cell and out again changes nothing: no question.
+            ui->tPosition->setCurrentTableCell(1, PosCol::Docs);
+            ui->tPosition->edit(ui->tPosition->currentIndex());
+            ui->tPosition->closeOpenEditor();
+            QVERIFY(!editor()->session().hasUnsavedChanges());
+
+            typeIntoCell(ui->tPosition, 1, PosCol::Docs, QStringLiteral("Приказ №3"));
+            QTest::mouseClick(ui->bCancel, Qt::LeftButton); // answered Cancel: stays open
+            QVERIFY(editor()->isVisible());
+            QCOMPARE(cell(ui->tPosition, 1, PosCol::Docs), QStringLiteral("Приказ №3"));
+            QTest::keyClick(editor(), Qt::Key_Escape); // answered No: closes without saving
+        },
+        {ModalScript::press(QMessageBox::Cancel), ModalScript::press(QMessageBox::No)});
+    QVERIFY(!editor()->isVisible());
+    QCOMPARE(database().scalarInt(QStringLiteral("select count(*) from ListPos where docs = 'Приказ №3'")), 0);
+}
+
+void SubdivisionEditorTest::cellsTakeOnlyWhatTheirColumnAccepts()
+{
+    openStoredSubdivision([this](QWidget *) {
+        Ui::TSubdivisionForm *ui = editor()->controls();
+        typeIntoCell(ui->tPosition, 1, PosCol::Staff, QStringLiteral("1,5.2"));
+        QCOMPARE(cell(ui->tPosition, 1, PosCol::Staff), QStringLiteral("1.52"));
+        typeIntoCell(ui->tPosition, 1, PosCol::Fact, QStringLiteral("2а"));
+        QCOMPARE(cell(ui->tPosition, 1, PosCol::Fact), QStringLiteral("2"));
+        typeIntoCell(ui->tPosition, 1, PosCol::Basis1, QStringLiteral("27-гр"));
+        QCOMPARE(cell(ui->tPosition, 1, PosCol::Basis1), QStringLiteral("27-ГР"));
+        typeIntoCell(ui->tNameList, 1, NameCol::BirthDate, QStringLiteral("01021980"));
+        QCOMPARE(cell(ui->tNameList, 1, NameCol::BirthDate), QStringLiteral("01.02.1980"));
+        editor()->session().close();
+        editor()->done(QDialog::Rejected);
+    });
+}
+
+void SubdivisionEditorTest::aClickOnAMessageGoesToItsCell()
+{
+    openStoredSubdivision([this](QWidget *) {
+        Ui::TSubdivisionForm *ui = editor()->controls();
+        // The loaded subdivision's named-list row has no privilege basis: an error tied to its cell.
+        QAbstractItemModel *messages = ui->lErrors->model();
+        QModelIndex message;
+        for (int row = 0; row < messages->rowCount(); ++row)
+            if (messages->index(row, 0).data().toString()
+                == QStringLiteral("Поименный список, строка 1: Не указано ни одно из оснований пенсионной льготы"))
+                message = messages->index(row, 0);
+        QVERIFY(message.isValid());
+        QCOMPARE(message.data(Qt::ForegroundRole).value<Qt::GlobalColor>(), Qt::red);
+        ui->tNameList->setCurrentTableCell(1, NameCol::Comment);
+        ui->pcSubdiv->setCurrentIndex(0);
+        ui->lErrors->scrollTo(message);
+        QTest::mouseClick(ui->lErrors->viewport(), Qt::LeftButton, {}, ui->lErrors->visualRect(message).center());
+        QCOMPARE(ui->pcSubdiv->currentIndex(), 1);
+        QCOMPARE(ui->tNameList->currentTableRow(), 1);
+        QCOMPARE(ui->tNameList->currentIndex().column(), int(NameCol::Basis1));
+        QCOMPARE(ui->tNameList->currentIndex().data(Qt::ForegroundRole).value<Qt::GlobalColor>(), Qt::red);
+        editor()->session().close();
+        editor()->done(QDialog::Rejected);
+    });
+}
+
+void SubdivisionEditorTest::aPositionCopiedThroughTheMenuIsPastedBelow()
+{
+    openStoredSubdivision([this](QWidget *) {
+        Ui::TSubdivisionForm *ui = editor()->controls();
+        EditorTableView *view = ui->tPosition;
+        const QPoint onFirstRow = view->visualRect(view->model()->index(0, PosCol::Profession)).center();
+        QStringList labels;
+        auto chooseInMenu = [&labels](const char *name) {
+            QTimer::singleShot(50, [&labels, name] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction *action : menu->actions())
+                    labels << action->text();
+                menu->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+                menu->close();
+            });
+        };
+        chooseInMenu("miPosCopy");
+        emit view->customContextMenuRequested(onFirstRow);
+        QCOMPARE(labels.first(), QStringLiteral("Копировать позицию"));
+        labels.clear();
+        chooseInMenu("miPosPaste");
+        emit view->customContextMenuRequested(onFirstRow);
+        QCOMPARE(labels.at(1), QStringLiteral("Вставить позицию штатного расписания"));
+        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(cell(view, 2, PosCol::Profession), QStringLiteral("Литейщик"));
+        editor()->session().close();
+        editor()->done(QDialog::Rejected);
+    });
+}
+
+void SubdivisionEditorTest::everyControlHasAnAccessibleName()
+{
+    openStoredSubdivision([this](QWidget *) {
+        QStringList unnamed;
+        for (QWidget *control : editor()->findChildren<QWidget *>()) {
+            const bool interactive = qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractButton *>(control)
+                                     || qobject_cast<QAbstractItemView *>(control) || qobject_cast<QComboBox *>(control);
+            if (interactive && control->accessibleName().isEmpty() && !control->objectName().startsWith(QStringLiteral("qt_"))
+                && control->parentWidget() && !qobject_cast<QAbstractItemView *>(control->parentWidget())
+                && !qobject_cast<QAbstractItemView *>(control->parentWidget()->parentWidget()))
+                unnamed << control->objectName() + QLatin1Char(':') + QString::fromLatin1(control->metaObject()->className());
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        editor()->session().close();
+        editor()->done(QDialog::Rejected);
+    });
+}
+
+int main(int argc, char *argv[])
+{
+    TLogger::instance();
+    TalvenApplication app(argc, argv);
+    SubdivisionEditorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "gui_subdivision_editor_test.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+// Answers the modal windows that the code under test opens: each time a modal window not seen
+// before becomes the active one, the next step runs on it. What every message box said is kept. A
+// step may itself open modal windows; the script answers them with the following steps, and the
+// window of the first step becoming active again runs nothing.
+class ModalScript
+{
+public:
+    using Step = std::function<void(QWidget *)>;
+
+    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    QStringList messages;
+    bool finished() const { return m_steps.isEmpty(); }
+
+    static Step press(QMessageBox::StandardButton button)
+    {
+        return [button](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY2(box, qPrintable(modal->metaObject()->className()));
+            box->button(button)->click();
+        };
+    }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || m_steps.isEmpty() || m_seen.contains(modal))
+            return;
+        m_seen << modal;
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            messages << box->text();
+        // Run outside the polling timer's handler: Qt fires no timer again while its handler runs,
+        // so a step that opens a modal window would otherwise never see that window answered.
+        QTimer::singleShot(0, modal, [step = m_steps.takeFirst(), modal] { step(modal); });
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_seen;
+};
+
+// Types the text key by key, Cyrillic included (QTest::keyClicks takes Latin-1 only).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
