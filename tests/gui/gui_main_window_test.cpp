@@ -679,7 +679,7 @@ void MainWindowTest::loadingAFileRefusesABadOneAndShowsAGoodOne()
 
 void MainWindowTest::theCommandsOfLaterWorkAreHiddenNotDisabled()
 {
-    QVERIFY(!form()->findChild<QMenu *>(QStringLiteral("miPrint"))->menuAction()->isVisible());
+    QVERIFY(form()->findChild<QMenu *>(QStringLiteral("miPrint"))->menuAction()->isVisible());
     for (const char *name : {"miSave", "miOpenFile", "miLoadFromIS", "miLoadFromFile", "miLoadFromOtherList", "miRepairBasis",
                              "miNewYear", "miAddOrg", "miDelOrg", "miHelp", "miFindEmpl", "miToPension", "tbFindEmpl", "tbWizard"})
         QVERIFY2(action(name)->isVisible() && action(name)->isEnabled(), name);
@@ -693,6 +693,7 @@ void MainWindowTest::theCommandsOfLaterWorkAreHiddenNotDisabled()
     ui()->PageControl1->setCurrentIndex(1);
     QVERIFY(!action("miSaveGeneral")->isVisible());
     QVERIFY(action("tbDelSubdiv")->isVisible());
+    QVERIFY(action("tbNewSubdiv")->isVisible() && action("tbEditSubdiv")->isVisible());
 }
 
 void MainWindowTest::everyControlOfTheWindowHasAnAccessibleName()
