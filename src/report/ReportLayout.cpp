@@ -35,9 +35,9 @@ public:
 
     int font(double size, bool bold, bool italic)
     {
-        for (size_t i = 0; i < m_specs.size(); ++i) {
-            const FontSpec &spec = m_specs[i];
-            if (spec.size == size && spec.bold == bold && spec.italic == italic)
+        for (size_t i = 0; i < m_styles.size(); ++i) {
+            const FontStyle &known = m_styles[i];
+            if (known.size == size && known.bold == bold && known.italic == italic)
                 return static_cast<int>(i);
         }
         QFont font(fontFamily);
@@ -47,9 +47,9 @@ public:
         font.setHintingPreference(QFont::PreferNoHinting);
         m_pages.fonts.push_back(font);
         m_metrics.emplace_back(font, &m_device);
-        m_specs.push_back({size, bold, italic});
+        m_styles.push_back({size, bold, italic});
         m_widths.emplace_back();
-        return static_cast<int>(m_specs.size()) - 1;
+        return static_cast<int>(m_styles.size()) - 1;
     }
 
     double width(int font, const QString &text)
@@ -68,13 +68,13 @@ public:
 private:
     ReportPages &m_pages;
     QImage m_device;
-    struct FontSpec
+    struct FontStyle
     {
         double size;
         bool bold;
         bool italic;
     };
-    std::vector<FontSpec> m_specs; // a few fonts: looked through, not hashed
+    std::vector<FontStyle> m_styles; // a few fonts: looked through, not hashed
     std::vector<QFontMetricsF> m_metrics;
     std::vector<QHash<QString, double>> m_widths;
 };
