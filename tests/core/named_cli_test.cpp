@@ -30,14 +30,14 @@ TSubdivision weldingWithoutEmployees()
 TEST(NamedCli, ReadIsPrintsTrimmedCellsAndRefusalsOnStderr)
 {
     TestHome home;
-    CliRun run = runCli({QStringLiteral("read-is"), dataFile("ПФР_000-000-000001_000001_ЕФС-1_sample.xml")});
+    CliRun run = runCli(home.path(), {QStringLiteral("read-is"), dataFile("ПФР_000-000-000001_000001_ЕФС-1_sample.xml")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[2], QStringLiteral("112-233-445 95\tСидоров\tПётр\tИльич\t27-3\t01.07.2023\t30.09.2023") + QString(13, QLatin1Char('\t'))
                             + QStringLiteral("15.03.1970\t\t"));
 
-    run = runCli({QStringLiteral("read-is"), home.writeFile(QStringLiteral("x.xml"), "<Перечень/>")});
+    run = runCli(home.path(), {QStringLiteral("read-is"), home.writeFile(QStringLiteral("x.xml"), "<Перечень/>")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
     EXPECT_EQ(run.err, QStringLiteral("Файл не содержит сведений, на основании которых можно сформировать поименный список\n"));
@@ -48,7 +48,7 @@ TEST(NamedCli, ReadTextPrintsTheRowsBeforeALineOfTheWrongShape)
     TestHome home;
     const QString text = QStringLiteral("112-233-445 95, Петров ,Иван,,01.01.2023,31.12.2023,1,,27-2 27-ГД\n"
                                         "bad line,,,,,,\n");
-    const CliRun run = runCli({QStringLiteral("read-text"), home.writeFile(QStringLiteral("l.txt"), Cp1251::encode(text))});
+    const CliRun run = runCli(home.path(), {QStringLiteral("read-text"), home.writeFile(QStringLiteral("l.txt"), Cp1251::encode(text))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QStringLiteral("112-233-445 95\tПетров\tИван\t\t27-2\t01.01.2023\t31.12.2023\t\t27-ГД") + QString(13, QLatin1Char('\t'))
                            + QLatin1Char('\n'));

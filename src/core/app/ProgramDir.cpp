@@ -87,7 +87,9 @@ void ProgramDir::installMissingDataFiles()
         if (QFileInfo::exists(target))
             continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
+        // Another copy of the program started at the same moment may have put the file there
+        // first; QFile::copy never writes over it, so the file standing there is whole.
+        if (!QFile::copy(source, target) && !QFileInfo::exists(target))
             throw copyFailure(source, target);
     }
     installManual();
