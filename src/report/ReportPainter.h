@@ -2,14 +2,16 @@
 
 #include "ReportPages.h"
 
+class GlyphRunCache;
 class QPagedPaintDevice;
 class QPainter;
 
 // Draws laid-out pages onto a printer or a PDF writer whose page layout is in full-page mode
 // (painting starts at the paper's corner).
 namespace ReportPainter {
-// One page; the painter's coordinates are the layout's units.
-void paintPage(QPainter &painter, const ReportPages &pages, int pageIndex, double deviceDpi);
+// One page; the painter's coordinates are the layout's units, the texts shaped for the painter's
+// device by `glyphs`, which is made for these pages and kept from page to page.
+void paintPage(QPainter &painter, const ReportPages &pages, int pageIndex, GlyphRunCache &glyphs);
 // Every page, a new page of the device between them. False when the device could not be opened.
 bool print(const ReportPages &pages, QPagedPaintDevice &device);
 }

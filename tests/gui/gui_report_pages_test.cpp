@@ -1,5 +1,7 @@
+#include "GlyphRunCache.h"
 #include "ReportExport.h"
 #include "ReportLayout.h"
+#include "ReportPainter.h"
 #include "ReportPreview.h"
 #include "ReportSampleList.h"
 #include "TestHome.h"
@@ -20,6 +22,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTest>
@@ -78,6 +82,48 @@ private:
         ListStore(sample->module->connection()).saveListToDB(list, QString(), progress);
         sample->listId = list.list_id;
         return sample;
+    }
+
+    // The same strings over and over, in a regular and a bold font, at positions between pixels.
+    static ReportPages repeatedTexts()
+    {
+        QFont regular(u("DejaVu Sans"));
+        regular.setPointSizeF(9);
+        regular.setHintingPreference(QFont::PreferNoHinting);
+        QFont bold = regular;
+        bold.setBold(true);
+        ReportPages pages;
+        pages.fonts = {regular, bold};
+        pages.pages.emplace_back();
+        const QStringList strings{u("27-1 "), u("Плавильщик"), u("01.02.2023"), u("AV Wa ТУ"), u("27-1 ")};
+        double y = 20.4;
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            for (int font = 0; font < 2; ++font) {
+                for (const QString &text : strings) {
+                    pages.pages[0].texts.push_back({QPointF(10.3 + 7.1 * repeat, y), text, font});
+                    y += 13.7;
+                }
+            }
+        }
+        return pages;
+    }
+
+    static void drawEachText(QPainter &painter, const ReportPages &pages)
+    {
+        for (const ReportPages::Text &text : pages.pages[0].texts) {
+            painter.setFont(pages.fonts[static_cast<size_t>(text.font)]);
+            painter.drawText(text.baseline, text.text);
+        }
+    }
+
+    static QImage blankPage()
+    {
+        QImage image(300, 330, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(ReportPages::unitsPerInch / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        image.fill(Qt::white);
+        return image;
     }
 
     static QString pdfText(const QString &fileName)
@@ -148,6 +194,49 @@ private slots:
                                      "(фактическое количество работников по поименному списку - 4)", "Плавильщик",
                                      "Иванов Иван Иванович", "Страница 1 из"})
             QVERIFY2(text.contains(u(expected)), qPrintable(u(expected) + u("\n") + text));
+    }
+
+    // Shaped once and drawn from the cache, the texts look exactly as drawn string by string, also
+    // where a string comes again in another font.
+    void cachedGlyphsLookAsTheTextsDrawnOneByOne()
+    {
+        const ReportPages pages = repeatedTexts();
+        QImage cached = blankPage();
+        {
+            QPainter painter(&cached);
+            GlyphRunCache glyphs(pages.fonts, &cached);
+            ReportPainter::paintPage(painter, pages, 0, glyphs);
+        }
+        QImage drawn = blankPage();
+        {
+            QPainter painter(&drawn);
+            painter.setPen(QPen(Qt::black, 0.6));
+            drawEachText(painter, pages);
+        }
+        QVERIFY(cached != blankPage());
+        QCOMPARE(cached, drawn);
+    }
+
+    void aPdfOfCachedGlyphsHasTheTextOfTheTextsDrawnOneByOne()
+    {
+        const ReportPages pages = repeatedTexts();
+        TestHome home;
+        const QString cached = home.path() + u("cached.pdf");
+        {
+            QPdfWriter writer(cached);
+            writer.setResolution(static_cast<int>(ReportPages::unitsPerInch));
+            QVERIFY(ReportPainter::print(pages, writer));
+        }
+        const QString drawn = home.path() + u("drawn.pdf");
+        {
+            QPdfWriter writer(drawn);
+            writer.setResolution(static_cast<int>(ReportPages::unitsPerInch));
+            QPainter painter(&writer);
+            drawEachText(painter, pages);
+        }
+        const QString text = pdfText(cached);
+        QCOMPARE(text.count(u("Плавильщик")), 4);
+        QCOMPARE(text, pdfText(drawn));
     }
 
     void odtAndHtmlAreWrittenWholeAndAFailedWriteLeavesNoFile()
