@@ -133,6 +133,7 @@ void TMainForm::createToolBar()
     connect(ui->bEditSubdiv, &QPushButton::clicked, this, &TMainForm::bEditSubdivClick);
     connect(ui->SubdivDBGrid, &QAbstractItemView::doubleClicked, this, &TMainForm::bEditSubdivClick);
     EnterKeyFilter::runOnEnter(ui->SubdivDBGrid, [this] { bEditSubdivClick(); });
+    connect(this, &TMainForm::employeeChosen, this, &TMainForm::openSubdivisionEditor);
     m_toolBar->addSeparator();
     QAction *find = tool("tbFindEmpl", QStringLiteral("Поиск работника по организации"), "edit-find",
                          QStyle::SP_FileDialogContentsView);

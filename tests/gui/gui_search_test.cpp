@@ -1,12 +1,17 @@
 #include "SearchResultPanel.h"
+#include "EditorTableView.h"
+#include "ModalScript.h"
 #include "ReportPreview.h"
 #include "TApplicationShell.h"
 #include "TestHome.h"
 #include "TFindEmplForm.h"
 #include "TMainForm.h"
+#include "TSubdivisionForm.h"
 #include "TToPensForm.h"
 #include "TalvenApplication.h"
 #include "ui_TFindEmplForm.h"
+#include "ui_TMainForm.h"
+#include "ui_TSubdivisionForm.h"
 #include "ui_TToPensForm.h"
 
 #include "app/IProgress.h"
@@ -14,13 +19,17 @@
 #include "app/TLogger.h"
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
+#include "editor/TableColumns.h"
 #include "model/TReferenceData.h"
+#include "session/TSubdivisionSession.h"
+#include "workspace/EditorTableModel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPrintPreviewWidget>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +45,9 @@ TWorkPeriod workPeriod(const QString &profession, const QString &basis)
     period.post = period.post_staff = profession;
     period.list12 = QStringLiteral("23200000-19756");
     period.basis = {basis, QString(), QString()};
+    // Stored as the subdivision editor derives it from the basis and the list code, so that
+    // opening the subdivision changes nothing.
+    period.dopTariff = QStringLiteral("ДТ*");
     return period;
 }
 
@@ -77,13 +89,6 @@ TTheList searchedList()
     list.period = 12;
     list.subdiv = {first, second};
     return list;
-}
-
-// Types the text key by key, Cyrillic included (QTest::keyClicks takes Latin-1 only).
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 QStringList column(const QTableView *table, int column)
@@ -172,6 +177,112 @@ private:
     TestHome m_dir;
     std::unique_ptr<TListDBModule> m_module;
 };
+// The program started on a folder of its own with the searched list stored and shown.
+class RunningProgram
+{
+public:
+    RunningProgram() : m_shell(*static_cast<TalvenApplication *>(qApp), m_folder.path()) {}
+
+    // False, with the reason in failureText(), when the program did not start.
+    bool start()
+    {
+        TLogger::instance().clearForTesting();
+        if (!m_shell.start())
+            return false;
+        NullProgress progress;
+        ListStore(TListDBModule::current().connection()).saveListToDB(list, QString(), progress);
+        main()->currentListId = list.list_id;
+        main()->showCurrentList();
+        return QTest::qWaitForWindowExposed(main());
+    }
+    QString failureText() const { return m_shell.failureText(); }
+
+    TMainForm *main() const { return m_shell.mainForm(); }
+    QAction *action(const QString &name) const { return main()->findChild<QAction *>(name); }
+
+    TTheList list = searchedList();
+
+private:
+    QTemporaryDir m_folder;
+    TApplicationShell m_shell;
+};
+
+// Searches in the search window that is open ("miFindEmpl": the surname condition; "miToPension":
+// the pension dates "from to") and chooses the result row as the user does: "button" (the row,
+// then "Перейти к подразделению"), "double click" or "Enter".
+void searchAndChoose(QWidget *window, const QString &condition, int resultRow, const QString &way)
+{
+    if (auto *find = qobject_cast<TFindEmplForm *>(window)) {
+        find->ui()->fFam->clear();
+        typeText(find->ui()->fFam, condition);
+        QTest::keyClick(find->ui()->fFam, Qt::Key_Return);
+    } else {
+        auto *pension = qobject_cast<TToPensForm *>(window);
+        QVERIFY2(pension, qPrintable(window->metaObject()->className()));
+        const QStringList range = condition.split(QLatin1Char(' '));
+        pension->ui()->fFormDate->setDate(QDate::fromString(range.first(), QStringLiteral("dd.MM.yyyy")));
+        pension->ui()->fToDate->setDate(QDate::fromString(range.last(), QStringLiteral("dd.MM.yyyy")));
+        QTest::mouseClick(pension->ui()->bFind, Qt::LeftButton);
+    }
+    auto *table = window->findChild<QTableView *>(QStringLiteral("tResult"));
+    QVERIFY(table->model()->rowCount() > resultRow);
+    if (way == QLatin1String("double click")) {
+        doubleClickRow(table, resultRow);
+        return;
+    }
+    clickRow(table, resultRow);
+    if (way == QLatin1String("Enter"))
+        QTest::keyClick(table, Qt::Key_Return);
+    else
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("bGoToSubdiv")), Qt::LeftButton);
+}
+
+// What the subdivision editor showed when it came up, and whether "Закрыть" closed it at once.
+struct EditorShown
+{
+    bool seen = false;
+    QString caption, number, name, section;
+    int tab = -1;
+    QString surname, profession;
+    int periodId = -1;
+    bool closedByCloseButton = false;
+};
+
+ModalScript::Step readAndCloseEditor(EditorShown &shown)
+{
+    return [&shown](QWidget *modal) {
+        auto *editor = qobject_cast<TSubdivisionForm *>(modal);
+        QVERIFY2(editor, qPrintable(modal->metaObject()->className()));
+        Ui::TSubdivisionForm *ui = editor->controls();
+        shown.seen = true;
+        shown.caption = editor->windowTitle();
+        shown.number = ui->fNum->text();
+        shown.name = ui->fName->text();
+        shown.section = ui->lSection->text();
+        shown.tab = ui->pcSubdiv->currentIndex();
+        const int row = ui->tNameList->currentTableRow();
+        const QAbstractItemModel *names = ui->tNameList->model();
+        shown.surname = names->index(EditorTableModel::modelRowOf(row), NameCol::Surname).data().toString();
+        shown.profession = names->index(EditorTableModel::modelRowOf(row), NameCol::PostStaff).data().toString();
+        shown.periodId = editor->session().nameList().data(row).period_id;
+        QTest::mouseClick(ui->bCancel, Qt::LeftButton);
+        shown.closedByCloseButton = !editor->isVisible();
+    };
+}
+
+// A window nobody expected (a question, an error): noted and answered so that the test ends.
+ModalScript::Step noteUnexpected(QString &unexpected)
+{
+    return [&unexpected](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        unexpected = box ? box->text() : QString::fromLatin1(modal->metaObject()->className());
+        if (box)
+            (box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->buttons().first())->click();
+        else
+            qobject_cast<QDialog *>(modal)->reject();
+    };
+}
+
 } // namespace
 
 class SearchTest : public QObject
@@ -184,6 +295,9 @@ private slots:
     void theBasisComboNarrowsTheSearch();
     void thePensionSearchListsTheRangeAndOpensTheEmployeeWithoutAPeriod();
     void theSearchMenuOpensBothWindowsOnTheCurrentList();
+    void aChosenEmployeeOpensTheEditorOnTheirRow_data();
+    void aChosenEmployeeOpensTheEditorOnTheirRow();
+    void theMainWindowGoesOnAfterTheEditorClosed();
     void printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem();
     void tabGoesThroughTheControlsInTheOrderTheyAreSeen();
     void everyControlHasAnAccessibleName();
@@ -353,53 +467,161 @@ void SearchTest::thePensionSearchListsTheRangeAndOpensTheEmployeeWithoutAPeriod(
 
 void SearchTest::theSearchMenuOpensBothWindowsOnTheCurrentList()
 {
-    QTemporaryDir folder;
-    TLogger::instance().clearForTesting();
-    TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), folder.path());
-    QVERIFY2(shell.start(), qPrintable(shell.failureText()));
-    TMainForm *main = shell.mainForm();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    TTheList list = searchedList();
-    NullProgress progress;
-    ListStore(TListDBModule::current().connection()).saveListToDB(list, QString(), progress);
-    main->currentListId = list.list_id;
-    main->showCurrentList();
+    RunningProgram program;
+    QVERIFY2(program.start(), qPrintable(program.failureText()));
+    TMainForm *main = program.main();
+    const TTheList &list = program.list;
     QSignalSpy chosen(main, &TMainForm::employeeChosen);
 
-    onModal(
-        [](QWidget *modal) {
-            auto *form = qobject_cast<TFindEmplForm *>(modal);
-            QVERIFY(form);
-            QCOMPARE(form->searchedList().orgNum, QStringLiteral("071-001-000001"));
-            QCOMPARE(form->searchedList().year, QStringLiteral("2030"));
-            typeText(form->ui()->fFam, QStringLiteral("яковлев"));
-            QTest::keyClick(form->ui()->fFam, Qt::Key_Return);
-            QTest::mouseClick(form->ui()->bGoToSubdiv, Qt::LeftButton);
-        },
-        [main] { main->findChild<QAction *>(QStringLiteral("miFindEmpl"))->trigger(); });
-    // Announced once the search window has closed.
-    QTRY_COMPARE(chosen.size(), 1);
+    {
+        EditorShown editor;
+        ModalScript script({[](QWidget *modal) {
+                                auto *form = qobject_cast<TFindEmplForm *>(modal);
+                                QVERIFY(form);
+                                QCOMPARE(form->searchedList().orgNum, QStringLiteral("071-001-000001"));
+                                QCOMPARE(form->searchedList().year, QStringLiteral("2030"));
+                                typeText(form->ui()->fFam, QStringLiteral("яковлев"));
+                                QTest::keyClick(form->ui()->fFam, Qt::Key_Return);
+                                QTest::mouseClick(form->ui()->bGoToSubdiv, Qt::LeftButton);
+                            },
+                            readAndCloseEditor(editor)});
+        program.action(QStringLiteral("miFindEmpl"))->trigger();
+        // Announced once the search window has closed.
+        QTRY_COMPARE(chosen.size(), 1);
+        QTRY_VERIFY(editor.seen);
+    }
     const TEmployee &yakovlev = list.subdiv[0].empl[1];
     QCOMPARE(chosen[0], (QVariantList{list.subdiv[0].subdiv_id, yakovlev.empl_id, yakovlev.workPeriod[0].period_id}));
 
-    onModal(
-        [](QWidget *modal) {
-            auto *form = qobject_cast<TToPensForm *>(modal);
-            QVERIFY(form);
-            form->ui()->fFormDate->setDate(QDate(2030, 3, 1));
-            form->ui()->fToDate->setDate(QDate(2030, 3, 1));
-            QTest::mouseClick(form->ui()->bFind, Qt::LeftButton);
-            QTest::mouseClick(form->ui()->bGoToSubdiv, Qt::LeftButton);
-        },
-        [main] { main->findChild<QAction *>(QStringLiteral("miToPension"))->trigger(); });
-    QTRY_COMPARE(chosen.size(), 2);
+    {
+        EditorShown editor;
+        ModalScript script({[](QWidget *modal) {
+                                auto *form = qobject_cast<TToPensForm *>(modal);
+                                QVERIFY(form);
+                                form->ui()->fFormDate->setDate(QDate(2030, 3, 1));
+                                form->ui()->fToDate->setDate(QDate(2030, 3, 1));
+                                QTest::mouseClick(form->ui()->bFind, Qt::LeftButton);
+                                QTest::mouseClick(form->ui()->bGoToSubdiv, Qt::LeftButton);
+                            },
+                            readAndCloseEditor(editor)});
+        program.action(QStringLiteral("miToPension"))->trigger();
+        QTRY_COMPARE(chosen.size(), 2);
+        QTRY_VERIFY(editor.seen);
+    }
     QCOMPARE(chosen[1], (QVariantList{list.subdiv[0].subdiv_id, list.subdiv[0].empl[0].empl_id, -1}));
 
-    // Closing without a choice announces nothing.
-    onModal([](QWidget *modal) { QTest::mouseClick(qobject_cast<TFindEmplForm *>(modal)->ui()->bClose, Qt::LeftButton); },
-            [main] { main->findChild<QAction *>(QStringLiteral("tbFindEmpl"))->trigger(); });
-    QTest::qWait(20);
+    // Closing without a choice announces nothing and opens no editor.
+    QString unexpected;
+    ModalScript script({[](QWidget *modal) { QTest::mouseClick(qobject_cast<TFindEmplForm *>(modal)->ui()->bClose, Qt::LeftButton); },
+                        noteUnexpected(unexpected)});
+    program.action(QStringLiteral("tbFindEmpl"))->trigger();
+    QTest::qWait(50);
     QCOMPARE(chosen.size(), 2);
+    QCOMPARE(unexpected, QString());
+}
+
+void SearchTest::aChosenEmployeeOpensTheEditorOnTheirRow_data()
+{
+    QTest::addColumn<QString>("window");    // the menu item that opens the search window
+    QTest::addColumn<QString>("condition"); // the surname, or the pension dates "from to"
+    QTest::addColumn<int>("resultRow");
+    QTest::addColumn<QString>("way");
+    // Where the chosen row is in searchedList(): subdivision, employee, work period.
+    QTest::addColumn<int>("subdivision");
+    QTest::addColumn<int>("employee");
+    QTest::addColumn<int>("period");
+
+    QTest::newRow("the second profession of an employee, by the button")
+        << QStringLiteral("miFindEmpl") << QStringLiteral("Ёлкин") << 1 << QStringLiteral("button") << 0 << 0 << 1;
+    QTest::newRow("an employee of a section, by a double click")
+        << QStringLiteral("miFindEmpl") << QStringLiteral("Елкина") << 0 << QStringLiteral("double click") << 1 << 0 << 0;
+    QTest::newRow("an employee below another one's two rows, by Enter")
+        << QStringLiteral("miFindEmpl") << QStringLiteral("Яковлев") << 0 << QStringLiteral("Enter") << 0 << 1 << 0;
+    QTest::newRow("reaching pension: the employee's first period, by the button")
+        << QStringLiteral("miToPension") << QStringLiteral("01.03.2030 01.03.2030") << 0 << QStringLiteral("button") << 0 << 0 << 0;
+    QTest::newRow("reaching pension, by a double click")
+        << QStringLiteral("miToPension") << QStringLiteral("15.01.2030 01.03.2030") << 1 << QStringLiteral("double click") << 0 << 1 << 0;
+    QTest::newRow("reaching pension, by Enter")
+        << QStringLiteral("miToPension") << QStringLiteral("15.01.2030 01.03.2030") << 1 << QStringLiteral("Enter") << 0 << 1 << 0;
+}
+
+// The editor opens on the employee's subdivision with the named list shown and the found row
+// current; nothing was changed, so "Закрыть" closes it without a question.
+void SearchTest::aChosenEmployeeOpensTheEditorOnTheirRow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, condition);
+    QFETCH(int, resultRow);
+    QFETCH(QString, way);
+    QFETCH(int, subdivision);
+    QFETCH(int, employee);
+    QFETCH(int, period);
+    RunningProgram program;
+    QVERIFY2(program.start(), qPrintable(program.failureText()));
+
+    EditorShown shown;
+    QString unexpected;
+    ModalScript script({[=](QWidget *modal) { searchAndChoose(modal, condition, resultRow, way); },
+                        readAndCloseEditor(shown), noteUnexpected(unexpected)});
+    program.action(window)->trigger();
+    QTRY_VERIFY(shown.seen);
+
+    const TSubdivision &subdiv = program.list.subdiv[std::size_t(subdivision)];
+    const TEmployee &found = subdiv.empl[std::size_t(employee)];
+    QCOMPARE(shown.caption, QStringLiteral("071-001-000001 ООО \"Ромашка\""));
+    QCOMPARE(shown.number, subdiv.num);
+    QCOMPARE(shown.name, subdiv.name);
+    QCOMPARE(shown.section, subdiv.sectName);
+    QCOMPARE(shown.tab, 1);
+    QCOMPARE(shown.surname, found.fam);
+    QCOMPARE(shown.profession, found.workPeriod[std::size_t(period)].post_staff);
+    QCOMPARE(shown.periodId, found.workPeriod[std::size_t(period)].period_id);
+    QVERIFY(shown.closedByCloseButton);
+    QTest::qWait(50);
+    QCOMPARE(unexpected, QString());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// After the editor opened on a found employee was closed, the main window's own way into the
+// editor opens the subdivision of its table with no employee carried over, and the search opens
+// the editor again.
+void SearchTest::theMainWindowGoesOnAfterTheEditorClosed()
+{
+    RunningProgram program;
+    QVERIFY2(program.start(), qPrintable(program.failureText()));
+    Ui::TMainForm *main = program.main()->controls();
+    {
+        EditorShown shown;
+        ModalScript script(
+            {[](QWidget *modal) { searchAndChoose(modal, QStringLiteral("Яковлев"), 0, QStringLiteral("button")); },
+             readAndCloseEditor(shown)});
+        program.action(QStringLiteral("tbFindEmpl"))->trigger();
+        QTRY_VERIFY(shown.seen);
+        QCOMPARE(shown.surname, QStringLiteral("Яковлев"));
+    }
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(program.main()->isVisible() && program.main()->isEnabled());
+    QCOMPARE(main->SubdivDBGrid->model()->rowCount(), 2);
+
+    main->PageControl1->setCurrentIndex(1);
+    main->SubdivDBGrid->selectRow(0);
+    EditorShown own;
+    ModalScript script({ModalScript::press(QMessageBox::Yes), readAndCloseEditor(own)});
+    QTest::mouseClick(main->bEditSubdiv, Qt::LeftButton);
+    QVERIFY(script.finished());
+    QCOMPARE(own.name, QStringLiteral("Цех 1"));
+    QCOMPARE(own.surname, QStringLiteral("Ёлкин"));
+    QCOMPARE(own.periodId, program.list.subdiv[0].empl[0].workPeriod[0].period_id);
+    QVERIFY(own.closedByCloseButton);
+
+    EditorShown again;
+    ModalScript searchAgain({[](QWidget *modal) {
+                                 searchAndChoose(modal, QStringLiteral("15.01.2030 15.01.2030"), 0, QStringLiteral("button"));
+                             },
+                             readAndCloseEditor(again)});
+    program.action(QStringLiteral("miToPension"))->trigger();
+    QTRY_VERIFY(again.seen);
+    QCOMPARE(again.surname, QStringLiteral("Яковлев"));
 }
 
 void SearchTest::printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem()
