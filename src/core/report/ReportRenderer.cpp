@@ -18,39 +18,54 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
-mustache::data recordData(const TSetVariables &record)
+// The library copies every value it is given, and grows its lists by copying them whole: a named
+// list of tens of thousands of records would be copied several times over. Records go in empty
+// instead and are filled where they stand; the library hands its values out read-only, though
+// none of them is a constant object.
+mustache::data &inPlace(const mustache::data &value)
 {
-    mustache::data data;
-    for (const TVariable &value : record.fList())
-        data.set(utf8(value.fKey), utf8(reportText(value.fValue)));
-    return data;
+    return const_cast<mustache::data &>(value);
 }
 
-mustache::data listData(const TMasVariables &table)
+void fillRecord(mustache::data &data, const TSetVariables &record)
 {
-    mustache::data list{mustache::data::type::list};
+    for (const TVariable &value : record.fList())
+        data.set(utf8(value.fKey), utf8(reportText(value.fValue)));
+}
+
+// A list under the name in `parent`, of the records in their order.
+void setList(mustache::data &parent, const std::string &name, const std::vector<const TSetVariables *> &records)
+{
+    parent.set(name, mustache::data(mustache::data::type::list));
+    mustache::data &list = inPlace(*parent.get(name));
+    for (size_t i = 0; i < records.size(); ++i)
+        list.push_back(mustache::data());
+    for (size_t i = 0; i < records.size(); ++i)
+        fillRecord(inPlace(list.list_value()[i]), *records[i]);
+}
+
+std::vector<const TSetVariables *> recordsOf(const TMasVariables &table)
+{
+    std::vector<const TSetVariables *> records;
+    records.reserve(table.fList().size());
     for (const TSetVariables &record : table.fList())
-        list.push_back(recordData(record));
-    return list;
+        records.push_back(&record);
+    return records;
 }
 
 // Each group with its detail records: those of table 2 with the group's "id", in their order.
-mustache::data groupsData(const TReportManager &report)
+void setGroups(mustache::data &parent, const TReportManager &report)
 {
     const QString id = QStringLiteral("id");
     QHash<QString, std::vector<const TSetVariables *>> detailsById;
     for (const TSetVariables &detail : report.fDataReport2.fList())
         detailsById[detail.text(id)].push_back(&detail);
-    mustache::data groups{mustache::data::type::list};
-    for (const TSetVariables &record : report.fDataReport1.fList()) {
-        mustache::data group = recordData(record);
-        mustache::data rows{mustache::data::type::list};
-        for (const TSetVariables *detail : detailsById.value(record.text(id)))
-            rows.push_back(recordData(*detail));
-        group.set("rows", rows);
-        groups.push_back(group);
+    setList(parent, "groups", recordsOf(report.fDataReport1));
+    const mustache::data &groups = *parent.get("groups");
+    for (size_t i = 0; i < report.fDataReport1.fList().size(); ++i) {
+        const TSetVariables &record = report.fDataReport1.fList()[i];
+        setList(inPlace(groups.list_value()[i]), "rows", detailsById.value(record.text(id)));
     }
-    return groups;
 }
 
 AppError templateError(const QString &templateName, const mustache::mustache &compiled)
@@ -78,8 +93,8 @@ RenderedReport ReportRenderer::render(const QString &templateName, const QString
         mustache::data data;
         for (const TVariable &variable : report.fVariables())
             data.set(utf8(variable.fKey), utf8(reportText(variable.fValue)));
-        data.set("groups", groupsData(report));
-        data.set("extra", listData(report.fDataReport3));
+        setGroups(data, report);
+        setList(data, "extra", recordsOf(report.fDataReport3));
         data.set("hasGroups", flag(report.fDataReport1.count() > 0));
         data.set("hasExtra", flag(report.fDataReport3.count() > 0));
         page = compiled.render(data);
