@@ -5,6 +5,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 // The painter's coordinates are scaled to the layout's units, which would scale the fonts a second
@@ -16,6 +18,49 @@ std::vector<QFont> deviceFonts(const ReportPages &pages, double deviceDpi)
     for (QFont &font : fonts)
         font.setPointSizeF(font.pointSizeF() * fontScale);
     return fonts;
+}
+
+// A straight piece of a table ruling: its place across the ruling's direction, and its extent along it.
+struct Segment
+{
+    double across;
+    double from;
+    double to;
+};
+
+// Segments on one ruling that meet or overlap become one line; the same places are inked.
+void appendJoined(std::vector<Segment> segments, bool vertical, std::vector<QLineF> &lines)
+{
+    std::sort(segments.begin(), segments.end(), [](const Segment &a, const Segment &b) {
+        return std::tie(a.across, a.from) < std::tie(b.across, b.from);
+    });
+    for (size_t i = 0; i < segments.size();) {
+        Segment joined = segments[i];
+        for (++i; i < segments.size() && segments[i].across == joined.across && segments[i].from <= joined.to; ++i)
+            joined.to = std::max(joined.to, segments[i].to);
+        lines.push_back(vertical ? QLineF(joined.across, joined.from, joined.across, joined.to)
+                                 : QLineF(joined.from, joined.across, joined.to, joined.across));
+    }
+}
+
+// Table borders come as the four sides of every row: the sides of a column's cells run on from row
+// to row and a row's top is the bottom of the row above. Each ruling is drawn as one line, which a
+// PDF holds in a fraction of the bytes.
+std::vector<QLineF> joinedLines(const std::vector<QLineF> &lines)
+{
+    std::vector<QLineF> joined;
+    std::vector<Segment> vertical, horizontal;
+    for (const QLineF &line : lines) {
+        if (line.x1() == line.x2())
+            vertical.push_back({line.x1(), std::min(line.y1(), line.y2()), std::max(line.y1(), line.y2())});
+        else if (line.y1() == line.y2())
+            horizontal.push_back({line.y1(), std::min(line.x1(), line.x2()), std::max(line.x1(), line.x2())});
+        else
+            joined.push_back(line);
+    }
+    appendJoined(std::move(vertical), true, joined);
+    appendJoined(std::move(horizontal), false, joined);
+    return joined;
 }
 
 // Consecutive texts in one font go to the device as one run of glyphs: a PDF then holds one text
@@ -62,7 +107,8 @@ void ReportPainter::paintPage(QPainter &painter, const ReportPages &pages, int p
 {
     const ReportPages::Page &page = pages.pages[static_cast<size_t>(pageIndex)];
     painter.setPen(QPen(Qt::black, 0.6));
-    painter.drawLines(page.lines.data(), static_cast<int>(page.lines.size()));
+    const std::vector<QLineF> lines = joinedLines(page.lines);
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     GlyphBatch batch(painter);
     for (const ReportPages::Text &text : page.texts) {
         for (const QGlyphRun &run : glyphs.runs(text.font, text.text))

@@ -126,6 +126,16 @@ private:
         return image;
     }
 
+    // The first page of a PDF as poppler shows it.
+    static QImage pdfPageImage(const QString &fileName)
+    {
+        QProcess pdftoppm;
+        pdftoppm.start(u("pdftoppm"), {u("-r"), u("100"), u("-f"), u("1"), u("-l"), u("1"), u("-png"), fileName});
+        if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
+            return {};
+        return QImage::fromData(pdftoppm.readAllStandardOutput(), "PNG");
+    }
+
     static QString pdfText(const QString &fileName)
     {
         QProcess pdftotext;
@@ -237,6 +247,37 @@ private slots:
         const QString text = pdfText(cached);
         QCOMPARE(text.count(u("Плавильщик")), 4);
         QCOMPARE(text, pdfText(drawn));
+    }
+
+    // The printed page looks exactly as its texts and the four sides of every table row drawn one
+    // by one.
+    void aPrintedPageLooksAsItsPiecesDrawnOneByOne()
+    {
+        const ReportDocument::Document document = groupedTable(2, 6, false);
+        const QPageLayout pageLayout = ReportLayout::defaultPageLayout(document);
+        const ReportPages pages = ReportLayout::layout(document, pageLayout);
+        TestHome home;
+        const QString printed = home.path() + u("printed.pdf");
+        {
+            QPdfWriter writer(printed);
+            writer.setResolution(static_cast<int>(ReportPages::unitsPerInch));
+            writer.setPageLayout(pageLayout);
+            QVERIFY(ReportPainter::print(pages, writer));
+        }
+        const QString drawn = home.path() + u("drawn.pdf");
+        {
+            QPdfWriter writer(drawn);
+            writer.setResolution(static_cast<int>(ReportPages::unitsPerInch));
+            writer.setPageLayout(pageLayout);
+            QPainter painter(&writer);
+            painter.setPen(QPen(Qt::black, 0.6));
+            for (const QLineF &line : pages.pages[0].lines)
+                painter.drawLine(line);
+            drawEachText(painter, pages);
+        }
+        const QImage printedImage = pdfPageImage(printed);
+        QVERIFY2(!printedImage.isNull(), "pdftoppm failed (installed by scripts/install-deps --test?)");
+        QCOMPARE(printedImage, pdfPageImage(drawn));
     }
 
     void odtAndHtmlAreWrittenWholeAndAFailedWriteLeavesNoFile()
