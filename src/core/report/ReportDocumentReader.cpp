@@ -84,6 +84,7 @@ class Reader
 {
 public:
     Reader(const QString &xhtml, const QString &templateName) : m_xml(xhtml), m_templateName(templateName) {}
+    Reader(QIODevice *xhtml, const QString &templateName) : m_xml(xhtml), m_templateName(templateName) {}
 
     Document read()
     {
@@ -253,4 +254,9 @@ private:
 Document ReportDocumentReader::read(const QString &xhtml, const QString &templateName)
 {
     return Reader(xhtml, templateName).read();
+}
+
+Document ReportDocumentReader::read(QIODevice &xhtml, const QString &templateName)
+{
+    return Reader(&xhtml, templateName).read();
 }

@@ -6,6 +6,7 @@
 #include "app/AppError.h"
 #include "app/ProgramDir.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <kainjow/mustache.hpp>
@@ -101,9 +102,10 @@ RenderedReport ReportRenderer::render(const QString &templateName, const QString
     }
     if (!compiled.is_valid())
         throw templateError(templateName, compiled);
-    QString xhtml = QString::fromStdString(page);
-    std::string().swap(page);
-    return {templateName, ReportDocumentReader::read(xhtml, templateName)};
+    QByteArray xhtml = QByteArray::fromRawData(page.data(), static_cast<qsizetype>(page.size()));
+    QBuffer device(&xhtml);
+    device.open(QIODevice::ReadOnly);
+    return {templateName, ReportDocumentReader::read(device, templateName)};
 }
 
 QString ReportRenderer::templateFile(const QString &templateName)
