@@ -45,9 +45,6 @@ TWorkPeriod workPeriod(const QString &profession, const QString &basis)
     period.post = period.post_staff = profession;
     period.list12 = QStringLiteral("23200000-19756");
     period.basis = {basis, QString(), QString()};
-    // Stored as the subdivision editor derives it from the basis and the list code, so that
-    // opening the subdivision changes nothing.
-    period.dopTariff = QStringLiteral("ДТ*");
     return period;
 }
 
@@ -267,19 +264,6 @@ ModalScript::Step readAndCloseEditor(EditorShown &shown)
         shown.periodId = editor->session().nameList().data(row).period_id;
         QTest::mouseClick(ui->bCancel, Qt::LeftButton);
         shown.closedByCloseButton = !editor->isVisible();
-    };
-}
-
-// A window nobody expected (a question, an error): noted and answered so that the test ends.
-ModalScript::Step noteUnexpected(QString &unexpected)
-{
-    return [&unexpected](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        unexpected = box ? box->text() : QString::fromLatin1(modal->metaObject()->className());
-        if (box)
-            (box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->buttons().first())->click();
-        else
-            qobject_cast<QDialog *>(modal)->reject();
     };
 }
 
@@ -513,7 +497,7 @@ void SearchTest::theSearchMenuOpensBothWindowsOnTheCurrentList()
     // Closing without a choice announces nothing and opens no editor.
     QString unexpected;
     ModalScript script({[](QWidget *modal) { QTest::mouseClick(qobject_cast<TFindEmplForm *>(modal)->ui()->bClose, Qt::LeftButton); },
-                        noteUnexpected(unexpected)});
+                        ModalScript::noteUnexpected(unexpected)});
     program.action(QStringLiteral("tbFindEmpl"))->trigger();
     QTest::qWait(50);
     QCOMPARE(chosen.size(), 2);
@@ -562,7 +546,7 @@ void SearchTest::aChosenEmployeeOpensTheEditorOnTheirRow()
     EditorShown shown;
     QString unexpected;
     ModalScript script({[=](QWidget *modal) { searchAndChoose(modal, condition, resultRow, way); },
-                        readAndCloseEditor(shown), noteUnexpected(unexpected)});
+                        readAndCloseEditor(shown), ModalScript::noteUnexpected(unexpected)});
     program.action(window)->trigger();
     QTRY_VERIFY(shown.seen);
 

@@ -1,5 +1,7 @@
+#include "ModalScript.h"
 #include "TApplicationShell.h"
 #include "TMainForm.h"
+#include "TNameLoadProcess.h"
 #include "TOrgMaster.h"
 #include "TPeriodForm.h"
 #include "TStage1_List.h"
@@ -9,9 +11,11 @@
 #include "TStage4_2_Subdiv.h"
 #include "TStage4_3_Subdiv.h"
 #include "TStage6_Save.h"
+#include "TSubdivisionForm.h"
 #include "TalvenApplication.h"
 #include "ui_TActivityChooser.h"
 #include "ui_TMainForm.h"
+#include "ui_TNameLoadProcess.h"
 #include "ui_TOrgMaster.h"
 #include "ui_TPeriodForm.h"
 #include "ui_TStage1_List.h"
@@ -21,7 +25,9 @@
 #include "ui_TStage4_2_Subdiv.h"
 #include "ui_TStage4_3_Subdiv.h"
 #include "ui_TStage6_Save.h"
+#include "ui_TSubdivisionForm.h"
 
+#include "app/Cp1251.h"
 #include "app/IProgress.h"
 #include "app/TLogger.h"
 #include "db/ListQueries.h"
@@ -35,11 +41,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <functional>
 #include <memory>
 
@@ -88,13 +98,6 @@ std::function<void(QWidget *)> press(QMessageBox::StandardButton button)
     };
 }
 
-// Types the text key by key, Cyrillic included (QTest::keyClicks takes Latin-1 only).
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 // A masked field is typed from its start.
 void typeMasked(QLineEdit *edit, const QString &digits)
 {
@@ -107,6 +110,67 @@ void chooseText(QComboBox *combo, const QString &text)
 {
     combo->setFocus();
     combo->lineEdit() ? combo->setEditText(text) : combo->setCurrentIndex(combo->findText(text));
+}
+
+// Types a path into the file dialog and accepts it.
+ModalScript::Step choosePath(const QString &path)
+{
+    return [path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, qPrintable(modal->metaObject()->className()));
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+// What the subdivision editor showed in its message list and its summary, and whether "Закрыть"
+// closed it at once.
+struct EditorShown
+{
+    bool seen = false;
+    QStringList errors;
+    QStringList warnings;
+    QString positions;
+    QString employees;
+    bool closedByCloseButton = false;
+};
+
+ModalScript::Step readAndCloseEditor(EditorShown &shown)
+{
+    return [&shown](QWidget *modal) {
+        auto *editor = qobject_cast<TSubdivisionForm *>(modal);
+        QVERIFY2(editor, qPrintable(modal->metaObject()->className()));
+        Ui::TSubdivisionForm *ui = editor->controls();
+        shown.seen = true;
+        const QAbstractItemModel *messages = ui->lErrors->model();
+        for (int row = 0; row < messages->rowCount(); ++row) {
+            const QModelIndex index = messages->index(row, 0);
+            const bool error = index.data(Qt::ForegroundRole).value<Qt::GlobalColor>() == Qt::red;
+            (error ? shown.errors : shown.warnings) << index.data().toString();
+        }
+        shown.positions = ui->lStatPositionCount->text();
+        shown.employees = ui->lStatEmplCount->text();
+        QTest::mouseClick(ui->bCancel, Qt::LeftButton);
+        shown.closedByCloseButton = !editor->isVisible();
+    };
+}
+
+// The employees of a Перечень file as "insurance number surname", in the file's order.
+QStringList employeesInFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("unreadable: ") + fileName};
+    QXmlStreamReader xml(Cp1251::decode(file.readAll()));
+    QStringList employees;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().hasAttribute(QStringLiteral("Фамилия")))
+            employees << xml.attributes().value(QStringLiteral("СтраховойНомер")).toString() + QLatin1Char(' ')
+                             + xml.attributes().value(QStringLiteral("Фамилия")).toString();
+    }
+    if (xml.hasError())
+        employees << QStringLiteral("malformed: ") + xml.errorString();
+    return employees;
 }
 
 } // namespace
@@ -142,6 +206,7 @@ private:
     void enterEmployee(const QString &snils, const QString &fam, const QString &profession);
     void saveTheFile();
     void walkThroughTheWizard();
+    void checkTheListInTheMainWindow();
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QTemporaryDir> m_exportFolder;
@@ -190,6 +255,8 @@ void WizardWindowTest::enterOrganisation()
     typeText(page->ui()->fName, QStringLiteral("ООО \"Литейщик\""));
     chooseText(page->ui()->cbOrgType, QStringLiteral("ЧАСТНОЕ"));
     typeText(page->ui()->fDirFIO, QStringLiteral("Иванов И.И."));
+    // Not needed to go on, but the main window's save of the file wants it.
+    typeText(page->ui()->fDirPhone, QStringLiteral("22-33-45"));
     typeText(page->ui()->fBossOKFIO, QStringLiteral("Петрова П.П."));
     typeText(page->ui()->fBossOKPhone, QStringLiteral("22-33-44"));
     // A digit missing in the registration number keeps its caption red and "Дальше" off.
@@ -413,6 +480,73 @@ void WizardWindowTest::aWholeSmallListIsEnteredFromAnEmptyProgramFolder()
     const QStringList files = QDir(m_exportFolder->path()).entryList({QStringLiteral("*.XML")}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.front().startsWith(QStringLiteral("PERECH-Y-")), qPrintable(files.front()));
+
+    checkTheListInTheMainWindow();
+}
+
+// The main window shows the wizard's list as its current one; its subdivision opens in the editor
+// with no error, and the main window's save writes the file with both employees.
+void WizardWindowTest::checkTheListInTheMainWindow()
+{
+    TMainForm *form = m_shell->mainForm();
+    Ui::TMainForm *main = form->controls();
+    QCOMPARE(form->currentListId, TListDBModule::current().connection().scalarInt(QStringLiteral("select list_id from List")));
+    QCOMPARE(main->fRegNum->text(), QStringLiteral("123-456-789012"));
+    QCOMPARE(main->fYear->text(), m_year);
+    main->PageControl1->setCurrentIndex(1);
+    QCOMPARE(main->SubdivDBGrid->model()->rowCount(), 1);
+    main->SubdivDBGrid->selectRow(0);
+
+    EditorShown editor;
+    QString unexpected;
+    {
+        ModalScript script({ModalScript::press(QMessageBox::Yes), readAndCloseEditor(editor),
+                            ModalScript::noteUnexpected(unexpected)});
+        QTest::mouseClick(main->bEditSubdiv, Qt::LeftButton);
+        QVERIFY(editor.seen);
+    }
+    QVERIFY2(editor.errors.isEmpty(), qPrintable(editor.errors.join(QLatin1Char('\n'))));
+    // The working-conditions class that a position under a list basis wants, and the wizard does
+    // not ask for, is all the rules find: on both positions and both employees' periods.
+    QStringList classWarnings;
+    for (const QString &row : {QStringLiteral("Позиции шт. расписания, строка 1"), QStringLiteral("Позиции шт. расписания, строка 2"),
+                               QStringLiteral("Поименный список, строка 1"), QStringLiteral("Поименный список, строка 2")})
+        classWarnings << row + QStringLiteral(": [Предупреждение]  Не указан класс условий труда");
+    QCOMPARE(editor.warnings, classWarnings);
+    QCOMPARE(editor.positions, QStringLiteral("2"));
+    QCOMPARE(editor.employees, QStringLiteral("2"));
+    // Nothing was changed: "Закрыть" closes at once, without a question.
+    QVERIFY(editor.closedByCloseButton);
+    QCOMPARE(unexpected, QString());
+
+    // The save's check finds the same warnings, which allow the file to be written.
+    QTemporaryDir folder;
+    QString protocolTitle;
+    QStringList protocol;
+    ModalScript script({[&](QWidget *modal) {
+                            auto *window = qobject_cast<TNameLoadProcess *>(modal);
+                            QVERIFY2(window, qPrintable(modal->metaObject()->className()));
+                            protocolTitle = window->ui()->lTitle->text();
+                            protocol = window->lines();
+                            QTest::mouseClick(window->ui()->bClose, Qt::LeftButton);
+                        },
+                        choosePath(folder.path()), ModalScript::press(QMessageBox::Cancel),
+                        ModalScript::noteUnexpected(unexpected)});
+    form->findChild<QAction *>(QStringLiteral("miSave"))->trigger();
+    QCOMPARE(unexpected, QString());
+    QCOMPARE(protocolTitle, QStringLiteral("Имеются следующие предупреждения. Перечень может быть сохранен."));
+    QStringList expectedProtocol{QStringLiteral("Подразделение № 1 \"Литейный цех\", Участок \"\":")};
+    for (const QString &warning : classWarnings)
+        expectedProtocol << QStringLiteral("- ") + warning;
+    QCOMPARE(protocol, expectedProtocol);
+
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(script.messages.value(0).contains(files.front()), qPrintable(script.messages.join(QLatin1Char('|'))));
+    QCOMPARE(form->statusText(), QStringLiteral("Данные сохранены в файл ") + files.front());
+    // In the order the named list shows them, by surname.
+    QCOMPARE(employeesInFile(folder.filePath(files.front())),
+             (QStringList{QStringLiteral("112-233-446 96 Козлов"), QStringLiteral("112-233-445 95 Сидоров")}));
 }
 
 // Without the start-up's wizard the window waits for a new list; its tool button opens the wizard.

@@ -36,6 +36,22 @@ public:
         };
     }
 
+    // For a window the test does not expect (a question, an error): notes its text (a message
+    // box's) or class, and answers it, No where it can, so that the test ends instead of waiting.
+    static Step noteUnexpected(QString &noted)
+    {
+        return [&noted](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            noted = box ? box->text() : QString::fromLatin1(modal->metaObject()->className());
+            if (!box)
+                QMetaObject::invokeMethod(modal, "reject");
+            else if (QAbstractButton *no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->buttons().first()->click();
+        };
+    }
+
 private:
     void poll()
     {

@@ -121,6 +121,7 @@ TFieldCheckResult TSubdivisionSession::show(IProgress &progress, const QString &
         m_nameList.clearRows();
         m_posTableImage.clear();
         m_nameTableImage.clear();
+        takeShownImages();
         m_fieldsImage = m_fields;
         m_activityImage = m_selActivityType;
         m_workedTimeVisible = false;
@@ -157,6 +158,7 @@ TFieldCheckResult TSubdivisionSession::loadSubOnFormFromDB(const TTheList &list)
     takeSnapshots();
     selectRequestedRow();
     const TFieldCheckResult result = CheckFields();
+    takeShownImages();
     if (result.ok())
         m_needUpdate = false;
     return result;
@@ -239,11 +241,17 @@ void TSubdivisionSession::takeSnapshots()
     m_activityImage = m_selActivityType;
 }
 
+void TSubdivisionSession::takeShownImages()
+{
+    m_posShownImage.take(m_positions);
+    m_nameShownImage.take(m_nameList);
+}
+
 bool TSubdivisionSession::hasUnsavedChanges() const
 {
     return !m_posDeleted.empty() || !m_namDeleted.empty() || !m_namPeriodDeleted.empty()
            || !m_fields.sameAs(m_fieldsImage) || m_selActivityType != m_activityImage
-           || tableChanged(m_positions, m_posTableImage) || tableChanged(m_nameList, m_nameTableImage);
+           || tableChanged(m_positions, m_posShownImage) || tableChanged(m_nameList, m_nameShownImage);
 }
 
 QString TSubdivisionSession::unsavedChangesQuestion()
@@ -422,6 +430,7 @@ TSaveResult TSubdivisionSession::saveOnly(bool warningsConfirmed, IProgress &pro
     if (!result.saved())
         return result;
     takeSnapshots();
+    takeShownImages();
     m_needUpdate = true;
     m_org = reloadedList(progress);
     rebuildChecks();

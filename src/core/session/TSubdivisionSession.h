@@ -199,6 +199,7 @@ private:
     void loadNameList(const TSubdivision &subdivision);
     void selectRequestedRow();
     void takeSnapshots();
+    void takeShownImages();
     bool tableChanged(const TEditorTable &table, const TTableSnapshot &snapshot) const;
     void renumber(TEditorTable &table);
     void updateWorkedTimeVisibility();
@@ -246,6 +247,12 @@ private:
     std::vector<TDBData> m_namPeriodDeleted;
     TTableSnapshot m_posTableImage;
     TTableSnapshot m_nameTableImage;
+    // The tables as the user was given them: after the opening's check filled in the cells the
+    // program derives (the additional tariff), or as last saved. Closing asks only about what
+    // differs from these; the derived cells still differ from the snapshots above, so the next
+    // save stores them.
+    TTableSnapshot m_posShownImage;
+    TTableSnapshot m_nameShownImage;
     TEditFields m_fieldsImage;
     QStringList m_activityImage;
     TRowMarker m_marker;
