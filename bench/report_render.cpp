@@ -1,6 +1,7 @@
 // The printed named list of the generated 20,000-employee list (60,000 work periods) and the
 // printed Перечень of its 2,000 positions, from the stored list to a PDF file: preparation and
-// template, layout, and painting, each timed, with the process's peak memory.
+// template, layout, and painting, each timed in CPU time (which other programs running at the same
+// time hardly change), with the process's peak memory.
 #include "ListGenerator.h"
 
 #include "ReportLayout.h"
@@ -14,11 +15,11 @@
 #include "db/TListDBModule.h"
 #include "report/StoredListReports.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
@@ -40,6 +41,29 @@ struct StoredBigList
     }
 };
 
+double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// CPU time in milliseconds since the start or the last lap.
+class CpuStopwatch
+{
+public:
+    double lap()
+    {
+        const double now = cpuMilliseconds();
+        const double elapsed = now - m_start;
+        m_start = now;
+        return elapsed;
+    }
+
+private:
+    double m_start = cpuMilliseconds();
+};
+
 StoredBigList &bigList()
 {
     static StoredBigList stored;
@@ -53,20 +77,19 @@ void renderToPdf(benchmark::State &state, const QString &reportName)
     double prepare = 0, layout = 0, paint = 0;
     int pages = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        CpuStopwatch stopwatch;
         NullProgress progress;
         const RenderedReport report =
             StoredListReports::make(reportName, stored.module->connection(), stored.listId, progress, ProgramSettings());
-        prepare += static_cast<double>(timer.restart());
+        prepare += stopwatch.lap();
         const QPageLayout pageLayout = ReportLayout::defaultPageLayout(report.document);
         const ReportPages laidOut = ReportLayout::layout(report.document, pageLayout);
-        layout += static_cast<double>(timer.restart());
+        layout += stopwatch.lap();
         QPdfWriter writer(fileName);
         writer.setResolution(static_cast<int>(ReportPages::unitsPerInch));
         writer.setPageLayout(pageLayout);
         ReportPainter::print(laidOut, writer);
-        paint += static_cast<double>(timer.restart());
+        paint += stopwatch.lap();
         pages = static_cast<int>(laidOut.pages.size());
     }
     const double runs = static_cast<double>(state.iterations());
