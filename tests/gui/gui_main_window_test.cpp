@@ -1,3 +1,4 @@
+#include "ModalScript.h"
 #include "TActivityChooser.h"
 #include "TActivitySelectForm.h"
 #include "TApplicationShell.h"
@@ -41,51 +42,6 @@
 #include <memory>
 
 namespace {
-
-// Answers the modal windows that the code under test opens: each time another modal window
-// becomes the active one, the next step runs on it. What every message box said is kept.
-class ModalScript
-{
-public:
-    using Step = std::function<void(QWidget *)>;
-
-    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-
-    QStringList messages;
-    bool finished() const { return m_steps.isEmpty(); }
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal == m_last || m_steps.isEmpty())
-            return;
-        m_last = modal;
-        if (!modal)
-            return;
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            messages << box->text();
-        m_steps.takeFirst()(modal);
-    }
-
-    QList<Step> m_steps;
-    QTimer m_timer;
-    QWidget *m_last = nullptr;
-};
-
-ModalScript::Step press(QMessageBox::StandardButton button)
-{
-    return [button](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY2(box, qPrintable(modal->metaObject()->className()));
-        box->button(button)->click();
-    };
-}
 
 // Types a path into the file dialog and accepts it.
 ModalScript::Step choosePath(const QString &path)
@@ -143,13 +99,6 @@ TSubdivision subdivisionWith(const QString &num, const QString &name, int employ
         s.empl.push_back(e);
     }
     return s;
-}
-
-// Types the text key by key, Cyrillic included (QTest::keyClicks takes Latin-1 only).
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 SqliteConnection &database()
@@ -390,7 +339,7 @@ void MainWindowTest::eachRefusalOfTheGeneralDataFocusesItsFieldOrOpensItsChoice(
     }
 
     QString openedClass;
-    ModalScript script({press(QMessageBox::Ok), [&openedClass](QWidget *modal) {
+    ModalScript script({ModalScript::press(QMessageBox::Ok), [&openedClass](QWidget *modal) {
                             openedClass = QString::fromLatin1(modal->metaObject()->className());
                             qobject_cast<QDialog *>(modal)->reject();
                         }});
@@ -434,7 +383,7 @@ void MainWindowTest::aNewListOfAStoredPeriodIsRefusedAndNothingIsStored()
         ModalScript script({officialPhone(QStringLiteral("1"))});
         QTest::mouseClick(official, Qt::LeftButton);
     }
-    ModalScript script({press(QMessageBox::Ok)});
+    ModalScript script({ModalScript::press(QMessageBox::Ok)});
     action("miSaveGeneral")->trigger();
     const QString refusal = QStringLiteral("В базе данных уже есть Перечень для организации 000-000-065754 за 2023 год!");
     QCOMPARE(script.messages, QStringList{refusal});
@@ -509,7 +458,7 @@ void MainWindowTest::carryingOverThroughItsDialogShowsTheNewList()
                             period->ui()->cbPeriod->setCurrentIndex(1);
                             QTest::mouseClick(period->ui()->bOK, Qt::LeftButton);
                         },
-                        press(QMessageBox::Ok)});
+                        ModalScript::press(QMessageBox::Ok)});
     action("miNewYear")->trigger();
     QCOMPARE(script.messages, QStringList{QStringLiteral("Перечень для нового отчетного года подготовлен. Периоды "
                                                          "работы в поименном списке обновлены")});
@@ -532,7 +481,7 @@ void MainWindowTest::aCarryOverIntoAStoredPeriodIsRefused()
                             period->ui()->cbPeriod->setCurrentIndex(1);
                             QTest::mouseClick(period->ui()->bOK, Qt::LeftButton);
                         },
-                        press(QMessageBox::Ok)});
+                        ModalScript::press(QMessageBox::Ok)});
     action("miNewYear")->trigger();
     QCOMPARE(script.messages, QStringList{QStringLiteral("Перечень за 2024 отчетный год уже есть")});
     QCOMPARE(listCount(), 2);
@@ -542,7 +491,7 @@ void MainWindowTest::aCarryOverIntoAStoredPeriodIsRefused()
 void MainWindowTest::aNewListNotYetSavedCannotBeCarriedOver()
 {
     QCOMPARE(form()->currentListId, -1);
-    ModalScript script({press(QMessageBox::Ok)});
+    ModalScript script({ModalScript::press(QMessageBox::Ok)});
     action("miNewYear")->trigger();
     QCOMPARE(script.messages, QStringList{QStringLiteral("Сначала сохраните общие данные о Перечне: новый Перечень "
                                                          "составляется на основе сохраненного.")});
@@ -557,13 +506,13 @@ void MainWindowTest::deletingTheOnlyListLeavesAnEmptyWindow()
 
     // Cancel first: nothing goes.
     {
-        ModalScript script({press(QMessageBox::Cancel)});
+        ModalScript script({ModalScript::press(QMessageBox::Cancel)});
         action("miDelOrg")->trigger();
         QCOMPARE(script.messages, QStringList{QStringLiteral("Вы действительно хотите удалить Перечень за 2023 год для "
                                                              "организации ООО Ромашка?")});
         QCOMPARE(listCount(), 1);
     }
-    ModalScript script({press(QMessageBox::Ok), press(QMessageBox::Ok)});
+    ModalScript script({ModalScript::press(QMessageBox::Ok), ModalScript::press(QMessageBox::Ok)});
     action("miDelOrg")->trigger();
     QCOMPARE(script.messages.value(1), QStringLiteral("Предприятие ООО Ромашка удалено. Программа готова к вводу данных "
                                                       "о новом предприятии"));
@@ -587,7 +536,7 @@ void MainWindowTest::deletingSeveralSubdivisionsAsksOnceAndRemovesThem()
                       grid->visualRect(grid->model()->index(1, 1)).center());
     QCOMPARE(grid->selectionModel()->selectedRows().size(), 2);
 
-    ModalScript script({press(QMessageBox::Ok)});
+    ModalScript script({ModalScript::press(QMessageBox::Ok)});
     QTest::mouseClick(ui()->bDelSubdiv, Qt::LeftButton);
     QCOMPARE(script.messages, QStringList{QStringLiteral("Вы действительно хотите удалить информацию о 2 подразделениях?")});
     QCOMPARE(grid->model()->rowCount(), 1);
@@ -630,7 +579,7 @@ void MainWindowTest::anExportThatPassesWritesTheFileIntoTheChosenFolder()
     TTheList list = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
     showList(storeList(list));
     QTemporaryDir target;
-    ModalScript script({choosePath(target.path()), press(QMessageBox::Cancel)});
+    ModalScript script({choosePath(target.path()), ModalScript::press(QMessageBox::Cancel)});
     action("miSave")->trigger();
     QVERIFY(script.finished());
     const QStringList files = QDir(target.path()).entryList(QDir::Files);
@@ -645,12 +594,12 @@ void MainWindowTest::loadingAFileRefusesABadOneAndShowsAGoodOne()
     showList(storeList(storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12)));
     QTemporaryDir files;
     {
-        ModalScript script({choosePath(files.path()), press(QMessageBox::Cancel)});
+        ModalScript script({choosePath(files.path()), ModalScript::press(QMessageBox::Cancel)});
         action("miSave")->trigger();
     }
     const QString saved = files.filePath(QDir(files.path()).entryList(QDir::Files).first());
     {
-        ModalScript script({press(QMessageBox::Ok), press(QMessageBox::Ok)});
+        ModalScript script({ModalScript::press(QMessageBox::Ok), ModalScript::press(QMessageBox::Ok)});
         action("miDelOrg")->trigger();
     }
     QCOMPARE(listCount(), 0);
@@ -661,13 +610,13 @@ void MainWindowTest::loadingAFileRefusesABadOneAndShowsAGoodOne()
     file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ПеречниЛьготныхПрофессий><Перечень/></ПеречниЛьготныхПрофессий>");
     file.close();
     {
-        ModalScript script({choosePath(broken), press(QMessageBox::Ok)});
+        ModalScript script({choosePath(broken), ModalScript::press(QMessageBox::Ok)});
         action("miOpenFile")->trigger();
         QVERIFY2(script.messages.value(0).startsWith(QStringLiteral("Ошибка в файле: ")), qPrintable(script.messages.join('|')));
         QCOMPARE(form()->statusText(), QStringLiteral("При чтении файла xml обнаружены ошибки"));
         QCOMPARE(listCount(), 0);
     }
-    ModalScript script({choosePath(saved), press(QMessageBox::Ok)});
+    ModalScript script({choosePath(saved), ModalScript::press(QMessageBox::Ok)});
     action("miOpenFile")->trigger();
     QVERIFY2(script.messages.value(0).startsWith(QStringLiteral("В файле находится \r\nООО Ромашка")),
              qPrintable(script.messages.join('|')));
@@ -742,7 +691,7 @@ void MainWindowTest::theRepairWritesItsProtocolLineByLineAndLetsItBeClosed()
     list.subdiv = {subdivisionWith(QStringLiteral("1"), QStringLiteral("Автобаза"), 1), sectioned};
     showList(storeList(list));
 
-    ModalScript script({press(QMessageBox::Ok)});
+    ModalScript script({ModalScript::press(QMessageBox::Ok)});
     action("miRepairBasis")->trigger();
     QVERIFY(script.messages.value(0).startsWith(QStringLiteral("Будет запущено автоматическое обновление кодов")));
     auto *protocol = form()->findChild<TNameLoadProcess *>();
