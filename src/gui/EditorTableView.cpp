@@ -30,22 +30,49 @@ EditorTableView::EditorTableView(QWidget *parent) : QTableView(parent)
 void EditorTableView::setEditorModel(EditorTableModel *model, int headerLines)
 {
     m_model = model;
+    m_headerLines = headerLines;
     setModel(model);
-    const int lineHeight = fontMetrics().height();
-    horizontalHeader()->setFixedHeight(headerLines * (lineHeight + 2) + 6);
     applyColumnWidths();
     connect(model, &QAbstractItemModel::headerDataChanged, this, &EditorTableView::applyColumnWidths);
     connect(model, &QAbstractItemModel::modelReset, this, &EditorTableView::applyColumnWidths);
 }
 
+// The widths are pixels of a small 8-point font in which a date just fits the 57-pixel date
+// columns; with the desktop's font they grow in proportion, so dates, insurance numbers and titles
+// keep their room.
+double EditorTableView::widthScale() const
+{
+    constexpr double dateColumnWidth = 57.0;
+    constexpr int cellPadding = 8;
+    return qMax(1.0, (fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + cellPadding) / dateColumnWidth);
+}
+
 void EditorTableView::applyColumnWidths()
 {
+    const double scale = widthScale();
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const QVariant width = m_model->headerData(column, Qt::Horizontal, EditorTableModel::ColumnWidthRole);
         setColumnHidden(column, width.isValid() && width.toInt() == 0);
         if (width.isValid() && width.toInt() > 0)
-            setColumnWidth(column, width.toInt());
+            setColumnWidth(column, qRound(width.toInt() * scale));
     }
+    fitHeaderToTitles();
+}
+
+// Tall enough for the longest wrapped title, and never lower than the table's usual title lines.
+void EditorTableView::fitHeaderToTitles()
+{
+    constexpr int titlePadding = 8;
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    int height = m_headerLines * (metrics.height() + 2);
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const QString title = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QRect room(0, 0, qMax(1, columnWidth(column) - titlePadding), 10000);
+        height = qMax(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, title).height());
+    }
+    horizontalHeader()->setFixedHeight(height + titlePadding);
 }
 
 int EditorTableView::currentTableRow() const
@@ -103,6 +130,14 @@ void EditorTableView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F7:
         emit addPeriodRequested();
         return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Ctrl+Tab belongs to the window's tabs, not to the moves between cells.
+        if (event->modifiers() & Qt::ControlModifier) {
+            event->ignore();
+            return;
+        }
+        break;
     case Qt::Key_Space:
         if (isCheckBox(index)) {
             m_model->clickBox(index, event->modifiers() & Qt::ShiftModifier);

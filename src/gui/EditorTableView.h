@@ -36,9 +36,12 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    double widthScale() const;
     void applyColumnWidths();
+    void fitHeaderToTitles();
     bool isCheckBox(const QModelIndex &index) const;
     bool opensOnArrival(const QModelIndex &index) const;
 
     EditorTableModel *m_model = nullptr;
+    int m_headerLines = 2;
 };

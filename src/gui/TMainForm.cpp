@@ -58,6 +58,11 @@ TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QW
     for (int column = 0; column < SubdivisionTableModel::ColumnCount; ++column)
         ui->SubdivDBGrid->setColumnWidth(
             column, qMax(widths[column], ui->SubdivDBGrid->horizontalHeader()->sectionSizeHint(column)));
+    // Like a cursor over the subdivisions: a shown list always has a current row, so Enter opens it.
+    connect(m_subdivisions, &QAbstractItemModel::modelReset, this, [this] {
+        if (!ui->SubdivDBGrid->currentIndex().isValid() && m_subdivisions->rowCount() > 0)
+            ui->SubdivDBGrid->setCurrentIndex(m_subdivisions->index(0, 0));
+    });
 
     createDialogs();
     createMenus();
@@ -405,6 +410,7 @@ void TMainForm::PageControl1Change()
     if (subdivisionsTab) {
         ui->lName->setText(ui->fRegNum->displayText().trimmed() + QLatin1Char(' ') + ui->eName->text());
         ui->lYear->setText(ui->fYear->displayText().trimmed());
+        ui->SubdivDBGrid->setFocus();
     }
     if (m_saveGeneral)
         m_saveGeneral->setVisible(!subdivisionsTab);

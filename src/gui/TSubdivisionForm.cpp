@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 TSubdivisionForm::TSubdivisionForm(SqliteConnection &connection, SqliteConnection &classifier, TBuffer &clipBoard,
@@ -151,11 +152,29 @@ TFieldCheckResult TSubdivisionForm::loadSubdivision()
     return loaded;
 }
 
+// Centred on the desktop and never larger than it, so that on a small laptop screen the buttons at
+// the foot stay reachable. Done when the layout has settled on the tab being opened, before the
+// window appears.
+void TSubdivisionForm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        fitOnScreen();
+    QDialog::showEvent(event);
+}
+
+void TSubdivisionForm::fitOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    resize(size().expandedTo(minimumSizeHint()).boundedTo(available.size()));
+    move(available.center() - rect().center());
+}
+
 int TSubdivisionForm::openModal()
 {
     const TFieldCheckResult loaded = loadSubdivision();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     if (!loaded.ok())
         QTimer::singleShot(0, this, [this, loaded] {
             QMessageBox::critical(this, windowTitle(), loaded.message);

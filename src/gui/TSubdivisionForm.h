@@ -52,6 +52,7 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     // General data.
@@ -84,6 +85,7 @@ private slots:
     void errorListClick(const QModelIndex &index);
 
 private:
+    void fitOnScreen();
     void setUpTables(SqliteConnection &classifier);
     void setUpMessageList();
     void connectGeneralData();

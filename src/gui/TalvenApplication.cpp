@@ -4,8 +4,15 @@
 #include "app/CallStack.h"
 
 #include <QDebug>
+#include <QLibraryInfo>
 
-TalvenApplication::TalvenApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+// The program speaks Russian whatever the desktop's language, so Qt's own buttons ("Да", "Отмена")
+// and standard dialogs do too. Without the translation files they stay in English and work the same.
+TalvenApplication::TalvenApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    if (m_qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTranslator);
+}
 
 bool TalvenApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <functional>
 
 // The application object. Any error that escapes an event handler is passed to the installed error
@@ -20,4 +21,5 @@ private:
     void report(const QString &message);
 
     ErrorHandler m_handler;
+    QTranslator m_qtTranslator;
 };

@@ -100,6 +100,7 @@ private slots:
     void init();
     void cleanup();
     void aNewSubdivisionTypedInIsSavedAndListedInTheMainWindow();
+    void theKeyboardOpensTheCurrentSubdivisionAndSwitchesItsTabs();
     void closingWithChangesAsksAndNothingTypedIsLostWithoutTheAnswer();
     void cellsTakeOnlyWhatTheirColumnAccepts();
     void aClickOnAMessageGoesToItsCell();
@@ -189,6 +190,34 @@ void SubdivisionEditorTest::aNewSubdivisionTypedInIsSavedAndListedInTheMainWindo
                                                   "(select subdiv_id from Subdivision where num = '12')")),
              QStringLiteral("Сидоров"));
     QCOMPARE(main->SubdivDBGrid->model()->rowCount(), 2);
+}
+
+// A keyboard user arriving on the subdivisions tab is in the table, on its first row, and Enter
+// opens that subdivision; in the editor Ctrl+Shift+Tab leaves a table for the other tab, and
+// closing it unchanged asks nothing.
+void SubdivisionEditorTest::theKeyboardOpensTheCurrentSubdivisionAndSwitchesItsTabs()
+{
+    Ui::TMainForm *main = mainForm()->controls();
+    main->PageControl1->setCurrentIndex(0);
+    main->PageControl1->setCurrentIndex(1);
+    QCOMPARE(mainForm()->focusWidget(), main->SubdivDBGrid);
+    QCOMPARE(main->SubdivDBGrid->currentIndex().row(), 0);
+    QString openedName;
+    int tabAfterKeys = -1;
+    ModalScript script({ModalScript::press(QMessageBox::Yes), [this, &openedName, &tabAfterKeys](QWidget *) {
+                            Ui::TSubdivisionForm *ui = editor()->controls();
+                            openedName = ui->fName->text();
+                            ui->tPosition->setFocus();
+                            QTest::keyClick(ui->tPosition, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                            tabAfterKeys = ui->pcSubdiv->currentIndex();
+                            QTest::keyClick(editor(), Qt::Key_Escape);
+                        }});
+    QTest::keyClick(main->SubdivDBGrid, Qt::Key_Return);
+    QVERIFY(script.finished());
+    QCOMPARE(openedName, QStringLiteral("Литейный цех"));
+    QCOMPARE(tabAfterKeys, 0);
+    QVERIFY(!editor()->isVisible());
+    QCOMPARE(script.messages.size(), 1);
 }
 
 void SubdivisionEditorTest::closingWithChangesAsksAndNothingTypedIsLostWithoutTheAnswer()
