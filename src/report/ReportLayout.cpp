@@ -212,6 +212,24 @@ private:
     Box m_box;
 };
 
+// A cell's content at a width: a long table repeats the same dates, codes and professions
+// thousands of times, and each is laid out once.
+struct CellKey
+{
+    const Paragraph *content;
+    double width;
+
+    bool operator==(const CellKey &other) const { return width == other.width && *content == *other.content; }
+};
+
+size_t qHash(const CellKey &key, size_t seed = 0)
+{
+    size_t hash = qHashMulti(seed, key.width, key.content->fontSize, static_cast<int>(key.content->align));
+    for (const Run &run : key.content->runs)
+        hash = qHashMulti(hash, run.text, run.bold, run.italic);
+    return hash;
+}
+
 struct RowBox
 {
     Fragments texts;
@@ -287,6 +305,15 @@ private:
         return edges;
     }
 
+    const Box &cellBox(const Paragraph &content, double width)
+    {
+        const CellKey key{&content, width};
+        auto it = m_cells.find(key);
+        if (it == m_cells.end())
+            it = m_cells.insert(key, ParagraphLayout(m_measurer, content, width).layout());
+        return *it;
+    }
+
     RowBox layoutRow(const std::vector<Cell> &row, const std::vector<double> &edges)
     {
         const int columns = static_cast<int>(edges.size()) - 1;
@@ -299,7 +326,7 @@ private:
             const int last = std::min(columns, column + cell.colspan);
             const double left = edges[static_cast<size_t>(column)];
             const double right = edges[static_cast<size_t>(last)];
-            const Box content = ParagraphLayout(m_measurer, cell.content, right - left - 2 * cellPadding).layout();
+            const Box &content = cellBox(cell.content, right - left - 2 * cellPadding);
             for (const ReportPages::Text &text : content.texts)
                 box.texts.push_back({text.baseline + QPointF(left + cellPadding, cellPadding), text.text, text.font});
             box.height = std::max(box.height, content.height + 2 * cellPadding);
@@ -389,6 +416,7 @@ private:
     const ReportDocument::Document &m_document;
     ReportPages &m_pages;
     Measurer m_measurer;
+    QHash<CellKey, Box> m_cells;
     double m_left = 0, m_top = 0, m_width = 0, m_bottom = 0, m_paperHeight = 0;
     int m_footerFont = 0;
     double m_y = 0;

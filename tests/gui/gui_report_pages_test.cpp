@@ -186,6 +186,30 @@ private slots:
         }
     }
 
+    // A content met again is laid out anew for another column's width and in another font.
+    void aRepeatedCellKeepsItsColumnsWidthAndItsFont()
+    {
+        const QString text = u("ремонт насосов и печей участка плавки");
+        const ReportDocument::Document document = ReportDocumentReader::read(
+            u("<html><body><table><col width=\"1\"/><col width=\"6\"/><tr><td>%1</td><td>%1</td></tr>"
+              "<tr><td><b>%1</b></td><td>%1</td></tr></table></body></html>")
+                .arg(text),
+            u("test"));
+        const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+        const QStringList texts = pageTexts(pages, 0);
+        // Each row: the narrow cell's lines, then the wide cell's one line.
+        const qsizetype firstWide = texts.indexOf(text);
+        const qsizetype secondWide = texts.indexOf(text, firstWide + 1);
+        QVERIFY2(firstWide >= 2 && secondWide >= firstWide + 3, qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(texts.mid(0, firstWide).join(QLatin1Char(' ')), text);
+        QCOMPARE(texts.mid(firstWide + 1, secondWide - firstWide - 1).join(QLatin1Char(' ')), text);
+        for (qsizetype i = 0; i <= secondWide; ++i) {
+            const bool boldCell = i > firstWide && i < secondWide;
+            const int font = pages.pages[0].texts[static_cast<size_t>(i)].font;
+            QCOMPARE(pages.fonts[static_cast<size_t>(font)].bold(), boldCell);
+        }
+    }
+
     void pdfHasTheReportsTextInAnEmbeddedFont()
     {
         const auto sample = storedSample();
