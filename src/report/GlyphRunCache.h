@@ -11,7 +11,7 @@ class QPaintDevice;
 
 // Report texts shaped once for each font and string. A named list repeats the same codes, dates,
 // professions and bases thousands of times; drawing the shaped glyphs spares the painter shaping
-// the same string again on every call, which makes most of the time of writing a PDF.
+// the same string again on every call, which was much of the time of writing a PDF.
 class GlyphRunCache
 {
 public:
