@@ -182,3 +182,16 @@ TEST_F(DbLoadTest, AKeyWithoutAListGivesAnEmptyListAndCountsOfNothingAreZero)
     EXPECT_EQ(queries.getEmplsCount(listId, list.subdiv[0].subdiv_id), 4);
     EXPECT_EQ(queries.getWorkPeriodCount(listId), 5);
 }
+
+TEST_F(DbLoadTest, ListAndSubdivisionsWithoutTheirRows)
+{
+    const int first = list.subdiv[0].subdiv_id; // holds the positions and employees
+    TTheList headers;
+    ListLoader(db()).loadListAndSubdivisions(listId, first, headers, progress);
+    EXPECT_EQ(headers.list_id, listId);
+    EXPECT_EQ(headers.num, QStringLiteral("000-000-000001"));
+    EXPECT_EQ(headers.year, QStringLiteral("2024"));
+    ASSERT_EQ(namesOf(headers), QStringList{QStringLiteral("1 Цех, участок 2")});
+    EXPECT_TRUE(headers.subdiv[0].pos.empty());
+    EXPECT_TRUE(headers.subdiv[0].empl.empty());
+}

@@ -89,6 +89,15 @@ void ListLoader::loadListHeader(int listId, TTheList &list)
     m_interner = TextInterner();
 }
 
+void ListLoader::loadListAndSubdivisions(int listId, int subdivId, TTheList &list, IProgress &progress)
+{
+    m_progress = &progress;
+    list.list_id = listId;
+    readListRow(listId, list);
+    readSubdivisions(listId, subdivId, list, QString());
+    m_interner = TextInterner();
+}
+
 bool ListLoader::readListRow(int listId, TTheList &list)
 {
     const ModelColumns<TTheList> &columns = DbColumns::list();

@@ -43,6 +43,9 @@ public:
     // Only the list row with its activities and officials, as the main window's first tab shows
     // them; list_id is -1 when the list is not stored.
     void loadListHeader(int listId, TTheList &list);
+    // The list row and the subdivisions' own fields (one subdivision or allSubdivisions), without
+    // positions and named lists.
+    void loadListAndSubdivisions(int listId, int subdivId, TTheList &list, IProgress &progress);
     // The official of a key; an official with empty texts (and id -1) when the row does not exist.
     TOfficial loadOfficial(int offId);
 

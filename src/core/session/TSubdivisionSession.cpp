@@ -430,7 +430,9 @@ TSaveResult TSubdivisionSession::saveOnly(bool warningsConfirmed, IProgress &pro
     if (!result.saved())
         return result;
     takeSnapshots();
-    takeShownImages();
+    // Just saved, the window shows exactly what is stored.
+    m_posShownImage = m_posTableImage;
+    m_nameShownImage = m_nameTableImage;
     m_needUpdate = true;
     m_org = reloadedList(progress);
     rebuildChecks();
@@ -444,9 +446,11 @@ bool TSubdivisionSession::close()
     return m_needUpdate;
 }
 
+// The checks compare typed periods with the stored list's and subdivision's own fields; the rows
+// are in the window already, so they are not read again.
 TTheList TSubdivisionSession::reloadedList(IProgress &progress)
 {
     TTheList list;
-    ListLoader(m_connection).loadOrgFromDB(m_org.list_id, m_currSubdivId, list, progress);
+    ListLoader(m_connection).loadListAndSubdivisions(m_org.list_id, m_currSubdivId, list, progress);
     return list;
 }
