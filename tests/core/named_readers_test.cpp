@@ -108,6 +108,12 @@ struct VariantCase
     const char *keptListCode;     // list code after an element without one
 };
 
+// Names the case in the test's name by its file kind (not by the bytes of its pointers).
+void PrintTo(const VariantCase &variant, std::ostream *out)
+{
+    *out << variant.kind;
+}
+
 class ServicePeriodVariants : public ::testing::TestWithParam<VariantCase>
 {
 };
