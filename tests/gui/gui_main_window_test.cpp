@@ -43,17 +43,6 @@
 
 namespace {
 
-// Types a path into the file dialog and accepts it.
-ModalScript::Step choosePath(const QString &path)
-{
-    return [path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY2(dialog, qPrintable(modal->metaObject()->className()));
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    };
-}
-
 ModalScript::Step closeDialog()
 {
     return [](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); };
@@ -579,7 +568,7 @@ void MainWindowTest::anExportThatPassesWritesTheFileIntoTheChosenFolder()
     TTheList list = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
     showList(storeList(list));
     QTemporaryDir target;
-    ModalScript script({choosePath(target.path()), ModalScript::press(QMessageBox::Cancel)});
+    ModalScript script({ModalScript::choosePath(target.path()), ModalScript::press(QMessageBox::Cancel)});
     action("miSave")->trigger();
     QVERIFY(script.finished());
     const QStringList files = QDir(target.path()).entryList(QDir::Files);
@@ -594,7 +583,7 @@ void MainWindowTest::loadingAFileRefusesABadOneAndShowsAGoodOne()
     showList(storeList(storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12)));
     QTemporaryDir files;
     {
-        ModalScript script({choosePath(files.path()), ModalScript::press(QMessageBox::Cancel)});
+        ModalScript script({ModalScript::choosePath(files.path()), ModalScript::press(QMessageBox::Cancel)});
         action("miSave")->trigger();
     }
     const QString saved = files.filePath(QDir(files.path()).entryList(QDir::Files).first());
@@ -610,13 +599,13 @@ void MainWindowTest::loadingAFileRefusesABadOneAndShowsAGoodOne()
     file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ПеречниЛьготныхПрофессий><Перечень/></ПеречниЛьготныхПрофессий>");
     file.close();
     {
-        ModalScript script({choosePath(broken), ModalScript::press(QMessageBox::Ok)});
+        ModalScript script({ModalScript::choosePath(broken), ModalScript::press(QMessageBox::Ok)});
         action("miOpenFile")->trigger();
         QVERIFY2(script.messages.value(0).startsWith(QStringLiteral("Ошибка в файле: ")), qPrintable(script.messages.join('|')));
         QCOMPARE(form()->statusText(), QStringLiteral("При чтении файла xml обнаружены ошибки"));
         QCOMPARE(listCount(), 0);
     }
-    ModalScript script({choosePath(saved), ModalScript::press(QMessageBox::Ok)});
+    ModalScript script({ModalScript::choosePath(saved), ModalScript::press(QMessageBox::Ok)});
     action("miOpenFile")->trigger();
     QVERIFY2(script.messages.value(0).startsWith(QStringLiteral("В файле находится \r\nООО Ромашка")),
              qPrintable(script.messages.join('|')));

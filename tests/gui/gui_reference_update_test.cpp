@@ -6,6 +6,7 @@
 #include "db/TListDBModule.h"
 #include "reference/ReferenceDataLoader.h"
 
+#include "ModalScript.h"
 #include "TestHome.h"
 
 #include <QDir>
@@ -65,10 +66,7 @@ Shown answerDialogs(const QString &file, const std::function<void()> &command)
                 dialog->reject();
                 return;
             }
-            // The full path typed as a user would: it does not depend on the dialog's folder view,
-            // which fills in the background and may not have caught up yet.
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(file);
-            QMetaObject::invokeMethod(dialog, "accept"); // QFileDialog's own accept() is protected
+            ModalScript::acceptFileDialog(dialog, file);
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             shown.icon = box->icon();
             shown.text = box->text();

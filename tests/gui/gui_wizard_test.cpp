@@ -112,17 +112,6 @@ void chooseText(QComboBox *combo, const QString &text)
     combo->lineEdit() ? combo->setEditText(text) : combo->setCurrentIndex(combo->findText(text));
 }
 
-// Types a path into the file dialog and accepts it.
-ModalScript::Step choosePath(const QString &path)
-{
-    return [path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY2(dialog, qPrintable(modal->metaObject()->className()));
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    };
-}
-
 // What the subdivision editor showed in its message list and its summary, and whether "Закрыть"
 // closed it at once.
 struct EditorShown
@@ -530,7 +519,7 @@ void WizardWindowTest::checkTheListInTheMainWindow()
                             protocol = window->lines();
                             QTest::mouseClick(window->ui()->bClose, Qt::LeftButton);
                         },
-                        choosePath(folder.path()), ModalScript::press(QMessageBox::Cancel),
+                        ModalScript::choosePath(folder.path()), ModalScript::press(QMessageBox::Cancel),
                         ModalScript::noteUnexpected(unexpected)});
     form->findChild<QAction *>(QStringLiteral("miSave"))->trigger();
     QCOMPARE(unexpected, QString());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +36,24 @@ public:
             QVERIFY2(box, qPrintable(modal->metaObject()->className()));
             box->button(button)->click();
         };
+    }
+
+    // Types a path into the file dialog and accepts it.
+    static Step choosePath(const QString &path)
+    {
+        return [path](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY2(dialog, qPrintable(modal->metaObject()->className()));
+            acceptFileDialog(dialog, path);
+        };
+    }
+
+    // The full path typed as a user would: it does not depend on the dialog's folder view, which
+    // fills in the background and may not have caught up yet.
+    static void acceptFileDialog(QFileDialog *dialog, const QString &path)
+    {
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept"); // QFileDialog's own accept() is protected
     }
 
     // For a window the test does not expect (a question, an error): notes its text (a message
