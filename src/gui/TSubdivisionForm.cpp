@@ -3,6 +3,7 @@
 
 #include "EditorCellDelegate.h"
 #include "EnterKeyFilter.h"
+#include "FlowLayout.h"
 #include "MessageItemDelegate.h"
 #include "ProgressShown.h"
 #include "TActivitySelectForm.h"
@@ -29,6 +30,10 @@ TSubdivisionForm::TSubdivisionForm(SqliteConnection &connection, SqliteConnectio
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    // The named list's six buttons need about 1,100 pixels in one line: on a narrower screen they
+    // wrap instead of pushing the window past the screen's edge.
+    FlowLayout::replace(ui->namButtons, ui->pNameListLayout);
+    ui->namButtons = nullptr;
     setUpTables(classifier);
     setUpMessageList();
     connectGeneralData();
@@ -152,8 +157,8 @@ TFieldCheckResult TSubdivisionForm::loadSubdivision()
     return loaded;
 }
 
-// Centred on the desktop and never larger than it, so that on a small laptop screen the buttons at
-// the foot stay reachable. Done when the layout has settled on the tab being opened, before the
+// As large as its rows of buttons want, centred on the desktop and never larger than it, so that
+// on a small laptop screen the buttons at the foot stay reachable. Done when the layout has settled on the tab being opened, before the
 // window appears.
 void TSubdivisionForm::showEvent(QShowEvent *event)
 {
@@ -168,7 +173,7 @@ void TSubdivisionForm::fitOnScreen()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    resize(size().expandedTo(minimumSizeHint()).boundedTo(available.size()));
+    resize(size().expandedTo(sizeHint()).boundedTo(available.size()));
     move(available.center() - rect().center());
 }
 
