@@ -3,6 +3,7 @@
 // A stored list generated for the benchmarks of the subdivision editor: a temporary program folder
 // whose database holds subdivisions of the given size, each position with its bases and list code,
 // each employee with three work periods that pass every check.
+#include "InsuranceNumbers.h"
 #include "app/IProgress.h"
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
@@ -31,20 +32,6 @@ inline TReferenceData reference()
     r.dopTariffs = {QStringLiteral("ДТ")};
     r.dopTariffRules.fValues = r.dopTariffs;
     return r;
-}
-
-// An insurance number with its control number.
-inline QString insuranceNumber(int serial)
-{
-    const QString digits = QStringLiteral("%1").arg(serial + 1001000, 9, 10, QLatin1Char('0'));
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += digits[i].digitValue() * (9 - i);
-    int control = sum < 100 ? sum : sum % 101;
-    if (control == 100)
-        control = 0;
-    return digits.left(3) + QLatin1Char('-') + digits.mid(3, 3) + QLatin1Char('-') + digits.mid(6) + QLatin1Char(' ')
-           + QStringLiteral("%1").arg(control, 2, 10, QLatin1Char('0'));
 }
 
 // Three work periods of every employee.

@@ -1,5 +1,6 @@
 // Speed of the full check of one subdivision: 500 positions and a named list of N employees with
 // three work periods each, every row check, the cross-check and the actual head count.
+#include "InsuranceNumbers.h"
 #include "check/TCheckContext.h"
 #include "check/TEditorChecks.h"
 #include "check/TTest.h"
@@ -26,22 +27,6 @@ TReferenceData reference()
                                    {}, {QStringLiteral("В3.1"), QStringLiteral("В3.2")}});
     r.dopTariffRules.fValues = r.dopTariffs;
     return r;
-}
-
-// An insurance number with the right control number, or a wrong one when asked.
-QString insuranceNumber(int serial, bool wrong)
-{
-    const QString digits = QStringLiteral("%1").arg(serial + 1000, 9, 10, QLatin1Char('0'));
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += digits[i].digitValue() * (9 - i);
-    int control = sum < 100 ? sum : sum % 101;
-    if (control == 100)
-        control = 0;
-    if (wrong)
-        control = (control + 1) % 100;
-    return digits.left(3) + QLatin1Char('-') + digits.mid(3, 3) + QLatin1Char('-') + digits.mid(6)
-           + QLatin1Char(' ') + QStringLiteral("%1").arg(control, 2, 10, QLatin1Char('0'));
 }
 
 void setRow(TEditorTable &table, int row, const std::initializer_list<std::pair<int, QString>> &cells)
