@@ -174,6 +174,22 @@ private:
     TestHome m_dir;
     std::unique_ptr<TListDBModule> m_module;
 };
+// Both search windows over the stored list, the pension window asking about the year 2030.
+struct BothWindows
+{
+    BothWindows()
+    {
+        find.setSearchedList(home.searched());
+        pension.setSearchedList(home.searched());
+        pension.ui()->fFormDate->setDate(QDate(2030, 1, 1));
+        pension.ui()->fToDate->setDate(QDate(2030, 12, 31));
+    }
+
+    SearchHome home;
+    TFindEmplForm find{home.connection(), home.reference};
+    TToPensForm pension{home.connection()};
+};
+
 // The program started on a folder of its own with the searched list stored and shown.
 class RunningProgram
 {
@@ -610,13 +626,9 @@ void SearchTest::theMainWindowGoesOnAfterTheEditorClosed()
 
 void SearchTest::printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem()
 {
-    SearchHome home;
-    TFindEmplForm find(home.connection(), home.reference);
-    find.setSearchedList(home.searched());
-    TToPensForm pension(home.connection());
-    pension.setSearchedList(home.searched());
-    pension.ui()->fFormDate->setDate(QDate(2030, 1, 1));
-    pension.ui()->fToDate->setDate(QDate(2030, 12, 31));
+    BothWindows windows;
+    TFindEmplForm &find = windows.find;
+    TToPensForm &pension = windows.pension;
     const struct
     {
         QDialog *dialog;
@@ -646,13 +658,9 @@ void SearchTest::printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem()
 
 void SearchTest::tabGoesThroughTheControlsInTheOrderTheyAreSeen()
 {
-    SearchHome home;
-    TFindEmplForm find(home.connection(), home.reference);
-    find.setSearchedList(home.searched());
-    TToPensForm pension(home.connection());
-    pension.setSearchedList(home.searched());
-    pension.ui()->fFormDate->setDate(QDate(2030, 1, 1));
-    pension.ui()->fToDate->setDate(QDate(2030, 12, 31));
+    BothWindows windows;
+    TFindEmplForm &find = windows.find;
+    TToPensForm &pension = windows.pension;
     const struct
     {
         QDialog *dialog;
