@@ -94,6 +94,11 @@ int ListQueries::count(const QString &sql, int listId, int subdivId)
     return row.firstInt(0);
 }
 
+int ListQueries::getSubdivCount(int listId)
+{
+    return count(QStringLiteral("select count(*) from Subdivision where list_id=?"), listId);
+}
+
 int ListQueries::getPositionsCount(int listId)
 {
     return count(QStringLiteral("select count(*) as c from ListPos as p inner join subdivision as s on (p.subdiv_id=s.subdiv_id) "

@@ -57,6 +57,7 @@ public:
     // The stored lists of one registration number, by year and period.
     std::vector<OrganisationListRow> organisationLists(const QString &regNum);
 
+    int getSubdivCount(int listId);
     int getPositionsCount(int listId);
     int getPositionsCount(int listId, int subdivId);
     int getEmplsCount(int listId);

@@ -102,8 +102,7 @@ void ListReportPreparation::prepareListReport(int listId, const QString &subdivi
     EffectiveCount effective;
     int listTotal = 0;
     const auto closeSubdivision = [&] {
-        const int employees = m_connection.scalarInt(
-            QStringLiteral("select count(empl_id) from Employee where subdiv_id=%1").arg(currentSubdivision));
+        const int employees = ListQueries(m_connection).getEmplsCount(listId, currentSubdivision);
         listTotal += employees;
         if (employees != 0 && employees != effective.total()) {
             report.fDataReport1.last().AddVariable(

@@ -6,6 +6,7 @@
 #include "TReportManager.h"
 
 #include "app/IProgress.h"
+#include "db/ListQueries.h"
 #include "db/ReportQueries.h"
 #include "db/SqliteConnection.h"
 
@@ -53,9 +54,7 @@ void SummaryReportPreparation::prepareStatReport(int listId, TReportManager &rep
     addParticulars(listId, report);
     const auto rows = ReportQueries(m_connection).forIncludeReport(listId);
     startProgress(static_cast<int>(rows.size()));
-    report.AddVar(QStringLiteral("subDivTotal"),
-                  QString::number(m_connection.scalarInt(
-                      QStringLiteral("select count(*) from Subdivision where list_id=%1").arg(listId))));
+    report.AddVar(QStringLiteral("subDivTotal"), QString::number(ListQueries(m_connection).getSubdivCount(listId)));
     double staffTotal = 0;
     int previousSubdivision = -1;
     int done = 0;
