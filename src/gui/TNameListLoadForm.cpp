@@ -91,26 +91,25 @@ void TNameListLoadForm::reset(const QString &title)
 
 bool TNameListLoadForm::LoadFromIS(int listId, const QString &fileName)
 {
-    m_import->reset(listId);
-    std::vector<NameListImport::Message> messages;
-    {
-        ProgressShown shown(m_progress, readingText(fileName), 0);
-        messages = m_import->loadFromIS(fileName);
-    }
-    reset(QStringLiteral("Загрузка поименного списка из индивидуальных сведений"));
-    showMessages(messages);
+    load(listId, fileName, &NameListImport::loadFromIS,
+         QStringLiteral("Загрузка поименного списка из индивидуальных сведений"));
     return !m_import->found().empty();
 }
 
 void TNameListLoadForm::LoadFromFile(int listId, const QString &fileName)
 {
+    load(listId, fileName, &NameListImport::loadFromFile, QStringLiteral("Загрузка поименного списка из текстового файла"));
+}
+
+void TNameListLoadForm::load(int listId, const QString &fileName, Reader read, const QString &title)
+{
     m_import->reset(listId);
     std::vector<NameListImport::Message> messages;
     {
         ProgressShown shown(m_progress, readingText(fileName), 0);
-        messages = m_import->loadFromFile(fileName);
+        messages = (m_import.get()->*read)(fileName);
     }
-    reset(QStringLiteral("Загрузка поименного списка из текстового файла"));
+    reset(title);
     showMessages(messages);
 }
 

@@ -50,6 +50,9 @@ private slots:
     void bLoadClick();
 
 private:
+    using Reader = std::vector<NameListImport::Message> (NameListImport::*)(const QString &fileName);
+    // Reads the file with the progress window shown, then fills the window under the title.
+    void load(int listId, const QString &fileName, Reader read, const QString &title);
     void reset(const QString &title);
     void showMessages(const std::vector<NameListImport::Message> &messages);
     void refresh();
