@@ -262,3 +262,23 @@ TEST_F(NamedStoreTest, CopyingANamedListTwiceMakesIndependentEmployeesBesideThos
     copied.workPeriod[0].basisID = original.workPeriod[0].basisID;
     EXPECT_EQ(copied, original);
 }
+
+// The window is told of every row the reading refused, with its line; the rows after it are there.
+TEST_F(NamedStoreTest, TheRowsRefusedWhileReadingAreShownWithTheirLines)
+{
+    const QString text = QStringLiteral("112-233-445 95,Петров,Иван,,01.01.2023,31.12.2023,,,27-2\n"
+                                        "              ,Безномерный,Иван,,01.01.2023,31.12.2023,,,27-2\n"
+                                        "123-456-789 65,Орлов,Олег,,01.07.2023,30.06.2023,,,27-2\n"
+                                        "123-456-789 64,Ёлкина,Анна,,01.01.2023,31.12.2023,,,27-2\n");
+    const std::vector<NameListImport::Message> messages =
+        import->loadFromFile(m_home.writeFile(QStringLiteral("l.txt"), Cp1251::encode(text)));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, NameListImport::Message::Icon::Error);
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("Прочитано строк: 4, не принято: 2.\n\r"
+                             "- Строка 2 (Безномерный): не указан страховой номер (СНИЛС); строка не загружена\n\r"
+                             "- Строка 3 (123-456-789 65 Орлов): окончание периода 30.06.2023 раньше его начала 01.07.2023; "
+                             "строка не загружена"));
+    ASSERT_EQ(import->found().size(), 2u);
+    EXPECT_EQ(import->found()[1].Surname, QStringLiteral("Ёлкина"));
+}
