@@ -197,7 +197,7 @@ TEST(NamedIntake, ATextFileWithANulByteOrAWrongLineIsRefusedAtThatLine)
 {
     TestHome home;
     QByteArray withNul = Cp1251::encode(kThreePeople);
-    withNul.insert(withNul.indexOf("Щукин"), '\0');
+    withNul.insert(withNul.indexOf(Cp1251::encode(QStringLiteral("Щукин"))), '\0');
     TextRead read = readText(home.writeFile(QStringLiteral("nul.txt"), withNul));
     EXPECT_EQ(read.result.kind, NamedReadResult::Kind::Failed);
     EXPECT_EQ(read.result.message, QStringLiteral("Строка 3 содержит нулевой байт: это не текстовый файл."));

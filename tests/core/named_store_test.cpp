@@ -99,7 +99,11 @@ TEST_F(NamedStoreTest, AKnownEmployeeGetsNewPeriodsAndAPresentPeriodIsSkipped)
     EXPECT_EQ(protocol, (QStringList{QStringLiteral("Подразделение (2) , Участок 1"), QStringLiteral("Подразделение (1) Сварочный цех"),
                                      QStringLiteral("Работник 112-233-445 95 Петров, период работы 01.01.2023-31.03.2023 пропущен, "
                                                     "так как подобные данные в подразделении уже есть"),
-                                     QStringLiteral("Работник 112-233-445 95 Петров, период работы 01.04.2023-30.06.2023 загружен")}));
+                                     QStringLiteral("Работник 112-233-445 95 Петров, период работы 01.04.2023-30.06.2023 загружен"),
+                                     // the year of the period is moved into the reporting year, and said so
+                                     QStringLiteral("- [Предупреждение] Работник 112-233-445 95 Петров, период работы "
+                                                    "01.04.2023-30.06.2023: в файле период 01.04.2020-30.06.2020, его даты "
+                                                    "перенесены в 2023 год")}));
     EXPECT_EQ(periodColumns(QStringLiteral("begDate, endDate"), QStringLiteral("1")),
               QStringLiteral("01.01.2023|31.03.2023\n01.04.2023|30.06.2023"));
 }

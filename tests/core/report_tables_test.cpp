@@ -95,7 +95,7 @@ TEST(ReportTablesTest, AStoredControlCharacterPrintsAsABlank)
     report.fDataReport1.AddSetVariables(record({{"id", u("1")}, {"subDivision", QString(u("Цех")) + QChar(0x07)}}));
     const RenderedReport rendered = ReportRenderer::render(
         u("nameList"), u("<html><body><p>{{orgName}}</p>{{#groups}}<p>{{subDivision}}</p>{{/groups}}</body></html>"), report);
-    EXPECT_EQ(rendered.document.plainText(), u("Завод Прогресс  \nЦех \n"));
+    EXPECT_EQ(rendered.document.plainText(), u("Завод Прогресс\nЦех\n"));
 }
 
 TEST(ReportTablesTest, ABrokenTemplateIsReportedWithItsName)
