@@ -87,19 +87,24 @@ std::optional<QDate> dateOf(QString &text)
     if (!spelt)
         return std::nullopt;
     text = *spelt;
-    return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    return QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt());
 }
 
 QString periodProblem(TEmplData &row)
 {
-    for (auto [field, what] : {std::pair{&row.Start, "начало периода"}, std::pair{&row.Finish, "окончание периода"}}) {
+    const std::pair<QString *, const char *> ends[]{{&row.Start, "начало периода"}, {&row.Finish, "окончание периода"}};
+    QDate dates[2];
+    for (size_t end = 0; end < 2; ++end) {
+        const auto [field, what] = ends[end];
         if (field->isEmpty())
             return QStringLiteral("не указано %1").arg(QString::fromUtf8(what));
-        if (!dateOf(*field))
+        const std::optional<QDate> date = dateOf(*field);
+        if (!date)
             return QStringLiteral("%1 %2 не является датой вида ДД.ММ.ГГГГ").arg(QString::fromUtf8(what), quoted(*field));
+        dates[end] = *date;
     }
-    const QDate start = *dateOf(row.Start);
-    const QDate finish = *dateOf(row.Finish);
+    const QDate start = dates[0];
+    const QDate finish = dates[1];
     if (finish < start)
         return QStringLiteral("окончание периода %1 раньше его начала %2").arg(row.Finish, row.Start);
     if (finish.year() != start.year())
