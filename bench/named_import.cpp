@@ -1,6 +1,7 @@
 // The named-list import of a 2017 individual-records file of 20,000 people with three service
 // periods each, against its floors: the same file walked by a bare libxml2 reader, and the rows it
-// gives inserted with bare prepared statements in one transaction.
+// gives inserted with bare prepared statements in one transaction. Besides, the reading of a text
+// file of 200,000 lines, whose memory must not grow with the file.
 #include "app/IProgress.h"
 #include "app/TLogger.h"
 #include "db/SqlTransaction.h"
@@ -8,6 +9,7 @@
 #include "named/NameListImport.h"
 #include "named/NameListStore.h"
 #include "named/NewPdReader.h"
+#include "named/TextListReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -195,6 +197,48 @@ void BM_BareInsertRows(benchmark::State &state)
 }
 }
 
+namespace {
+constexpr int kTextLines = 200000;
+
+const QString &bigTextFile()
+{
+    static QTemporaryDir folder;
+    static const QString name = folder.path() + QStringLiteral("/list.txt");
+    if (QFile::exists(name))
+        return name;
+    QFile file(name);
+    file.open(QIODevice::WriteOnly);
+    for (int line = 0; line < kTextLines; ++line)
+        file.write(QStringLiteral("%1,Фамилия%2,Имя,Отчество,01.01.2023,31.12.2023,1,,27-1 27-ГД,1010100а-1753а,Сварщик,"
+                                  "В3.1,0.5,12,0,,,г. Город,15.03.1970,,СЕЗОН,\r\n")
+                       .arg(snils(line))
+                       .arg(line)
+                       .toUtf8());
+    return name;
+}
+
+// Reading a text file hands its rows over one at a time: the peak memory is that of one line, not
+// of the file.
+void BM_ReadTextFile(benchmark::State &state)
+{
+    const QString &file = bigTextFile();
+    size_t rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        TextListReader([&](TextListReader::Row &&row) {
+            ++rows;
+            benchmark::DoNotOptimize(row.data.InsNum.data());
+        }).read(file);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["text_file_MB"] = static_cast<double>(QFile(file).size()) / (1024.0 * 1024.0);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+}
+
+BENCHMARK(BM_ReadTextFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Read2017File)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareLibxml2Read)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StoreRows)->Unit(benchmark::kMillisecond)->Iterations(3);

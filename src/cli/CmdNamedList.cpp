@@ -6,6 +6,7 @@
 #include "named/IndividualRecordsFile.h"
 #include "named/NameListImport.h"
 #include "named/NameListStore.h"
+#include "named/NamedMessages.h"
 #include "named/TextListReader.h"
 #include "session/ProtocolLines.h"
 
@@ -26,12 +27,15 @@ void printRow(QTextStream &out, const TEmplData &row)
     out << cells.join(QLatin1Char('\t')) << "\n";
 }
 
+// The reading's message and the lines of the rows refused or cut, on stderr; exit 1 when the file
+// was not read whole or a row was refused.
 int finish(CliContext &context, const NamedReadResult &result)
 {
-    if (result.ok())
-        return CliOk;
-    context.err << forTerminal(result.message) << "\n";
-    return CliFailure;
+    for (const QString &line : result.rowLines)
+        context.err << line << "\n";
+    if (!result.ok())
+        context.err << forTerminal(result.message) << "\n";
+    return result.ok() && result.rowsRefused == 0 ? CliOk : CliFailure;
 }
 
 // "NUM" or "NUM/SECTION": the subdivision's index among the import's subdivisions.
@@ -45,14 +49,6 @@ int subdivisionIndex(const NameListImport &import, const QString &given)
         if (subdivs[index].SubdivNum == num && subdivs[index].SectionName.toUpper() == section.toUpper())
             return static_cast<int>(index);
     throw CliUsageError{QStringLiteral("В Перечне нет подразделения %1").arg(given)};
-}
-
-std::vector<int> allRows(size_t count)
-{
-    std::vector<int> rows(count);
-    for (size_t row = 0; row < count; ++row)
-        rows[row] = static_cast<int>(row);
-    return rows;
 }
 }
 
@@ -69,32 +65,107 @@ int runReadText(CliContext &context)
                                .read(context.argument(0)));
 }
 
+namespace {
+// The rows of the file stored as they are read, so that a large file is never held whole: an
+// individual-records file's rows into the subdivision given, a text file's rows into the
+// subdivisions they name (the one given when they name none). The store is kept only when the file
+// was read to its end.
+class StreamedLoad
+{
+public:
+    StreamedLoad(CliContext &context, NameListImport &import, int target)
+        : m_context(context), m_import(import), m_target(target), m_store(context.database())
+    {
+    }
+
+    // The protocol on stdout and its totals; exit 1 when a row was refused or the load failed (a
+    // period already present is no fault).
+    int run(const QString &fileName, bool text, const QString &year)
+    {
+        m_store.begin(year, [this](const QString &line) { protocol(line); });
+        NamedReadResult result;
+        try {
+            result = text ? readText(fileName) : readIs(fileName);
+        } catch (const AppError &error) {
+            result = NamedReadResult::failed(error.message());
+        }
+        for (const QString &line : result.rowLines)
+            protocol(line);
+        const bool complete = result.ok() && m_failed.isEmpty();
+        if (complete)
+            m_store.commit();
+        else if (result.kind == NamedReadResult::Kind::NotRead || result.kind == NamedReadResult::Kind::Refused)
+            m_context.err << forTerminal(result.message) << "\n";
+        else
+            protocol(NamedMessages::storingFailed(m_failed.isEmpty() ? forTerminal(result.message) : m_failed));
+        if (result.kind == NamedReadResult::Kind::NotRead || result.kind == NamedReadResult::Kind::Refused)
+            return CliFailure;
+        if (!text && result.ok() && result.rowsRead == 0) {
+            m_context.err << NamedMessages::noBeneficiaries() << "\n";
+            return CliFailure;
+        }
+        const int loaded = complete ? m_store.storedRows() : 0;
+        const int skipped = complete ? result.rowsRefused : result.rowsRead;
+        protocol(NamedMessages::loadTotals(result.rowsRead, loaded, skipped, complete ? m_store.skippedRows() : 0));
+        return complete && skipped == 0 && m_errors == 0 ? CliOk : CliFailure;
+    }
+
+private:
+    NamedReadResult readIs(const QString &fileName)
+    {
+        return IndividualRecordsFile::read(fileName, [this](TEmplData &&row) { add(m_target, row); });
+    }
+
+    NamedReadResult readText(const QString &fileName)
+    {
+        return TextListReader([this](TextListReader::Row &&row) {
+                   const std::vector<int> named = m_import.subdivsNamed(row.subdivNum, row.sectionName);
+                   if (named.empty())
+                       add(m_target, row.data);
+                   for (int index : named)
+                       add(index, row.data);
+               })
+            .read(fileName);
+    }
+
+    // A row that cannot be stored ends the load; the reading goes on only to count the rows.
+    void add(int subdivIndex, const TEmplData &row)
+    {
+        if (!m_failed.isEmpty())
+            return;
+        try {
+            m_store.add(m_import.subdivs()[static_cast<size_t>(subdivIndex)], row);
+        } catch (const AppError &error) {
+            m_failed = error.message();
+        }
+    }
+
+    void protocol(const QString &line)
+    {
+        m_context.out << line << "\n";
+        if (ProtocolLines::kindOf(line) == ProtocolLines::Kind::Error)
+            ++m_errors;
+    }
+
+    CliContext &m_context;
+    NameListImport &m_import;
+    int m_target;
+    NameListStore m_store;
+    QString m_failed;
+    int m_errors = 0;
+};
+}
+
 // load-named-list FILE --list ID --subdiv NUM[/SECTION] [--year Y] [--text]: reads the file and stores
 // its rows into the subdivision (text rows naming a subdivision of their own go to it), printing
-// the protocol; exit 1 when the protocol holds an error.
+// the protocol and its totals; exit 1 when a row was not loaded or the protocol holds an error.
 int runLoadNamedList(CliContext &context)
 {
     const int listId = context.storedList();
     NameListImport import(context.database());
     import.reset(listId);
     const int target = subdivisionIndex(import, context.value(QStringLiteral("subdiv")));
-    const QString fileName = context.argument(0);
-    const bool text = context.isSet(QStringLiteral("text"));
-    bool refused = false;
-    for (const NameListImport::Message &message : text ? import.loadFromFile(fileName) : import.loadFromIS(fileName)) {
-        context.err << forTerminal(message.text) << "\n";
-        refused = refused || message.icon == NameListImport::Message::Icon::Error;
-    }
-    if (refused || !import.canLoad())
-        return CliFailure;
-    import.add(allRows(import.found().size()), target);
     const QString year = context.isSet(QStringLiteral("year")) ? QString::number(context.number(QStringLiteral("year")))
                                                                : NameListImport::defaultYear(QDate::currentDate());
-    QStringList lines;
-    NullProgress progress;
-    NameListStore(context.database()).store(import.subdivs(), year, [&](const QString &line) {
-        lines << line;
-        context.out << line << "\n";
-    }, progress);
-    return ProtocolLines::count(lines).errors > 0 ? CliFailure : CliOk;
+    return StreamedLoad(context, import, target).run(context.argument(0), context.isSet(QStringLiteral("text")), year);
 }

@@ -53,7 +53,7 @@ TEST(NamedCli, ReadTextPrintsTheRowsBeforeALineOfTheWrongShape)
     EXPECT_EQ(run.out, QStringLiteral("112-233-445 95\tПетров\tИван\t\t27-2\t01.01.2023\t31.12.2023\t\t27-ГД") + QString(13, QLatin1Char('\t'))
                            + QLatin1Char('\n'));
     EXPECT_EQ(run.err, QStringLiteral("Выбранный Вами файл не соответствует требуемому формату (подробности в руководстве "
-                                      "пользователя, п. 6.2).\n"));
+                                      "пользователя, п. 6.2).\nСтрока 2: bad line,,,,,,\n"));
 }
 
 class NamedRoundTrip : public DbTest
@@ -79,7 +79,10 @@ TEST_F(NamedRoundTrip, ATextFileLoadedIntoAListPassesTheWholeListCheck)
                                         QStringLiteral("2021"), QStringLiteral("--text")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("Подразделение (1) Сварочный цех\n"
-                                      "Работник 112-233-445 95 Петров, период работы 01.01.2021-31.12.2021 загружен\n"));
+                                      "Работник 112-233-445 95 Петров, период работы 01.01.2021-31.12.2021 загружен\n"
+                                      "- [Предупреждение] Работник 112-233-445 95 Петров, период работы 01.01.2021-31.12.2021: "
+                                      "в файле период 01.01.2000-31.12.2000, его даты перенесены в 2021 год\n"
+                                      "Итого: прочитано 1, загружено 1, пропущено 0, уже были в подразделении 0\n"));
 
     run = runCli(m_home.path(), {QStringLiteral("check"), QStringLiteral("--list"), id});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
@@ -113,4 +116,100 @@ TEST_F(NamedRoundTrip, AnUnknownSubdivisionIsAWrongCall)
                                               QStringLiteral("1/Участок 9")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("В Перечне нет подразделения 1/Участок 9"))) << run.err.toStdString();
+}
+
+namespace {
+// An ЕФС-1 file of these people (insurance number, surname), each with one period of 2023.
+QString efs1File(const TestHome &home, std::initializer_list<std::pair<const char *, const char *>> people)
+{
+    QString persons;
+    for (const auto &[number, surname] : people)
+        persons += QStringLiteral("<ЗЛ>\n<УТ2:СНИЛС>%1</УТ2:СНИЛС>\n<УТ2:ФИО><УТ2:Фамилия>%2</УТ2:Фамилия></УТ2:ФИО>\n"
+                                  "<СЗВ-СТАЖ><СтажевыйПериод><Период><УТ2:С>2023-01-01</УТ2:С><УТ2:По>2023-03-31</УТ2:По></Период>"
+                                  "<ЛьготныйСтаж><ЕФС:ОУТ><ЕФС:Код>27-2</ЕФС:Код></ЕФС:ОУТ></ЛьготныйСтаж></СтажевыйПериод>"
+                                  "</СЗВ-СТАЖ>\n</ЗЛ>\n")
+                       .arg(QString::fromUtf8(number), QString::fromUtf8(surname));
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<ЭДПФР xmlns=\"urn:pension-records:efs-1:2022-09-22\" "
+                                       "xmlns:УТ2=\"urn:pension-records:common-types:2017-08-21\" "
+                                       "xmlns:ЕФС=\"urn:pension-records:efs-service-data:2022-09-22\">\n<ЕФС-1>\n%1</ЕФС-1>\n</ЭДПФР>\n")
+                            .arg(persons);
+    return home.writeFile(QStringLiteral("ПФР_000-000-000001_000001_ЕФС-1_test.xml"), xml.toUtf8());
+}
+
+QStringList loadArguments(const QString &file, int listId)
+{
+    return {QStringLiteral("load-named-list"), file, QStringLiteral("--list"), QString::number(listId),
+            QStringLiteral("--subdiv"), QStringLiteral("1"), QStringLiteral("--year"), QStringLiteral("2023")};
+}
+}
+
+// Every row of the file is loaded or named in the protocol with its line, and the totals say so.
+TEST_F(NamedRoundTrip, ARowWithoutAnInsuranceNumberIsReportedAndTheRowsAfterItAreLoaded)
+{
+    TTheList list = generalDataOfTestList();
+    list.subdiv.push_back(weldingWithoutEmployees());
+    NullProgress progress;
+    ListStore(db()).saveListToDB(list, QString(), progress);
+    const QString file = efs1File(m_home, {{"112-233-445 95", "Петров"}, {"", "Безномерный"}, {"123-456-789 64", "Ёлкина"}});
+
+    const CliRun read = runCli(m_home.path(), {QStringLiteral("read-is"), file});
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_EQ(read.out.count(QLatin1Char('\n')), 2);
+    EXPECT_EQ(read.err, QStringLiteral("- Строка 9 (Безномерный): не указан страховой номер (СНИЛС); строка не загружена\n"));
+
+    m_module.reset();
+    const CliRun run = runCli(m_home.path(), loadArguments(file, list.list_id));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QStringLiteral("Подразделение (1) Сварочный цех\n"
+                                      "Работник 112-233-445 95 Петров, период работы 01.01.2023-31.03.2023 загружен\n"
+                                      "Работник 123-456-789 64 Ёлкина, период работы 01.01.2023-31.03.2023 загружен\n"
+                                      "- Строка 9 (Безномерный): не указан страховой номер (СНИЛС); строка не загружена\n"
+                                      "Итого: прочитано 3, загружено 2, пропущено 1, уже были в подразделении 0\n"));
+    m_module = std::make_unique<TListDBModule>(m_home.path(), TLogger::instance());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Employee")), 2);
+}
+
+TEST_F(NamedRoundTrip, AFileThatCannotBeReadIsSaidSoAndNothingElse)
+{
+    TTheList list = generalDataOfTestList();
+    list.subdiv.push_back(weldingWithoutEmployees());
+    NullProgress progress;
+    ListStore(db()).saveListToDB(list, QString(), progress);
+    m_module.reset();
+    const QString missing = m_home.path() + QStringLiteral("/нет.xml");
+    const QString empty = m_home.writeFile(QStringLiteral("empty.txt"), QByteArray());
+    const struct
+    {
+        QStringList arguments;
+        QString err;
+    } cases[]{
+        {loadArguments(missing, list.list_id), QStringLiteral("Файл %1 не найден.\n").arg(missing)},
+        {loadArguments(m_home.path(), list.list_id), QStringLiteral("%1 - это папка, а не файл.\n").arg(m_home.path())},
+        {loadArguments(empty, list.list_id) << QStringLiteral("--text"),
+         QStringLiteral("Файл %1 не содержит ни одной строки.\n").arg(empty)},
+        {{QStringLiteral("read-is"), missing}, QStringLiteral("Файл %1 не найден.\n").arg(missing)},
+        {{QStringLiteral("read-text"), m_home.path()}, QStringLiteral("%1 - это папка, а не файл.\n").arg(m_home.path())},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(m_home.path(), c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, QString());
+    }
+}
+
+// A date written with one digit is stored in full, not with the year glued on.
+TEST_F(NamedRoundTrip, ShortDatesOfATextFileAreStoredInFull)
+{
+    TTheList list = generalDataOfTestList();
+    list.subdiv.push_back(weldingWithoutEmployees());
+    NullProgress progress;
+    ListStore(db()).saveListToDB(list, QString(), progress);
+    m_module.reset();
+    const QString file = m_home.writeFile(QStringLiteral("short.txt"),
+                                          Cp1251::encode(QStringLiteral("112-233-445 95,Петров,Иван,,1.1.2023,9.3.2023,,,27-2\n")));
+    const CliRun run = runCli(m_home.path(), loadArguments(file, list.list_id) << QStringLiteral("--text"));
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("период работы 01.01.2023-09.03.2023 загружен"))) << run.out.toStdString();
 }

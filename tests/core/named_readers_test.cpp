@@ -80,11 +80,13 @@ TEST(NamedReaders, MainLineTakesTheBasesAsTheLinesGiveThem)
         "</ДатаКонцаПериода><ОсобенностиУчета><ВыслугаЛет><ОснованиеВЛ>27-ГД</ОснованиеВЛ><ДоляСтавки>0.5</ДоляСтавки>"
         "</ВыслугаЛет></ОсобенностиУчета></ОсновнаяСтрока></ПериодРаботы>"
         // both kinds: special conditions first
-        "<ПериодРаботы><ОсновнаяСтрока><ДатаНачалаПериода>01.04.2015</ДатаНачалаПериода><ОсобенностиУчета>"
+        "<ПериодРаботы><ОсновнаяСтрока><ДатаНачалаПериода>01.04.2015</ДатаНачалаПериода><ДатаКонцаПериода>30.06.2015"
+        "</ДатаКонцаПериода><ОсобенностиУчета>"
         "<ОсобыеУсловияТруда><ОснованиеОУТ>27-1</ОснованиеОУТ><ПозицияСписка>1010100а</ПозицияСписка></ОсобыеУсловияТруда>"
         "<ВыслугаЛет><ОснованиеВЛ>27-СМ</ОснованиеВЛ></ВыслугаЛет></ОсобенностиУчета></ОсновнаяСтрока></ПериодРаботы>"
         // the additional line's basis replaces the main line's
-        "<ПериодРаботы><ОсновнаяСтрока><ОсобенностиУчета><ОсобыеУсловияТруда><ОснованиеОУТ>27-1</ОснованиеОУТ>"
+        "<ПериодРаботы><ОсновнаяСтрока><ДатаНачалаПериода>01.07.2015</ДатаНачалаПериода><ДатаКонцаПериода>30.09.2015"
+        "</ДатаКонцаПериода><ОсобенностиУчета><ОсобыеУсловияТруда><ОснованиеОУТ>27-1</ОснованиеОУТ>"
         "<ПозицияСписка>1010100а</ПозицияСписка></ОсобыеУсловияТруда></ОсобенностиУчета></ОсновнаяСтрока>"
         "<ДополнительныеСтроки><ОсобенностиУчета><ОсобыеУсловияТруда><ОснованиеОУТ>27-2</ОснованиеОУТ>"
         "</ОсобыеУсловияТруда></ОсобенностиУчета></ДополнительныеСтроки></ПериодРаботы>"
@@ -95,8 +97,8 @@ TEST(NamedReaders, MainLineTakesTheBasesAsTheLinesGiveThem)
     ASSERT_TRUE(read.result.ok()) << read.result.message.toStdString();
     ASSERT_EQ(read.lines.size(), 3);
     EXPECT_EQ(cellsAfterPerson(read.lines[0]), QStringLiteral("27-ГД\t01.01.2015\t31.03.2015\t\t\t0.5") + QString(12, QLatin1Char('\t')));
-    EXPECT_EQ(cellsAfterPerson(read.lines[1]), QStringLiteral("27-1\t01.04.2015\t\t1010100а\t27-СМ\t") + QString(12, QLatin1Char('\t')));
-    EXPECT_EQ(cellsAfterPerson(read.lines[2]), QStringLiteral("27-2\t\t\t1010100а\t\t") + QString(12, QLatin1Char('\t')));
+    EXPECT_EQ(cellsAfterPerson(read.lines[1]), QStringLiteral("27-1\t01.04.2015\t30.06.2015\t1010100а\t27-СМ\t") + QString(12, QLatin1Char('\t')));
+    EXPECT_EQ(cellsAfterPerson(read.lines[2]), QStringLiteral("27-2\t01.07.2015\t30.09.2015\t1010100а\t\t") + QString(12, QLatin1Char('\t')));
 }
 
 // The same service period read by each variant: what differs is the hours' rounding and whether a
@@ -161,8 +163,8 @@ TEST(NamedReaders, HoursOfAnOrdinaryBasisGoToTheMonthsColumn)
 {
     TestHome home;
     const QString content = QStringLiteral(
-        "<СтажевыйПериод><ЛьготныйСтаж><ОсобенностиУчета><ВыслугаЛет><ОснованиеВЛ>27-ГД</ОснованиеВЛ>"
-        "<ВыработкаВчасах><Часы>120</Часы><Минуты>15</Минуты></ВыработкаВчасах></ВыслугаЛет></ОсобенностиУчета>"
+        "<СтажевыйПериод><ДатаНачалаПериода>01.01.2015</ДатаНачалаПериода><ДатаКонцаПериода>31.12.2015</ДатаКонцаПериода><ЛьготныйСтаж><ОсобенностиУчета><ВыслугаЛет>"
+        "<ОснованиеВЛ>27-ГД</ОснованиеВЛ><ВыработкаВчасах><Часы>120</Часы><Минуты>15</Минуты></ВыработкаВчасах></ВыслугаЛет></ОсобенностиУчета>"
         "</ЛьготныйСтаж></СтажевыйПериод>");
     const ReadRows read = readIs(file2016(home, "СВЕДЕНИЯ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ", content));
     ASSERT_EQ(read.lines.size(), 1);
@@ -178,7 +180,8 @@ TEST(NamedReaders, APrefixedFileIsReadInTheOlderSchemasNamespace)
     const QString xml = QStringLiteral(
         "<?xml version=\"1.0\"?><ns:ФайлКЦВ xmlns:ns=\"%1\"><ns:ТипДокумента>ИС_СЗВ-4-1</ns:ТипДокумента>"
         "<ns:ИС_СЗВ-4-1><ns:СтраховойНомер>112-233-445 95</ns:СтраховойНомер><ns:ВсеПериодыРаботы><ns:ПериодРаботы>"
-        "<ns:ОсновнаяСтрока><ns:ОсобенностиУчета><ns:ОсобыеУсловияТруда><ns:ОснованиеОУТ>27-1</ns:ОснованиеОУТ>"
+        "<ns:ОсновнаяСтрока><ns:ДатаНачалаПериода>01.01.2015</ns:ДатаНачалаПериода><ns:ДатаКонцаПериода>31.12.2015"
+        "</ns:ДатаКонцаПериода><ns:ОсобенностиУчета><ns:ОсобыеУсловияТруда><ns:ОснованиеОУТ>27-1</ns:ОснованиеОУТ>"
         "</ns:ОсобыеУсловияТруда></ns:ОсобенностиУчета></ns:ОсновнаяСтрока></ns:ПериодРаботы></ns:ВсеПериодыРаботы>"
         "</ns:ИС_СЗВ-4-1></ns:ФайлКЦВ>")
                             .arg(QString::fromUtf8(Records2016Reader::kOlderSchemasUri));
@@ -220,7 +223,8 @@ TEST(NamedReaders, ABadTeacherHourStopsTheReadingAndKeepsTheRowsBefore)
 {
     TestHome home;
     const QString content = QStringLiteral(
-        "<СтажевыйПериод><ЛьготныйСтаж><ОсобенностиУчета><ВыслугаЛет><ОснованиеВЛ>27-ГД</ОснованиеВЛ></ВыслугаЛет>"
+        "<СтажевыйПериод><ДатаНачалаПериода>01.01.2015</ДатаНачалаПериода><ДатаКонцаПериода>31.12.2015</ДатаКонцаПериода><ЛьготныйСтаж><ОсобенностиУчета><ВыслугаЛет><ОснованиеВЛ>27-ГД"
+        "</ОснованиеВЛ></ВыслугаЛет>"
         "</ОсобенностиУчета></ЛьготныйСтаж></СтажевыйПериод>"
         "<СтажевыйПериод><ЛьготныйСтаж><ОсобенностиУчета><ВыслугаЛет><ОснованиеВЛ>27-ПД</ОснованиеВЛ>"
         "<ВыработкаВчасах><Часы>7,5</Часы></ВыработкаВчасах></ВыслугаЛет></ОсобенностиУчета></ЛьготныйСтаж>"
@@ -356,7 +360,7 @@ TEST(NamedReaders, TextLinesOfTheWrongShapeAreRefused)
     EXPECT_TRUE(TextListReader::parseLine(QStringLiteral("112-233-445 95,Иванов,Иван,Иванович,01.01.2023,31.12.2023,")));
 }
 
-TEST(NamedReaders, TextFilesAreWindows1251UnlessTheyCarryTheUtf8Mark)
+TEST(NamedReaders, TextFilesAreReadInWindows1251OrInUtf8WithItsMark)
 {
     TestHome home;
     const QString text = QStringLiteral("112-233-445 95,Иванов,Иван,Иванович,01.01.2023,31.12.2023,,,27-1\r\n\r\n"
@@ -382,6 +386,7 @@ TEST(NamedReaders, ATextLineOfTheWrongShapeStopsTheReadingAfterTheRowsBefore)
                                        .read(home.writeFile(QStringLiteral("list.txt"), Cp1251::encode(text)));
     EXPECT_EQ(result.kind, NamedReadResult::Kind::Failed);
     EXPECT_EQ(result.message, QStringLiteral("Выбранный Вами файл не соответствует требуемому формату (подробности в "
-                                             "руководстве пользователя, п. 6.2)."));
+                                             "руководстве пользователя, п. 6.2).\n\rСтрока 2: 11223344595,Петров,Пётр,,"
+                                             "01.01.2023,31.12.2023,,,27-2"));
     EXPECT_EQ(surnames, QStringList{QStringLiteral("Иванов")});
 }

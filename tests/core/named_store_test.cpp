@@ -99,7 +99,11 @@ TEST_F(NamedStoreTest, AKnownEmployeeGetsNewPeriodsAndAPresentPeriodIsSkipped)
     EXPECT_EQ(protocol, (QStringList{QStringLiteral("Подразделение (2) , Участок 1"), QStringLiteral("Подразделение (1) Сварочный цех"),
                                      QStringLiteral("Работник 112-233-445 95 Петров, период работы 01.01.2023-31.03.2023 пропущен, "
                                                     "так как подобные данные в подразделении уже есть"),
-                                     QStringLiteral("Работник 112-233-445 95 Петров, период работы 01.04.2023-30.06.2023 загружен")}));
+                                     QStringLiteral("Работник 112-233-445 95 Петров, период работы 01.04.2023-30.06.2023 загружен"),
+                                     // the year of the period is moved into the reporting year, and said so
+                                     QStringLiteral("- [Предупреждение] Работник 112-233-445 95 Петров, период работы "
+                                                    "01.04.2023-30.06.2023: в файле период 01.04.2020-30.06.2020, его даты "
+                                                    "перенесены в 2023 год")}));
     EXPECT_EQ(periodColumns(QStringLiteral("begDate, endDate"), QStringLiteral("1")),
               QStringLiteral("01.01.2023|31.03.2023\n01.04.2023|30.06.2023"));
 }
@@ -261,4 +265,24 @@ TEST_F(NamedStoreTest, CopyingANamedListTwiceMakesIndependentEmployeesBesideThos
     copied.workPeriod[0].period_id = original.workPeriod[0].period_id;
     copied.workPeriod[0].basisID = original.workPeriod[0].basisID;
     EXPECT_EQ(copied, original);
+}
+
+// The window is told of every row the reading refused, with its line; the rows after it are there.
+TEST_F(NamedStoreTest, TheRowsRefusedWhileReadingAreShownWithTheirLines)
+{
+    const QString text = QStringLiteral("112-233-445 95,Петров,Иван,,01.01.2023,31.12.2023,,,27-2\n"
+                                        "              ,Безномерный,Иван,,01.01.2023,31.12.2023,,,27-2\n"
+                                        "123-456-789 65,Орлов,Олег,,01.07.2023,30.06.2023,,,27-2\n"
+                                        "123-456-789 64,Ёлкина,Анна,,01.01.2023,31.12.2023,,,27-2\n");
+    const std::vector<NameListImport::Message> messages =
+        import->loadFromFile(m_home.writeFile(QStringLiteral("l.txt"), Cp1251::encode(text)));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, NameListImport::Message::Icon::Error);
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("Прочитано строк: 4, не принято: 2.\n\r"
+                             "- Строка 2 (Безномерный): не указан страховой номер (СНИЛС); строка не загружена\n\r"
+                             "- Строка 3 (123-456-789 65 Орлов): окончание периода 30.06.2023 раньше его начала 01.07.2023; "
+                             "строка не загружена"));
+    ASSERT_EQ(import->found().size(), 2u);
+    EXPECT_EQ(import->found()[1].Surname, QStringLiteral("Ёлкина"));
 }

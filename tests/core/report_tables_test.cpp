@@ -86,6 +86,18 @@ TEST(ReportTablesTest, ValuesPrintAsTypedWhateverMarkupTheyHold)
     EXPECT_FALSE(paragraph.runs[0].bold) << "the value's markup is text, not formatting";
 }
 
+// A control character stored by some earlier program or file must not break the page of every
+// report of its list: it prints as a blank, while tabs and line breaks stay as they are.
+TEST(ReportTablesTest, AStoredControlCharacterPrintsAsABlank)
+{
+    TReportManager report;
+    report.AddVar(u("orgName"), QString(u("Завод")) + QChar(0) + u("Прогресс") + QChar(0x1B) + QChar(0xFFFF));
+    report.fDataReport1.AddSetVariables(record({{"id", u("1")}, {"subDivision", QString(u("Цех")) + QChar(0x07)}}));
+    const RenderedReport rendered = ReportRenderer::render(
+        u("nameList"), u("<html><body><p>{{orgName}}</p>{{#groups}}<p>{{subDivision}}</p>{{/groups}}</body></html>"), report);
+    EXPECT_EQ(rendered.document.plainText(), u("Завод Прогресс\nЦех\n"));
+}
+
 TEST(ReportTablesTest, ABrokenTemplateIsReportedWithItsName)
 {
     const struct

@@ -34,5 +34,7 @@ TEST(CellInput, AnUntouchedMaskStoresAnEmptyCell)
     EXPECT_EQ(storedTextOf(CellInput::Date, QStringLiteral("01.02.2024")), QStringLiteral("01.02.2024"));
     EXPECT_EQ(storedTextOf(CellInput::Date, QStringLiteral("01.  .    ")), QStringLiteral("01.  .    "));
     EXPECT_EQ(storedTextOf(CellInput::Plain, QStringLiteral("  .  .    ")), QStringLiteral("  .  .    "));
+    // A pasted control character never reaches the list.
+    EXPECT_EQ(storedTextOf(CellInput::Plain, QStringLiteral("Ива") + QChar(0) + QStringLiteral("нов\t")), QStringLiteral("Ива нов "));
     EXPECT_EQ(inputMaskOf(CellInput::Plain), QString());
 }

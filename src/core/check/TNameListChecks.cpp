@@ -191,6 +191,27 @@ void TNameListChecks::TestTerrCond(const TEditorTable &nameList, int row)
         m_test.removeError(base, nameList, row);
 }
 
+QString TNameListChecks::negativeTimeBase()
+{
+    return QStringLiteral(" (Отрицательное фактически отработанное время)");
+}
+
+// Worked time is never negative, whatever the period's basis for calculating service (the checks of
+// a period of actually worked time say it in their own words).
+void TNameListChecks::testNegativeTime(const TEditorTable &nameList, int row)
+{
+    const auto negative = [&](int column) {
+        bool number = false;
+        const int value = nameList.cell(row, column).trimmed().toInt(&number);
+        return number && value < 0;
+    };
+    const bool months = negative(NameCol::FactMH);
+    m_test.setRowError(!months && !negative(NameCol::FactDM), negativeTimeBase(), months ? NameCol::FactMH : NameCol::FactDM,
+                       row, nameList,
+                       TTest::rowPrefix(nameList, row)
+                           + QStringLiteral(" Фактически отработанное время не может быть отрицательным"));
+}
+
 void TNameListChecks::testFactStag(const TEditorTable &nameList, int row)
 {
     const QString wrongBasis = QStringLiteral(" (Ошибка в поле фактически отработанного времени)");
@@ -201,8 +222,10 @@ void TNameListChecks::testFactStag(const TEditorTable &nameList, int row)
         m_test.removeError(wrongBasis, nameList, row);
         m_test.removeError(wrongMonths, nameList, row);
         m_test.removeError(wrongDays, nameList, row);
+        testNegativeTime(nameList, row);
         return;
     }
+    m_test.removeError(negativeTimeBase(), nameList, row);
     const BasisCodeLists &codes = BasisCodeLists::get();
     const QStringList bases = basesOf(nameList, row);
     const bool needFact = std::any_of(bases.begin(), bases.end(), [&codes](const QString &b) {

@@ -33,6 +33,8 @@ public:
     void TestTerrCond(const TEditorTable &nameList, int row);
     // Worked months/hours and days/minutes under ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ and ВОДОЛАЗ.
     void testFactStag(const TEditorTable &nameList, int row);
+    void testNegativeTime(const TEditorTable &nameList, int row);
+    static QString negativeTimeBase();
     // Bases counted by worked time need the стаж basis ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ.
     void tNameListDoHoursTest(const TEditorTable &nameList, int row);
     // The стаж basis ПОЛЕ is not allowed with some bases.

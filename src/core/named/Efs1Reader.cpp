@@ -114,6 +114,7 @@ QString Efs1Reader::utClass(const QString &code)
 void Efs1Reader::readPerson(const NsElement &person)
 {
     TEmplData personData;
+    personData.line = person.line();
     personData.InsNum = person.textAt({ut2("СНИЛС")});
     personData.Surname = person.textAt({ut2("ФИО"), ut2("Фамилия")});
     personData.Name = person.textAt({ut2("ФИО"), ut2("Имя")});

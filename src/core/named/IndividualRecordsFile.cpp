@@ -1,8 +1,10 @@
 #include "IndividualRecordsFile.h"
 
 #include "Efs1Reader.h"
+#include "InputFile.h"
 #include "NewPdReader.h"
 #include "Records2016Reader.h"
+#include "RowIntake.h"
 
 #include <QFileInfo>
 
@@ -19,9 +21,10 @@ Reader readerFor(const QString &fileName)
     return Reader::LineForm;
 }
 
-NamedReadResult read(const QString &fileName, const TEmplDataSink &sink)
+namespace {
+NamedReadResult readBy(Reader reader, const QString &fileName, const TEmplDataSink &sink)
 {
-    switch (readerFor(fileName)) {
+    switch (reader) {
     case Reader::Efs1:
         return Efs1Reader(sink).read(fileName);
     case Reader::From2017: {
@@ -35,5 +38,22 @@ NamedReadResult read(const QString &fileName, const TEmplDataSink &sink)
         break;
     }
     return {};
+}
+}
+
+NamedReadResult read(const QString &fileName, const TEmplDataSink &sink)
+{
+    const QString problem = InputFile::problem(fileName);
+    if (!problem.isEmpty())
+        return NamedReadResult::notRead(problem);
+    RowIntake intake;
+    NamedReadResult result = readBy(readerFor(fileName), fileName, [&](TEmplData &&row) {
+        if (intake.admit(row))
+            sink(std::move(row));
+    });
+    result.rowsRead = intake.rowsRead();
+    result.rowsRefused = intake.rowsRefused();
+    result.rowLines = intake.takeLines();
+    return result;
 }
 }

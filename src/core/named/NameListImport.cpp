@@ -15,6 +15,29 @@ NameListImport::Message messageOf(const NamedReadResult &result)
                                                           : NameListImport::Message::Icon::Error,
             result.message};
 }
+
+// The rows refused or cut while reading, as a message: its first lines, and how many more there are.
+NameListImport::Message rowsMessage(const NamedReadResult &result)
+{
+    constexpr int kShownLines = 20;
+    QString text = QStringLiteral("Прочитано строк: %1, не принято: %2.").arg(result.rowsRead).arg(result.rowsRefused);
+    for (qsizetype line = 0; line < result.rowLines.size() && line < kShownLines; ++line)
+        text += QStringLiteral("\n\r") + result.rowLines.at(line);
+    if (result.rowLines.size() > kShownLines)
+        text += QStringLiteral("\n\r... и еще %1").arg(result.rowLines.size() - kShownLines);
+    return {result.rowsRefused > 0 ? NameListImport::Message::Icon::Error : NameListImport::Message::Icon::Information, text};
+}
+
+// The messages of a reading, in the order shown.
+std::vector<NameListImport::Message> messagesOf(const NamedReadResult &result)
+{
+    std::vector<NameListImport::Message> messages;
+    if (!result.ok())
+        messages.push_back(messageOf(result));
+    if (!result.rowLines.isEmpty())
+        messages.push_back(rowsMessage(result));
+    return messages;
+}
 }
 
 void NameListImport::reset(int listId)
@@ -40,12 +63,10 @@ void NameListImport::reset(int listId)
 std::vector<NameListImport::Message> NameListImport::loadFromIS(const QString &fileName)
 {
     reset(m_listId);
-    std::vector<Message> messages;
     const NamedReadResult result =
         IndividualRecordsFile::read(fileName, [this](TEmplData &&row) { m_found.push_back(std::move(row)); });
-    if (!result.ok())
-        messages.push_back(messageOf(result));
-    if (m_found.empty())
+    std::vector<Message> messages = messagesOf(result);
+    if (m_found.empty() && result.kind != NamedReadResult::Kind::NotRead)
         messages.push_back({Message::Icon::Information, NamedMessages::noBeneficiaries()});
     return messages;
 }
@@ -56,24 +77,27 @@ std::vector<NameListImport::Message> NameListImport::loadFromFile(const QString 
     const NamedReadResult result = TextListReader([this](TextListReader::Row &&row) {
                                        place(std::move(row.data), row.subdivNum, row.sectionName);
                                    }).read(fileName);
-    if (result.ok())
-        return {};
-    return {messageOf(result)};
+    return messagesOf(result);
+}
+
+std::vector<int> NameListImport::subdivsNamed(const QString &subdivNum, const QString &sectionName) const
+{
+    std::vector<int> named;
+    if (subdivNum.isEmpty())
+        return named;
+    for (size_t index = 0; index < m_subdivs.size(); ++index)
+        if (m_subdivs[index].SubdivNum == subdivNum && m_subdivs[index].SectionName.toUpper() == sectionName.toUpper())
+            named.push_back(static_cast<int>(index));
+    return named;
 }
 
 void NameListImport::place(TEmplData &&row, const QString &subdivNum, const QString &sectionName)
 {
-    bool placed = false;
-    if (!subdivNum.isEmpty()) {
-        for (TNameListOnSubdiv &subdiv : m_subdivs) {
-            if (subdiv.SubdivNum != subdivNum || subdiv.SectionName.toUpper() != sectionName.toUpper())
-                continue;
-            subdiv.AddEmployee(row);
-            ++m_addedEmplCount;
-            placed = true;
-        }
-    }
-    if (!placed)
+    const std::vector<int> named = subdivsNamed(subdivNum, sectionName);
+    for (int index : named)
+        m_subdivs[static_cast<size_t>(index)].AddEmployee(row);
+    m_addedEmplCount += static_cast<int>(named.size());
+    if (named.empty())
         m_found.push_back(std::move(row));
 }
 

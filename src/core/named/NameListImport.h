@@ -34,6 +34,10 @@ public:
     // every other row to the found rows.
     std::vector<Message> loadFromFile(const QString &fileName);
 
+    // The subdivisions (their indices) a text row names by number and section, letter case not
+    // regarded; none when the number is empty.
+    std::vector<int> subdivsNamed(const QString &subdivNum, const QString &sectionName) const;
+
     int listId() const { return m_listId; }
     const std::vector<TEmplData> &found() const { return m_found; }
     const std::vector<TNameListOnSubdiv> &subdivs() const { return m_subdivs; }

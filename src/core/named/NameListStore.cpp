@@ -58,6 +58,10 @@ QVariant countOrNull(const QString &text, const TEmplData &row)
 }
 }
 
+NameListStore::NameListStore(SqliteConnection &connection) : m_connection(connection) {}
+
+NameListStore::~NameListStore() = default;
+
 bool NameListStore::store(const std::vector<TNameListOnSubdiv> &subdivs, const QString &year, const Protocol &protocol,
                           IProgress &progress)
 {
@@ -68,40 +72,72 @@ bool NameListStore::store(const std::vector<TNameListOnSubdiv> &subdivs, const Q
     progress.setMaximum(total);
     int done = 0;
     try {
-        SqlTransaction transaction(m_connection);
+        begin(year, protocol);
         for (const TNameListOnSubdiv &subdiv : subdivs) {
-            protocol(QStringLiteral("Подразделение ") + subdiv.caption());
-            readEmployees(subdiv.SubdivId);
+            // Every subdivision has its heading, also one without rows.
+            if (subdiv.EmplDatas.empty())
+                protocol(QStringLiteral("Подразделение ") + subdiv.caption());
             for (const TEmplData &row : subdiv.EmplDatas) {
-                storeRow(subdiv, row, year, protocol);
+                add(subdiv, row);
                 progress.setPosition(++done);
             }
         }
-        transaction.commit();
+        commit();
     } catch (const AppError &error) {
+        m_transaction.reset();
         protocol(NamedMessages::storingFailed(error.message()));
         return false;
     }
     return true;
 }
 
-void NameListStore::storeRow(const TNameListOnSubdiv &subdiv, TEmplData row, const QString &year, const Protocol &protocol)
+void NameListStore::begin(const QString &year, Protocol protocol)
 {
-    row.Start = row.Start.left(6) + year;
-    row.Finish = row.Finish.left(6) + year;
-    int emplId = findEmployee(row.InsNum);
+    m_transaction = std::make_unique<SqlTransaction>(m_connection);
+    m_year = year;
+    m_protocol = std::move(protocol);
+    m_lastSubdivId = -1;
+    m_employees.clear();
+    m_stored = 0;
+    m_skipped = 0;
+}
+
+void NameListStore::add(const TNameListOnSubdiv &subdiv, const TEmplData &row)
+{
+    if (subdiv.SubdivId != m_lastSubdivId) {
+        m_protocol(QStringLiteral("Подразделение ") + subdiv.caption());
+        m_lastSubdivId = subdiv.SubdivId;
+    }
+    storeRow(subdiv, row);
+}
+
+void NameListStore::commit()
+{
+    m_transaction->commit();
+    m_transaction.reset();
+}
+
+void NameListStore::storeRow(const TNameListOnSubdiv &subdiv, TEmplData row)
+{
+    const QString readStart = row.Start;
+    const QString readFinish = row.Finish;
+    row.Start = row.Start.left(6) + m_year;
+    row.Finish = row.Finish.left(6) + m_year;
+    QHash<QString, int> &employees = employeesOf(subdiv.SubdivId);
+    int emplId = employees.value(foldedText(row.InsNum), -1);
     if (emplId >= 0 && periodPresent(emplId, row)) {
-        protocol(periodText(row) + QStringLiteral(" пропущен, так как подобные данные в подразделении уже есть"));
+        m_protocol(periodText(row) + QStringLiteral(" пропущен, так как подобные данные в подразделении уже есть"));
+        ++m_skipped;
         return;
     }
     if (emplId < 0) {
         emplId = insertEmployee(subdiv.SubdivId, row);
-        m_employees.insert(foldedText(row.InsNum), emplId);
+        employees.insert(foldedText(row.InsNum), emplId);
     }
     const QString shownStart = row.Start;
     const QString shownFinish = row.Finish;
-    row.Start = storedDate(row.Start, year, row);
-    row.Finish = storedDate(row.Finish, year, row);
+    row.Start = storedDate(row.Start, m_year, row);
+    row.Finish = storedDate(row.Finish, m_year, row);
     if (row.Code.isEmpty())
         std::swap(row.Code, row.AddCode);
     row.Profession = matchedProfession(subdiv.SubdivId, row);
@@ -110,25 +146,29 @@ void NameListStore::storeRow(const TNameListOnSubdiv &subdiv, TEmplData row, con
     insertBasis(periodId, row.AddCode);
     row.Start = shownStart;
     row.Finish = shownFinish;
-    protocol(periodText(row) + QStringLiteral(" загружен"));
+    m_protocol(periodText(row) + QStringLiteral(" загружен"));
+    if (readStart != shownStart || readFinish != shownFinish)
+        m_protocol(QStringLiteral("- [Предупреждение] ") + periodText(row) + QStringLiteral(": в файле период ") + readStart
+                   + QLatin1Char('-') + readFinish + QStringLiteral(", его даты перенесены в ") + m_year
+                   + QStringLiteral(" год"));
+    ++m_stored;
 }
 
-void NameListStore::readEmployees(int subdivId)
+QHash<QString, int> &NameListStore::employeesOf(int subdivId)
 {
-    m_employees.clear();
+    const auto known = m_employees.find(subdivId);
+    if (known != m_employees.end())
+        return *known;
+    QHash<QString, int> &employees = m_employees[subdivId];
     SqliteStatement &query = m_connection.cached(
         QStringLiteral("select empl_id, num from employee where subdiv_id = :subdiv_id order by empl_id"));
     query.bindAll(subdivId);
     while (query.next()) {
         const QString number = foldedText(query.text(1));
-        if (!m_employees.contains(number)) // the first of a number is the one found, as a lookup would
-            m_employees.insert(number, query.integer(0));
+        if (!employees.contains(number)) // the first of a number is the one found, as a lookup would
+            employees.insert(number, query.integer(0));
     }
-}
-
-int NameListStore::findEmployee(const QString &insNum) const
-{
-    return m_employees.value(foldedText(insNum), -1);
+    return employees;
 }
 
 bool NameListStore::periodPresent(int emplId, const TEmplData &row)

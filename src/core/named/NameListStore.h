@@ -5,9 +5,11 @@
 #include <QHash>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class IProgress;
+class SqlTransaction;
 class SqliteConnection;
 
 // Stores the rows assigned to subdivisions as employees and work periods: the reporting year put
@@ -20,18 +22,28 @@ class NameListStore
 public:
     using Protocol = std::function<void(const QString &line)>;
 
-    explicit NameListStore(SqliteConnection &connection) : m_connection(connection) {}
+    explicit NameListStore(SqliteConnection &connection);
 
     // Progress counts the rows. Returns false when the load failed and was undone.
     bool store(const std::vector<TNameListOnSubdiv> &subdivs, const QString &year, const Protocol &protocol,
                IProgress &progress);
 
+    // The same load a row at a time, for rows streaming from a file that is never held whole: begin(),
+    // then add() for each row (a protocol heading whenever the subdivision changes), then commit().
+    // add() throws AppError when a row cannot be stored; the load is undone unless commit() is reached.
+    void begin(const QString &year, Protocol protocol);
+    void add(const TNameListOnSubdiv &subdiv, const TEmplData &row);
+    void commit();
+    ~NameListStore();
+
+    int storedRows() const { return m_stored; }
+    int skippedRows() const { return m_skipped; }
+
 private:
-    void storeRow(const TNameListOnSubdiv &subdiv, TEmplData row, const QString &year, const Protocol &protocol);
+    void storeRow(const TNameListOnSubdiv &subdiv, TEmplData row);
     // The subdivision's employees by insurance number (as the database compares texts), read once per
     // subdivision: a lookup per row would scan every employee of a large subdivision.
-    void readEmployees(int subdivId);
-    int findEmployee(const QString &insNum) const;
+    QHash<QString, int> &employeesOf(int subdivId);
     bool periodPresent(int emplId, const TEmplData &row);
     int insertEmployee(int subdivId, const TEmplData &row);
     QString matchedProfession(int subdivId, const TEmplData &row);
@@ -39,5 +51,11 @@ private:
     void insertBasis(int periodId, const QString &code);
 
     SqliteConnection &m_connection;
-    QHash<QString, int> m_employees;
+    std::unique_ptr<SqlTransaction> m_transaction;
+    QString m_year;
+    Protocol m_protocol;
+    int m_lastSubdivId = -1;
+    QHash<int, QHash<QString, int>> m_employees;
+    int m_stored = 0;
+    int m_skipped = 0;
 };

@@ -26,4 +26,13 @@ QString storingFailed(const QString &reason)
 {
     return QStringLiteral("- Загрузка прервана: %1. Ни одна запись этой загрузки не сохранена.").arg(reason);
 }
+
+QString loadTotals(int read, int loaded, int skipped, int present)
+{
+    return QStringLiteral("Итого: прочитано %1, загружено %2, пропущено %3, уже были в подразделении %4")
+        .arg(read)
+        .arg(loaded)
+        .arg(skipped)
+        .arg(present);
+}
 }

@@ -14,4 +14,7 @@ QString analysisError(const QString &reason);
 QString wrongTextFormat();
 // The last line of a protocol whose storing failed and was undone.
 QString storingFailed(const QString &reason);
+// The last line of a load's protocol: the file's rows, those stored, those refused, and the
+// periods that were there already.
+QString loadTotals(int read, int loaded, int skipped, int present);
 }

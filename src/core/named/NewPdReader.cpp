@@ -128,6 +128,7 @@ public:
     {
         const NsElement person = m_form == Form::Korr ? element.path({m_ns.ns1("ЗЛ")}) : element;
         TNewPdData data;
+        data.line = element.line();
         data.InsNum = person.textAt({m_ns.ns1("СНИЛС")});
         const NsElement names = person.path({m_ns.ns1("ФИО")});
         data.Surname = names.textAt({m_ns.ut("Фамилия")});

@@ -66,9 +66,19 @@ int whole(const QString &text, const NsElement &where)
 
 bool isDayMonthYear(const QString &text)
 {
+    return dayMonthYear(text).has_value();
+}
+
+std::optional<QString> dayMonthYear(const QString &text)
+{
     static const QRegularExpression shape(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
     const QRegularExpressionMatch match = shape.match(text.trimmed());
-    return match.hasMatch() && QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt()).isValid();
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString hundredths(double hours)

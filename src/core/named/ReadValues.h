@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class NsElement;
 
 // Conversions of the values the named-list readers take from files. They depend on nothing
@@ -14,8 +16,10 @@ QString isoDate(const QString &text, const NsElement &where);
 double number(const QString &text, const NsElement &where);
 // A whole number; an empty text is 0.
 int whole(const QString &text, const NsElement &where);
-// The same for a line of a text file.
+// A date of a text file, d.m.yyyy or dd.mm.yyyy.
 bool isDayMonthYear(const QString &text);
+// Such a date spelt dd.mm.yyyy; nothing when it is no date.
+std::optional<QString> dayMonthYear(const QString &text);
 
 // A number of hours rounded to hundredths, written with a point in its shortest form (7.5, 7.33).
 QString hundredths(double hours);

@@ -58,6 +58,7 @@ bool isTeacher(const QString &code)
 TEmplData personRow(const NsElement &person)
 {
     TEmplData row;
+    row.line = person.line();
     row.InsNum = person.textAt({old("СтраховойНомер")});
     row.Surname = person.textAt({old("ФИО"), old("Фамилия")});
     row.Name = person.textAt({old("ФИО"), old("Имя")});

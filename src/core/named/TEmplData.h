@@ -58,16 +58,21 @@ struct TEmplData
     QString FiredInNextPeriod;
     QString ServiceBase;
 
+    // Where the row was read: the line of the text file or of the person's element; 0 when not
+    // known. Not a grid column: the row's identity is its cells.
+    int line = 0;
+
     // The row as the grids hold it, 22 cells in column order.
     QStringList cells() const;
     const QString &cell(int column) const { return *field(column); }
+    QString &cellRef(int column) { return *field(column); }
     // A row taken over from a grid's cells (missing cells are empty); an empty profession becomes a
     // single blank, as a row assigned in the import window is stored.
     static TEmplData From(const QStringList &cells);
     // The grids' column headers.
     static const QStringList &headers();
 
-    bool operator==(const TEmplData &other) const = default;
+    bool operator==(const TEmplData &other) const { return cells() == other.cells(); }
 
 private:
     QString *field(int column);

@@ -22,5 +22,6 @@ TEmplData TNewPdData::row() const
     if (Hours != 0)
         row.TeacherHours = ReadValues::hundredths(Hours);
     row.ServiceBase = StagCalcBase;
+    row.line = line;
     return row;
 }

@@ -24,6 +24,7 @@ struct TNewPdData
     QString SecondBase; // length-of-service basis
     QString StagCalcBase;
     QString FTerrCond; // "СЕЛО" or empty
+    int line = 0;      // the line of the person's element in the file
 
     bool hasBasis() const { return !FirstBase.isEmpty() || !SecondBase.isEmpty(); }
     // The grid row of the record.

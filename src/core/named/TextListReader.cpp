@@ -1,11 +1,15 @@
 #include "TextListReader.h"
 
+#include "InputFile.h"
+#include "LineSplitter.h"
 #include "NamedMessages.h"
+#include "RowIntake.h"
 #include "ReadValues.h"
 
 #include "app/Cp1251.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace {
 constexpr int kFirstCommaIndex = 14;
@@ -88,27 +92,76 @@ std::optional<TextListReader::Row> TextListReader::parseLine(const QString &line
     return row;
 }
 
+namespace {
+constexpr qint64 kPieceSize = 1 << 16;
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+// Valid UTF-8 throughout (with or without its byte-order mark) is read as UTF-8, anything else as
+// windows-1251: a one-byte file in windows-1251 is almost never valid UTF-8 by chance.
+bool isUtf8(QFile &file)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    while (!file.atEnd()) {
+        [[maybe_unused]] const QString text = decoder.decode(file.read(kPieceSize));
+        if (decoder.hasError())
+            return false;
+    }
+    return true;
+}
+
+QString wrongShape(int lineNumber, const QString &line)
+{
+    constexpr int kShown = 60;
+    const QString shown = line.size() > kShown ? line.left(kShown) + QStringLiteral("…") : line;
+    return NamedMessages::wrongTextFormat() + QStringLiteral("\n\rСтрока %1: %2").arg(lineNumber).arg(shown);
+}
+}
+
 NamedReadResult TextListReader::read(const QString &fileName)
 {
+    if (const QString problem = InputFile::problem(fileName); !problem.isEmpty())
+        return NamedReadResult::notRead(problem);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return NamedReadResult::failed(QStringLiteral("Не удается открыть файл %1: %2").arg(fileName, file.errorString()));
-    const bool utf8 = file.peek(3) == QByteArray("\xEF\xBB\xBF");
-    if (utf8)
-        file.read(3);
-    while (!file.atEnd()) {
-        QByteArray bytes = file.readLine();
-        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-            bytes.chop(1);
-        if (bytes.isEmpty())
-            continue;
+    const bool utf8 = isUtf8(file);
+    file.seek(0);
+    if (file.peek(kUtf8Mark.size()) == kUtf8Mark)
+        file.read(kUtf8Mark.size());
+
+    RowIntake intake;
+    NamedReadResult result;
+    int lineNumber = 0;
+    bool anyLine = false;
+    LineSplitter lines([&](const QByteArray &bytes) {
+        ++lineNumber;
+        if (!result.ok() || bytes.isEmpty())
+            return;
+        anyLine = true;
+        if (bytes.contains('\0')) {
+            result = NamedReadResult::failed(QStringLiteral("Строка %1 содержит нулевой байт: это не текстовый файл.").arg(lineNumber));
+            return;
+        }
         const QString line = utf8 ? QString::fromUtf8(bytes) : Cp1251::decode(bytes);
         std::optional<Row> row = parseLine(line);
-        if (!row)
-            return NamedReadResult::failed(NamedMessages::wrongTextFormat());
-        m_sink(std::move(*row));
-    }
+        if (!row) {
+            result = NamedReadResult::failed(wrongShape(lineNumber, line));
+            return;
+        }
+        row->data.line = lineNumber;
+        if (intake.admit(row->data))
+            m_sink(std::move(*row));
+    });
+    while (result.ok() && !file.atEnd())
+        lines.feed(file.read(kPieceSize));
+    if (result.ok())
+        lines.finish();
     if (file.error() != QFileDevice::NoError)
-        return NamedReadResult::failed(QStringLiteral("Ошибка чтения файла %1: %2").arg(fileName, file.errorString()));
-    return {};
+        result = NamedReadResult::failed(QStringLiteral("Ошибка чтения файла %1: %2").arg(fileName, file.errorString()));
+    else if (result.ok() && !anyLine)
+        result = NamedReadResult::refused(QStringLiteral("Файл %1 не содержит ни одной строки.").arg(fileName));
+    result.rowsRead = intake.rowsRead();
+    result.rowsRefused = intake.rowsRefused();
+    result.rowLines = intake.takeLines();
+    return result;
 }

@@ -7,8 +7,10 @@
 #include <optional>
 
 // Reads a named list prepared as a text file: one work period a line, up to 22 comma-separated
-// fields, in windows-1251 (or UTF-8 when the file starts with its byte-order mark). Empty lines are
-// skipped; a line of the wrong shape stops the reading, the rows before it handed over.
+// fields, in UTF-8 when the whole file is valid UTF-8 (with or without its byte-order mark), else in
+// windows-1251; lines end with CR LF, LF or CR. Empty lines are skipped; a line of the wrong shape or
+// with a NUL byte stops the reading with its line number, the rows before it handed over. Each row
+// passes RowIntake; the file is read a piece at a time, never held whole.
 class TextListReader
 {
 public:

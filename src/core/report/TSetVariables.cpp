@@ -1,5 +1,7 @@
 #include "TSetVariables.h"
 
+#include "app/PlainText.h"
+
 void TSetVariables::AddVariable(const QString &key, const QVariant &value)
 {
     m_list.push_back({key, value});
@@ -34,5 +36,6 @@ QString reportText(const QVariant &value)
 {
     if (value.typeId() == QMetaType::Double)
         return QString::number(value.toDouble(), 'g', 15);
-    return value.toString();
+    // Whatever a list holds is printed: a character that the page cannot carry must not spoil it.
+    return PlainText::forDocument(value.toString());
 }

@@ -1,6 +1,7 @@
 #include "CellInput.h"
 
 #include "app/DateFormat.h"
+#include "app/PlainText.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
 
@@ -74,5 +75,6 @@ QString storedTextOf(CellInput input, const QString &shownText)
     if ((input == CellInput::Date && shownText == DateFormat::emptyDateMask())
         || (input == CellInput::Snils && shownText == emptySnilsMask()))
         return {};
-    return shownText;
+    // A pasted text can bring control characters, which no document of the list can carry.
+    return PlainText::withoutControl(shownText);
 }
