@@ -1,8 +1,10 @@
 // Перечень file export and import of the generated 20,000-employee list, each beside its floors:
 // export against loading the list from the database plus writing the same bytes; import (schema
 // check included) against parsing the file without validation plus storing the list. The import's
-// peak memory is measured in a child process of this program that only imports the file, so that
-// the generated list and the export of this process do not count.
+// peak memory and time are measured in a child process of this program that only imports the file,
+// so that the generated list and the export of this process do not count; the files spread their
+// employees over many subdivisions or hold them all in one, since the import must not depend on
+// how the rows are grouped.
 #include "ListGenerator.h"
 
 #include "app/IProgress.h"
@@ -21,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -35,9 +38,11 @@
 namespace {
 // The generated list with classifier values where the generator has free texts, so that its file
 // passes the schema check like a real one.
-TTheList validList(int employeesPerSubdivision = ListGenerator().employeesPerSubdivision)
+TTheList validList(int subdivisions = ListGenerator().subdivisions,
+                   int employeesPerSubdivision = ListGenerator().employeesPerSubdivision)
 {
     ListGenerator generator;
+    generator.subdivisions = subdivisions;
     generator.employeesPerSubdivision = employeesPerSubdivision;
     TTheList list = generator.generate();
     list.listType = QStringLiteral("ИСХОДНЫЙ");
@@ -71,13 +76,13 @@ struct Exchange
     QString fileName;
     QByteArray bytes;
 
-    explicit Exchange(int employeesPerSubdivision)
+    Exchange(int subdivisions, int employeesPerSubdivision)
     {
         ProgramDir::set(folder.path());
         ProgramDir::installMissingDataFiles();
         reference = ReferenceDataLoader::loadComplete();
         module = std::make_unique<TListDBModule>(programDir(), TLogger::instance());
-        TTheList list = validList(employeesPerSubdivision);
+        TTheList list = validList(subdivisions, employeesPerSubdivision);
         ListStore(db()).saveListToDB(list, QString(), progress);
         listId = list.list_id;
         num = list.num;
@@ -96,13 +101,14 @@ struct Exchange
 };
 
 // The generated list of 20,000 employees (a 34 MB file), or, for the memory figures, of
-// employeesPerSubdivision × 200.
-Exchange &exchange(int employeesPerSubdivision = ListGenerator().employeesPerSubdivision)
+// subdivisions × employeesPerSubdivision.
+Exchange &exchange(int subdivisions = ListGenerator().subdivisions,
+                   int employeesPerSubdivision = ListGenerator().employeesPerSubdivision)
 {
-    static std::map<int, std::unique_ptr<Exchange>> instances;
-    std::unique_ptr<Exchange> &instance = instances[employeesPerSubdivision];
+    static std::map<std::pair<int, int>, std::unique_ptr<Exchange>> instances;
+    std::unique_ptr<Exchange> &instance = instances[{subdivisions, employeesPerSubdivision}];
     if (!instance)
-        instance = std::make_unique<Exchange>(employeesPerSubdivision);
+        instance = std::make_unique<Exchange>(subdivisions, employeesPerSubdivision);
     ProgramDir::set(instance->folder.path());
     return *instance;
 }
@@ -197,19 +203,23 @@ double childPeakMegabytes(const QString &folder, const QString &fileName)
     return ok ? kilobytes / 1024.0 : -1;
 }
 
-// Peak memory of a process while it imports the file, beside one that only opens the database;
-// the difference is what the import needs. The argument is the number of employees per
-// subdivision of the generated list (200 subdivisions).
+// Peak memory and time of a process while it imports the file, beside one that only opens the
+// database; the difference is what the import needs. The arguments are the number of
+// subdivisions of the generated list and of employees in each.
 void BM_ImportPeakMemory(benchmark::State &state)
 {
-    Exchange &x = exchange(static_cast<int>(state.range(0)));
+    Exchange &x = exchange(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     double peak = 0;
     double idle = 0;
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         x.forgetList();
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         peak = childPeakMegabytes(programDir(), x.fileName);
+        seconds = static_cast<double>(timer.elapsed()) / 1000.0;
         idle = childPeakMegabytes(programDir(), QString());
         if (peak < 0 || idle < 0)
             state.SkipWithError("the import child failed");
@@ -219,6 +229,7 @@ void BM_ImportPeakMemory(benchmark::State &state)
     state.counters["peak_MB"] = peak;
     state.counters["idle_peak_MB"] = idle;
     state.counters["import_MB_per_file_MB"] = (peak - idle) / file;
+    state.counters["import_s"] = seconds;
 }
 
 void BM_ImportFloorParse(benchmark::State &state)
@@ -248,7 +259,14 @@ BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportFloorLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportFloorWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100)->Arg(600);
+// The same 20,000 and 120,000 employees (34 and 205 MB) over 200 subdivisions and in one.
+BENCHMARK(BM_ImportPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Args({200, 100})
+    ->Args({1, 20000})
+    ->Args({200, 600})
+    ->Args({1, 120000});
 BENCHMARK(BM_ImportFloorParse)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportFloorStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -105,3 +105,27 @@ TEST_F(ReportGoldenTest, AMissingTemplateIsNamed)
             << e.message().toStdString();
     }
 }
+
+TEST_F(ReportGoldenTest, ATemplateAboveTheSizeLimitIsRefusedAndNamed)
+{
+    const QString fileName = ReportRenderer::templateFile(u("include"));
+    QFile shipped(fileName);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray page = shipped.readAll();
+    shipped.close();
+    // White space after the page's end keeps the template what it was, only larger.
+    for (const qint64 size : {ReportRenderer::kMaxTemplateSize, ReportRenderer::kMaxTemplateSize + 1}) {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(page + QByteArray(size - page.size(), ' ')), size);
+        file.close();
+        try {
+            expectText(StoredListReports::make(u("include"), db(), m_listId, m_progress, ProgramSettings()), u("include"));
+            EXPECT_EQ(size, ReportRenderer::kMaxTemplateSize);
+        } catch (const AppError &e) {
+            EXPECT_GT(size, ReportRenderer::kMaxTemplateSize);
+            EXPECT_EQ(e.message(), u("Шаблон отчета %1 слишком велик (1025 КБ); допускается не более 1024 КБ.").arg(fileName));
+        }
+    }
+}
+

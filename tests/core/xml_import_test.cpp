@@ -9,9 +9,12 @@
 #include "db/ListStore.h"
 #include "exchange/PerechXmlReader.h"
 #include "exchange/PerechXmlImport.h"
+#include "exchange/PerechValueLength.h"
 #include "exchange/TListSaver.h"
 #include "exchange/XmlFileKind.h"
+#include "xml/XmlAttributeGuard.h"
 #include "xml/XmlFileReader.h"
+#include "xml/XmlStreamReader.h"
 #include "reference/ReferenceDataLoader.h"
 #include "model/TReferenceData.h"
 
@@ -63,6 +66,49 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Every list of the file read whole as the load reads it, its subdivisions put together from
+    // their parts; partRows gets the rows of every part in order.
+    static std::vector<TTheList> readWhole(const QString &fileName, std::vector<int> *partRows = nullptr)
+    {
+        XmlStreamReader reader;
+        EXPECT_TRUE(reader.open(fileName));
+        std::vector<TTheList> lists;
+        const PerechXmlReader::ListParts collect{[&lists](TTheList &list) { lists.push_back(list); },
+                                                 [&](TSubdivision &part, bool first, int rows) {
+                                                     if (partRows)
+                                                         partRows->push_back(rows);
+                                                     if (first) {
+                                                         lists.back().subdiv.push_back(part);
+                                                         return;
+                                                     }
+                                                     TSubdivision &whole = lists.back().subdiv.back();
+                                                     whole.byNameListType = part.byNameListType;
+                                                     whole.pos.insert(whole.pos.end(), part.pos.begin(), part.pos.end());
+                                                     whole.empl.insert(whole.empl.end(), part.empl.begin(), part.empl.end());
+                                                 }};
+        EXPECT_EQ(PerechXmlReader::readLists(reader, PerechXmlReader::Content::Whole, collect), std::nullopt);
+        return lists;
+    }
+    // The full sample whose subdivision holds more positions and employees than one part takes,
+    // so that its named list, with its type, begins in a later part.
+    static TTheList withLargeSubdivision()
+    {
+        TTheList list = XmlSampleLists::full();
+        TSubdivision &sub = list.subdiv.at(0);
+        sub.byNameListType = QStringLiteral("ПОЛНЫЙ");
+        const TListPosition position = sub.pos.at(0);
+        const TEmployee employee = sub.empl.at(0);
+        for (int i = 1; i < PerechXmlReader::kPartRows + 20; ++i) {
+            sub.pos.push_back(position);
+            sub.pos.back().proff = QStringLiteral("Профессия %1").arg(i);
+        }
+        for (int i = 1; i < 2 * PerechXmlReader::kPartRows + 30; ++i) {
+            sub.empl.push_back(employee);
+            sub.empl.back().fam = QStringLiteral("Работник%1").arg(i);
+        }
+        return list;
+    }
+
     NullProgress m_progress;
     TReferenceData m_reference;
 };
@@ -92,6 +138,50 @@ TEST_F(XmlImportTest, ExportImportExportGivesIdenticalBytes)
     EXPECT_EQ(readAll(m_home.path() + QStringLiteral("out/") + name), readAll(first));
 }
 
+TEST_F(XmlImportTest, ALargeSubdivisionIsReadInBoundedPartsAndStoredWhole)
+{
+    const TTheList large = withLargeSubdivision();
+    const QString first = writeList(large);
+    std::vector<int> partRows;
+    const std::vector<TTheList> read = readWhole(first, &partRows);
+    ASSERT_EQ(read.size(), 1u);
+    const TSubdivision &sub = read[0].subdiv.at(0);
+    const TSubdivision &original = large.subdiv.at(0);
+    EXPECT_EQ(sub.byNameListType, original.byNameListType);
+    ASSERT_EQ(sub.pos.size(), original.pos.size());
+    ASSERT_EQ(sub.empl.size(), original.empl.size());
+    for (size_t i = 0; i < sub.pos.size(); ++i)
+        EXPECT_EQ(sub.pos[i].proff, original.pos[i].proff) << i;
+    for (size_t i = 0; i < sub.empl.size(); ++i)
+        EXPECT_EQ(sub.empl[i].fam, original.empl[i].fam) << i;
+    EXPECT_GT(partRows.size(), 2u);
+    for (const int rows : partRows)
+        EXPECT_LE(rows, PerechXmlReader::kPartRows);
+
+    // Stored part by part, the list is written out again byte for byte.
+    PerechXmlImport loader(db(), m_progress);
+    ASSERT_EQ(loader.check(first), QStringList());
+    ASSERT_EQ(loader.lists().at(0).subdiv.size(), 1u);
+    const int listId = loader.loadList();
+    QDir().mkpath(m_home.path() + QStringLiteral("out"));
+    const QString name = TListSaver(m_reference, m_progress).save(db(), m_home.path() + QStringLiteral("out"), listId, true);
+    EXPECT_EQ(readAll(m_home.path() + QStringLiteral("out/") + name), readAll(first));
+}
+
+TEST_F(XmlImportTest, AStoredLargeSubdivisionIsSkippedInAllItsParts)
+{
+    TTheList file = withLargeSubdivision();
+    const int employees = file.getEmplCount();
+    const int listId = storeList(file);
+    file.subdiv.push_back(subdivision("2", "Склад"));
+    PerechXmlImport loader(db(), m_progress);
+    ASSERT_EQ(loader.check(writeList(file)), QStringList());
+    ASSERT_TRUE(loader.hasReloadSubdivision());
+    EXPECT_EQ(loader.loadList(), listId);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Subdivision")), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Employee")), employees);
+}
+
 TEST_F(XmlImportTest, SchemaAndSyntaxErrorsAreRefusedWithLineAndPosition)
 {
     struct Case
@@ -119,11 +209,11 @@ TEST_F(XmlImportTest, SchemaAndSyntaxErrorsAreRefusedWithLineAndPosition)
     };
     for (const Case &c : cases) {
         PerechXmlImport loader(db(), m_progress);
-        const QStringList lines = loader.check(writeChanged(QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
-        ASSERT_EQ(lines.size(), 3) << c.to;
+        const QStringList lines = loader.check(writeChanged(c.from, c.to));
+        ASSERT_EQ(lines.size(), 3) << c.from.toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
-        EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.reason))) << lines[1].toStdString();
-        EXPECT_EQ(lines[2], QString::fromUtf8(c.place)) << c.to;
+        EXPECT_TRUE(lines[1].startsWith(c.reason)) << lines[1].toStdString();
+        EXPECT_EQ(lines[2], QString::fromUtf8(c.place)) << c.from.toStdString();
         EXPECT_THROW(loader.loadList(), AppError);
     }
     EXPECT_EQ(count(QStringLiteral("select count(*) from List")), 0);
@@ -207,9 +297,9 @@ TEST_F(XmlImportTest, AbsentAttributesTakeTheirDefaults)
     EXPECT_EQ(loader.lists()[0].period, 12);
     EXPECT_EQ(loader.getPerechInfo(), QStringLiteral("ОАО Восток (Перечень за 2007 год)\n\r"));
 
-    XmlFileReader reader;
-    ASSERT_TRUE(reader.read(fileName));
-    const TTheList list = PerechXmlReader::readList(XmlElement(xmlDocGetRootElement(reader.document())).child("Перечень"));
+    const std::vector<TTheList> lists = readWhole(fileName);
+    ASSERT_EQ(lists.size(), 1u);
+    const TTheList &list = lists[0];
     EXPECT_EQ(list.accPK, 0);
     EXPECT_EQ(list.checkStatus, QStringLiteral("0"));
     EXPECT_EQ(list.listType, QString());
@@ -292,6 +382,20 @@ TEST_F(XmlImportTest, HostileFilesAreRefusedWithoutExpandingOrFetchingAnything)
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Файл слишком велик"))) << lines[1].toStdString();
 }
 
+TEST_F(XmlImportTest, ATagWithMoreAttributesThanAnyFileHasIsRefusedWithItsLine)
+{
+    QByteArray content = "<?xml version=\"1.0\"?>\n<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\">\n<Перечень";
+    for (int i = 0; i <= XmlAttributeGuard::kMaxAttributes; ++i)
+        content += " a" + QByteArray::number(i) + "=\"1\"";
+    content += "/></ПеречниЛьготныхПрофессий>";
+    const QString fileName = m_home.writeFile(QStringLiteral("attributes.xml"), content);
+    const QStringList lines = PerechXmlImport(db(), m_progress).check(fileName);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Несоответствие требуемому формату xml:"),
+                                  QStringLiteral("У элемента в строке 3 более 1000 атрибутов; файл с таким элементом не обрабатывается."),
+                                  QStringLiteral("Строка 3")}));
+    EXPECT_THROW(XmlFileKind::detect(fileName), AppError);
+}
+
 TEST_F(XmlImportTest, MissingSchemaFileIsReportedInsteadOfChecking)
 {
     const QString file = writeList(XmlSampleLists::minimal());
@@ -302,17 +406,28 @@ TEST_F(XmlImportTest, MissingSchemaFileIsReportedInsteadOfChecking)
     EXPECT_TRUE(lines[1].contains(QStringLiteral("perech-vemt.xsd"))) << lines[1].toStdString();
 }
 
-TEST_F(XmlImportTest, ImpossibleDatesAndYearsAreRefusedWithElementLineAndValue)
+TEST_F(XmlImportTest, ImpossibleDatesYearsAndOverlongTextsAreRefusedWithElementLineAndValue)
 {
     struct Case
     {
-        const char *from;
-        const char *to;
-        const char *reason;
+        QString from;
+        QString to;
+        QString reason;
         const char *place;
     };
-    // The schema's pattern accepts all of these.
+    const QString tooLong(PerechValueLength::kMaxLength + 1, QChar(u'ж'));
+    const QString overLimit = QStringLiteral("значение длиннее допустимого (%1 символов при наибольшей длине %2).")
+                                  .arg(PerechValueLength::kMaxLength + 1)
+                                  .arg(PerechValueLength::kMaxLength);
+    // The schema accepts all of these but one.
     const Case cases[] = {
+        {"Фамилия=\"Ли\"", "Фамилия=\"" + tooLong + "\"", "Элемент «Работник», атрибут «Фамилия»: " + overLimit, "Строка 14"},
+        {"Сварщик</Профессия>", tooLong + "</Профессия>", "Элемент «Профессия»: " + overLimit, "Строка 7"},
+        {"Наименование=\"ЗАО Юг\"", "Наименование=\"" + tooLong + "\"", "Элемент «Предприятие», атрибут «Наименование»: " + overLimit,
+         "Строка 4"},
+        // The schema refuses this one; its message quotes only the beginning of the value.
+        {"СтраховойНомер=\"112-233-445 95\"", "СтраховойНомер=\"" + QString(5000, QLatin1Char('1')) + "\"",
+         "Элемент «Работник», атрибут «СтраховойНомер»: значение «" + QString(100, QLatin1Char('1')) + "…» не соответствует", "Строка 14"},
         {"ДатаСоставления=\"20.01.2010\"", "ДатаСоставления=\"31.02.2023\"",
          "Элемент «Перечень», атрибут «ДатаСоставления»: даты «31.02.2023» нет в календаре.", "Строка 3"},
         {"ОтчетныйГод=\"2009\"", "ОтчетныйГод=\"0000\"",
@@ -323,14 +438,23 @@ TEST_F(XmlImportTest, ImpossibleDatesAndYearsAreRefusedWithElementLineAndValue)
     };
     for (const Case &c : cases) {
         PerechXmlImport loader(db(), m_progress);
-        const QStringList lines = loader.check(writeChanged(QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
-        ASSERT_EQ(lines.size(), 3) << c.to;
+        const QStringList lines = loader.check(writeChanged(c.from, c.to));
+        ASSERT_EQ(lines.size(), 3) << c.from.toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
-        EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.reason))) << lines[1].toStdString();
-        EXPECT_EQ(lines[2], QString::fromUtf8(c.place)) << c.to;
+        EXPECT_TRUE(lines[1].startsWith(c.reason)) << lines[1].toStdString();
+        EXPECT_EQ(lines[2], QString::fromUtf8(c.place)) << c.from.toStdString();
         EXPECT_THROW(loader.loadList(), AppError);
     }
     EXPECT_EQ(count(QStringLiteral("select count(*) from List")), 0);
+}
+
+TEST_F(XmlImportTest, TextsAsLongAsTheLimitAreStoredWhole)
+{
+    const QString longest(PerechValueLength::kMaxLength, QChar(u'ж'));
+    PerechXmlImport loader(db(), m_progress);
+    ASSERT_EQ(loader.check(writeChanged(QStringLiteral("Фамилия=\"Ли\""), "Фамилия=\"" + longest + "\"")), QStringList());
+    const TTheList list = load(loader.loadList());
+    EXPECT_EQ(list.subdiv.at(1).empl.at(0).fam, longest);
 }
 
 TEST_F(XmlImportTest, BadInputsGetATrueRussianMessageAndChangeNothing)

@@ -30,14 +30,33 @@ bool ListStore::beginList(TTheList &header, const QString &infoMsg, int steps, I
     return inserted;
 }
 
-bool ListStore::addSubdivision(TSubdivision &subdivision)
+bool ListStore::addSubdivision(TSubdivision &subdivision, bool firstPart)
 {
     Q_ASSERT(m_progress); // a list was started
-    if (m_onlyMissingSubdivisions
-        && ObjectStore(m_connection).findSubdivision(m_listId, subdivision.num, subdivision.sectName) != -1)
+    if (!firstPart) {
+        if (!m_skippingSubdivision)
+            addLaterPart(subdivision);
+        return !m_skippingSubdivision;
+    }
+    m_skippingSubdivision = m_onlyMissingSubdivisions
+        && ObjectStore(m_connection).findSubdivision(m_listId, subdivision.num, subdivision.sectName) != -1;
+    if (m_skippingSubdivision)
         return false;
     insertSubdivision(subdivision);
+    m_namedListType = subdivision.byNameListType;
     return true;
+}
+
+void ListStore::addLaterPart(TSubdivision &part)
+{
+    if (part.byNameListType != m_namedListType) {
+        RowValues values;
+        DbColumns::subdivision().add(values, part, {"byNameList_type"});
+        values.update(m_connection, DbColumns::subdivision().table(), DbColumns::subdivision().keyColumn(), part.subdiv_id);
+        m_namedListType = part.byNameListType;
+    }
+    insertPositions(part);
+    insertEmployees(part);
 }
 
 bool ListStore::startList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress, StoreTransaction &transaction)

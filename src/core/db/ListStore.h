@@ -27,16 +27,19 @@ public:
     bool saveListToDB(TTheList &list, const QString &infoMsg, IProgress &progress);
 
     // The list in parts: beginList with the list's own data (its subdivisions are not looked at),
-    // then addSubdivision for each subdivision in order; together they do what saveListToDB does.
-    // They run in the caller's transaction, which must be undone when one of them fails: a failed
-    // addSubdivision leaves the rows it wrote and the ids it set (a savepoint per subdivision would
-    // copy pages for nothing when the caller undoes the whole anyway). steps is the progress
+    // then addSubdivision for each subdivision in order, or for each part of it when a subdivision
+    // is too large to hold whole; together they do what saveListToDB does. A subdivision's first
+    // part carries its own data, each part some of its positions and employees; the parts of one
+    // subdivision are one object (its key stays in it), and a later part may bring the named list's
+    // type. They run in the caller's transaction, which must be undone when one of them fails: a
+    // failed addSubdivision leaves the rows it wrote and the ids it set (a savepoint per subdivision
+    // would copy pages for nothing when the caller undoes the whole anyway). steps is the progress
     // maximum: the positions plus employees of the whole list. beginList returns true when the list
     // row was inserted, false when a stored list was found (its key is then set in header).
     bool beginList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress);
     // Returns false, writing nothing, when the list was found stored and already has a subdivision
-    // of this number and section.
-    bool addSubdivision(TSubdivision &subdivision);
+    // of this number and section; the later parts of that subdivision then write nothing either.
+    bool addSubdivision(TSubdivision &subdivision, bool firstPart = true);
 
 private:
     bool startList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress, StoreTransaction &transaction);
@@ -47,6 +50,7 @@ private:
     int storedListId(const TTheList &list);
     void insertList(TTheList &list, StoreTransaction &transaction);
     void insertSubdivision(TSubdivision &subdivision);
+    void addLaterPart(TSubdivision &part);
     void insertPositions(TSubdivision &subdivision);
     void insertEmployees(TSubdivision &subdivision);
     void insertBasis(const char *keyColumn, int key, const BasisSlots &owner);
@@ -63,6 +67,10 @@ private:
     // The list that beginList started.
     int m_listId = -1;
     bool m_onlyMissingSubdivisions = false;
+    // The subdivision added last was found stored, so its later parts are skipped.
+    bool m_skippingSubdivision = false;
+    // The named list's type written into the row of the subdivision added last.
+    QString m_namedListType;
     IProgress *m_progress = nullptr;
     QString m_infoMsg;
     int m_steps = 0;

@@ -43,25 +43,13 @@ std::optional<XmlProblem> checkAttributes(const xmlNode *node)
     return std::nullopt;
 }
 
-std::optional<XmlProblem> checkSubtree(const xmlNode *node)
-{
-    if (auto problem = checkAttributes(node))
-        return problem;
-    for (const xmlNode *child = node->children; child; child = child->next)
-        if (child->type == XML_ELEMENT_NODE)
-            if (auto problem = checkSubtree(child))
-                return problem;
-    return std::nullopt;
-}
 }
 
 namespace PerechDateCheck {
 
-std::optional<XmlProblem> firstImpossible(const XmlElement &element, Depth depth)
+std::optional<XmlProblem> firstImpossible(const XmlElement &element)
 {
-    if (element.isNull())
-        return std::nullopt;
-    return depth == Depth::Subtree ? checkSubtree(element.node()) : checkAttributes(element.node());
+    return element.isNull() ? std::nullopt : checkAttributes(element.node());
 }
 
 }

@@ -7,9 +7,8 @@
 
 // The schema's pattern lets impossible dates through (31.02.2023) and any four digits as a year
 // (0000): such values would be stored, pass the checks and make files no one accepts. This finds
-// the first of them in the date attributes (ДатаНач, ДатаРождения, ...) and the reporting year.
+// the first of them in the date attributes (ДатаНач, ДатаРождения, ...) and the reporting year of
+// an element.
 namespace PerechDateCheck {
-// Looks at the element's attributes, and with Depth::Subtree at those of all its descendants.
-enum class Depth { Element, Subtree };
-std::optional<XmlProblem> firstImpossible(const XmlElement &element, Depth depth);
+std::optional<XmlProblem> firstImpossible(const XmlElement &element);
 }

@@ -56,8 +56,9 @@ QStringList PerechXmlImport::check(const QString &fileName)
             m_lists.push_back(std::move(header));
             m_steps.push_back(0);
         },
-        [this](TSubdivision &&key, int rows) {
-            m_lists.back().subdiv.push_back(std::move(key));
+        [this](TSubdivision &subdivision, bool first, int rows) {
+            if (first)
+                m_lists.back().subdiv.push_back(subdivision);
             m_steps.back() += rows;
         }};
     if (const auto problem = PerechXmlReader::readLists(reader, PerechXmlReader::Content::Header, headers)) {
@@ -134,9 +135,9 @@ int PerechXmlImport::loadList()
 {
     if (m_fileName.isEmpty())
         throw AppError(QStringLiteral("Файл не был проверен или не прошел проверку; загрузка невозможна."));
-    // The checked file is read again as it streams by; each subdivision is stored as soon as it has
-    // been read and then dropped, so that only one is held at a time. One transaction makes the
-    // whole file one store.
+    // The checked file is read again as it streams by; each part of a subdivision is stored as soon
+    // as it has been read and then dropped, so that only one part is held at a time. One
+    // transaction makes the whole file one store.
     XmlStreamReader reader;
     if (!reader.open(m_fileName))
         throw AppError(reader.problem().reason);
@@ -151,7 +152,7 @@ int PerechXmlImport::loadList()
             store.beginList(list, QStringLiteral("Загрузка данных..."), m_steps[listsStarted++], m_progress);
             lastId = list.list_id;
         },
-        [&store](TSubdivision &&subdivision, int) { store.addSubdivision(subdivision); }};
+        [&store](TSubdivision &part, bool first, int) { store.addSubdivision(part, first); }};
     if (const auto problem = PerechXmlReader::readLists(reader, PerechXmlReader::Content::Whole, parts))
         throw AppError(kChangedSinceCheck + QLatin1Char('\n') + problem->reason);
     transaction.commit();

@@ -13,8 +13,9 @@ class SqliteConnection;
 // Imports a Перечень file: check() validates it against the schema as it streams by (also refusing
 // impossible dates) and compares its lists with the stored ones; loadList() then reads the checked
 // file again and stores every list in one transaction (a list already stored gets only the
-// subdivisions it lacks). Neither holds the file, its whole tree or a whole list in memory: the
-// load stores each subdivision as soon as it has been read.
+// subdivisions it lacks). Neither holds the file, its whole tree, a whole list or a whole
+// subdivision in memory: the load stores each part of a subdivision (a bounded number of its
+// positions and employees) as soon as it has been read.
 class PerechXmlImport
 {
 public:

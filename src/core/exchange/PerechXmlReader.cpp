@@ -1,6 +1,7 @@
 #include "PerechXmlReader.h"
 
 #include "PerechDateCheck.h"
+#include "PerechValueLength.h"
 #include "xml/XmlStreamReader.h"
 
 #include <QSet>
@@ -10,6 +11,21 @@ using PerechXmlReader::Content;
 using PerechXmlReader::ListParts;
 
 const QString kDefaultYear = QStringLiteral("2007");
+
+// The first value of the element, or with subtree of any element below it too, that the schema
+// lets through but no list can hold: an impossible date or year, a text too long.
+std::optional<XmlProblem> firstBadValue(const XmlElement &element, bool subtree)
+{
+    if (auto problem = PerechDateCheck::firstImpossible(element))
+        return problem;
+    if (auto problem = PerechValueLength::firstTooLong(element))
+        return problem;
+    if (subtree)
+        for (const XmlElement &child : element.children())
+            if (auto problem = firstBadValue(child, true))
+                return problem;
+    return std::nullopt;
+}
 
 int periodOf(const XmlElement &perech)
 {
@@ -38,23 +54,6 @@ std::optional<TOfficial> officialOf(const XmlElement &element)
     official.post = element.childTextOr("Должность");
     official.phone = element.childTextOr("Телефон");
     return official;
-}
-
-// The first two heating seasons and navigation periods; later ones are ignored.
-void readNavOtPeriods(const XmlElement &owner, TNavOtPeriods &periods)
-{
-    const auto seasons = owner.children("ОтопительныйСезон");
-    const auto navigation = owner.children("НавигационныйПериод");
-    const auto beg = [](const std::vector<XmlElement> &list, size_t i) { return list[i].attributeOr("ДатаНач"); };
-    const auto end = [](const std::vector<XmlElement> &list, size_t i) { return list[i].attributeOr("ДатаКон"); };
-    if (!seasons.empty())
-        periods.setOt1(beg(seasons, 0), end(seasons, 0));
-    if (seasons.size() > 1)
-        periods.setOt2(beg(seasons, 1), end(seasons, 1));
-    if (!navigation.empty())
-        periods.setNav1(beg(navigation, 0), end(navigation, 0));
-    if (navigation.size() > 1)
-        periods.setNav2(beg(navigation, 1), end(navigation, 1));
 }
 
 // The ОснованиеЛьготы children in order, one slot each; returns the number of slots filled.
@@ -137,16 +136,6 @@ TEmployee readEmployee(const XmlElement &element)
     return employee;
 }
 
-// What tells a subdivision apart within its list: the number and the section name.
-TSubdivision subdivisionKey(const XmlElement &element)
-{
-    TSubdivision subdivision;
-    subdivision.num = element.attributeOr("Номер");
-    subdivision.name = element.attributeOr("Наименование");
-    subdivision.sectName = element.child("Участок").attributeOr("Наименование");
-    return subdivision;
-}
-
 // The reporting year and period of the Перечень element.
 TTheList listKey(const XmlElement &perech)
 {
@@ -176,31 +165,147 @@ void readOrganisationAttributes(const XmlElement &organisation, TTheList &list, 
     list.orgType = organisation.attributeOr("Тип");
 }
 
-TSubdivision readSubdivision(const XmlElement &element)
+// The own children of an organisation or a subdivision, met one by one in document order: of the
+// single ones the first counts, of the heating seasons and navigation periods the first two.
+class OwnChildren
 {
-    TSubdivision subdivision = subdivisionKey(element);
-    subdivision.address = element.attributeOr("Адрес");
-    subdivision.attDate = element.attributeOr("ДатаПроведенияАттестацииРабочихМест");
-    subdivision.specDate = element.attributeOr("ДатаПроведенияСпециальнойОценкиРабочихМест");
-    subdivision.discript = element.childTextOr("Характеристика");
-    subdivision.actTypes = activityKinds(element.childText("ВидДеятельности"), false);
-    const XmlElement production = element.child("Производство");
-    subdivision.manufName = production.attributeOr("Наименование");
-    subdivision.manufDiscr = production.attributeOr("Характеристика");
-    subdivision.sectDiscr = element.child("Участок").attributeOr("Характеристика");
-    readNavOtPeriods(element, subdivision);
-    for (const XmlElement &position : element.children("Позиция"))
-        subdivision.pos.push_back(readPosition(position));
-    const XmlElement named = element.child("ПоименныйСписок");
-    subdivision.byNameListType = named.attributeOr("Тип");
-    for (const XmlElement &employee : named.children("Работник"))
-        subdivision.empl.push_back(readEmployee(employee));
-    return subdivision;
-}
+public:
+    // Reads a heating season or navigation period (while it is one of the first two) and returns
+    // true when the child is one.
+    bool takePeriod(const XmlElement &child, TNavOtPeriods &periods)
+    {
+        if (child.isNamed("ОтопительныйСезон"))
+            readPeriod(child, m_seasons++, periods, &TNavOtPeriods::setOt1, &TNavOtPeriods::setOt2);
+        else if (child.isNamed("НавигационныйПериод"))
+            readPeriod(child, m_navigation++, periods, &TNavOtPeriods::setNav1, &TNavOtPeriods::setNav2);
+        else
+            return false;
+        return true;
+    }
+
+    bool isFirst(const XmlElement &child)
+    {
+        const QString name = child.tagName();
+        const bool first = !m_seen.contains(name);
+        m_seen.insert(name);
+        return first;
+    }
+
+private:
+    using Setter = void (TNavOtPeriods::*)(const QString &, const QString &);
+
+    static void readPeriod(const XmlElement &child, int index, TNavOtPeriods &periods, Setter first, Setter second)
+    {
+        if (index < 2)
+            (periods.*(index == 0 ? first : second))(child.attributeOr("ДатаНач"), child.attributeOr("ДатаКон"));
+    }
+
+    QSet<QString> m_seen;
+    int m_seasons = 0;
+    int m_navigation = 0;
+};
+
+// Reads one Подразделение element as it streams by and hands it over in parts of at most
+// kPartRows positions and employees, so that a subdivision holding most of a large file is never
+// held whole. Only one position or employee at a time is held as a tree.
+class SubdivisionReader
+{
+public:
+    SubdivisionReader(const XmlElement &element, Content content, const ListParts &parts)
+        : m_whole(content == Content::Whole), m_parts(parts)
+    {
+        m_part.num = element.attributeOr("Номер");
+        m_part.name = element.attributeOr("Наименование");
+        m_part.address = element.attributeOr("Адрес");
+        m_part.attDate = element.attributeOr("ДатаПроведенияАттестацииРабочихМест");
+        m_part.specDate = element.attributeOr("ДатаПроведенияСпециальнойОценкиРабочихМест");
+    }
+
+    // Reads from the subdivision's start tag, where the reader stands, to the start tag after its
+    // end; more tells whether there is one. Returns an impossible date found on the way.
+    std::optional<XmlProblem> read(XmlStreamReader &reader, bool &more)
+    {
+        const int depth = reader.depth();
+        more = reader.nextElement();
+        while (more && reader.depth() > depth) {
+            const int level = reader.depth() - depth;
+            if (level == 1 && reader.element().isNamed("ПоименныйСписок")) {
+                m_part.byNameListType = reader.element().attributeOr("Тип");
+                more = reader.nextElement();
+                continue;
+            }
+            const XmlElement child = reader.expand();
+            if (child.isNull())
+                return std::nullopt; // the reader's problem ends the reading
+            if (auto problem = firstBadValue(child, true))
+                return problem;
+            take(child, level);
+            more = reader.nextElementAfterThis();
+        }
+        if (!reader.failed())
+            handOver();
+        return std::nullopt;
+    }
+
+private:
+    // A child of the subdivision (level 1) or of its named list (level 2).
+    void take(const XmlElement &child, int level)
+    {
+        if (level == 1 && child.isNamed("Позиция")) {
+            if (m_whole)
+                m_part.pos.push_back(readPosition(child));
+            addRow();
+        } else if (level == 2 && child.isNamed("Работник")) {
+            if (m_whole)
+                m_part.empl.push_back(readEmployee(child));
+            addRow();
+        } else if (level == 1) {
+            readOwn(child);
+        }
+    }
+
+    void readOwn(const XmlElement &child)
+    {
+        if (m_own.takePeriod(child, m_part) || !m_own.isFirst(child))
+            return;
+        if (child.isNamed("Характеристика")) {
+            m_part.discript = child.text();
+        } else if (child.isNamed("ВидДеятельности")) {
+            m_part.actTypes = activityKinds(child.text(), false);
+        } else if (child.isNamed("Производство")) {
+            m_part.manufName = child.attributeOr("Наименование");
+            m_part.manufDiscr = child.attributeOr("Характеристика");
+        } else if (child.isNamed("Участок")) {
+            m_part.sectName = child.attributeOr("Наименование");
+            m_part.sectDiscr = child.attributeOr("Характеристика");
+        }
+    }
+
+    void addRow()
+    {
+        if (++m_rows == PerechXmlReader::kPartRows)
+            handOver();
+    }
+
+    void handOver()
+    {
+        m_parts.subdivision(m_part, m_first, m_rows);
+        m_first = false;
+        m_rows = 0;
+        m_part.pos.clear();
+        m_part.empl.clear();
+    }
+
+    bool m_whole;
+    const ListParts &m_parts;
+    TSubdivision m_part;
+    OwnChildren m_own;
+    bool m_first = true;
+    int m_rows = 0;
+};
 
 // Reads one Перечень element: its attributes, those of its organisation, and the organisation's
-// children one by one. Of the single children the first counts, of the seasons and navigation
-// periods the first two. The list goes out at its first subdivision, or at its end when it has
+// children one by one. The list goes out at its first subdivision, or at its end when it has
 // none; what follows a subdivision belongs only to subdivisions in a valid file, so nothing of the
 // list itself is read after that.
 class ListReader
@@ -215,14 +320,10 @@ public:
 
     void readOrganisation(const XmlElement &organisation) { readOrganisationAttributes(organisation, m_list, m_whole); }
 
+    // A child of the organisation other than a subdivision.
     void read(const XmlElement &child)
     {
-        if (child.isNamed("Подразделение")) {
-            handOverList();
-            m_parts.subdivision(m_whole ? readSubdivision(child) : subdivisionKey(child), rowsOf(child));
-            return;
-        }
-        if (m_handedOver || !m_whole || (!isPeriod(child) && isRepeated(child)))
+        if (m_handedOver || !m_whole || m_own.takePeriod(child, m_list) || !m_own.isFirst(child))
             return;
         if (child.isNamed("Характеристика"))
             m_list.discript = child.text();
@@ -234,44 +335,10 @@ public:
             m_list.bossOK = officialOf(child);
         else if (child.isNamed("ПредседательПрофкома"))
             m_list.bossPK = officialOf(child);
-        else if (child.isNamed("ОтопительныйСезон"))
-            readPeriod(child, m_seasons++, &TNavOtPeriods::setOt1, &TNavOtPeriods::setOt2);
-        else if (child.isNamed("НавигационныйПериод"))
-            readPeriod(child, m_navigation++, &TNavOtPeriods::setNav1, &TNavOtPeriods::setNav2);
     }
 
-    // The end of the Перечень element: a list without subdivisions goes out now.
-    void finish() { handOverList(); }
-
-private:
-    using Setter = void (TNavOtPeriods::*)(const QString &, const QString &);
-
-    static bool isPeriod(const XmlElement &child)
-    {
-        return child.isNamed("ОтопительныйСезон") || child.isNamed("НавигационныйПериод");
-    }
-
-    static int rowsOf(const XmlElement &subdivision)
-    {
-        return static_cast<int>(subdivision.children("Позиция").size()
-                                + subdivision.child("ПоименныйСписок").children("Работник").size());
-    }
-
-    bool isRepeated(const XmlElement &child)
-    {
-        const QString name = child.tagName();
-        const bool repeated = m_seen.contains(name);
-        m_seen.insert(name);
-        return repeated;
-    }
-
-    void readPeriod(const XmlElement &child, int index, Setter first, Setter second)
-    {
-        if (index < 2)
-            (m_list.*(index == 0 ? first : second))(child.attributeOr("ДатаНач"), child.attributeOr("ДатаКон"));
-    }
-
-    void handOverList()
+    // The first subdivision or the end of the Перечень element: the list goes out.
+    void handOver()
     {
         if (m_handedOver)
             return;
@@ -279,41 +346,25 @@ private:
         m_parts.list(m_list);
     }
 
+private:
     TTheList m_list;
     bool m_whole;
     const ListParts &m_parts;
     bool m_handedOver = false;
-    QSet<QString> m_seen;
-    int m_seasons = 0;
-    int m_navigation = 0;
+    OwnChildren m_own;
 };
 }
 
 namespace PerechXmlReader {
 
-TTheList readList(const XmlElement &perech)
-{
-    TTheList whole;
-    const ListParts collect{[&whole](TTheList &list) { whole = std::move(list); },
-                            [&whole](TSubdivision &&subdivision, int) { whole.subdiv.push_back(std::move(subdivision)); }};
-    ListReader reader(perech, Content::Whole, collect);
-    const XmlElement organisation = perech.child("Предприятие");
-    reader.readOrganisation(organisation);
-    for (const XmlElement &child : organisation.children())
-        reader.read(child);
-    reader.finish();
-    return whole;
-}
-
 std::optional<XmlProblem> readLists(XmlStreamReader &reader, Content content, const ListParts &parts)
 {
-    using PerechDateCheck::Depth;
     std::optional<ListReader> list;
     bool inOrganisation = false;
     int perechDepth = -1;
     const auto finish = [&] {
         if (list)
-            list->finish();
+            list->handOver();
         list.reset();
         inOrganisation = false;
     };
@@ -324,20 +375,28 @@ std::optional<XmlProblem> readLists(XmlStreamReader &reader, Content content, co
         if (list && depth <= perechDepth)
             finish();
         if (element.isNamed("Перечень")) {
-            if (auto problem = PerechDateCheck::firstImpossible(element, Depth::Element))
+            if (auto problem = firstBadValue(element, false))
                 return problem;
             list.emplace(element, content, parts);
             perechDepth = depth;
         } else if (list && !inOrganisation && depth == perechDepth + 1 && element.isNamed("Предприятие")) {
+            if (auto problem = firstBadValue(element, false))
+                return problem;
             list->readOrganisation(element);
             inOrganisation = true;
+        } else if (inOrganisation && depth == perechDepth + 2 && element.isNamed("Подразделение")) {
+            if (auto problem = firstBadValue(element, false))
+                return problem;
+            list->handOver();
+            if (auto problem = SubdivisionReader(element, content, parts).read(reader, more))
+                return problem;
+            continue;
         } else if (inOrganisation && depth == perechDepth + 2) {
-            // One child of the organisation at a time is held as a tree: a subdivision with its
-            // positions and named list at most.
+            // Of the organisation's other children one at a time is held as a tree.
             const XmlElement child = reader.expand();
             if (child.isNull())
                 break;
-            if (auto problem = PerechDateCheck::firstImpossible(child, Depth::Subtree))
+            if (auto problem = firstBadValue(child, true))
                 return problem;
             list->read(child);
             more = reader.nextElementAfterThis();

@@ -118,5 +118,10 @@ RenderedReport ReportRenderer::renderFromProgramDir(const QString &templateName,
     QFile file(templateFile(templateName));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Не удалось открыть шаблон отчета %1: %2").arg(file.fileName(), file.errorString()));
+    if (file.size() > kMaxTemplateSize)
+        throw AppError(QStringLiteral("Шаблон отчета %1 слишком велик (%2 КБ); допускается не более %3 КБ.")
+                           .arg(file.fileName())
+                           .arg((file.size() + 1023) / 1024)
+                           .arg(kMaxTemplateSize / 1024));
     return render(templateName, QString::fromUtf8(file.readAll()), report);
 }

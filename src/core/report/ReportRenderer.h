@@ -2,6 +2,8 @@
 
 #include "RenderedReport.h"
 
+#include <QtGlobal>
+
 class TReportManager;
 
 // Fills a template with a report's data. The template is XHTML with Mustache tags:
@@ -14,7 +16,12 @@ class TReportManager;
 namespace ReportRenderer {
 // Throws AppError with the template's name when the template is not valid.
 RenderedReport render(const QString &templateName, const QString &templateText, const TReportManager &report);
-// Reads the template from the program folder's "templates" folder and renders it.
+// A template is a page of a few kilobytes; a larger file is no template, and reading and compiling
+// it would take memory and time many times its size.
+constexpr qint64 kMaxTemplateSize = 1024 * 1024;
+
+// Reads the template from the program folder's "templates" folder and renders it; a template above
+// kMaxTemplateSize is refused unread (AppError naming the file and the limit).
 RenderedReport renderFromProgramDir(const QString &templateName, const TReportManager &report);
 // The template file of a report name in the program folder.
 QString templateFile(const QString &templateName);

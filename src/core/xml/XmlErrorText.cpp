@@ -40,6 +40,18 @@ QString parserReason(int code)
     }
 }
 
+// A value is quoted whole only while a message can show it: a hostile file may hold megabytes in
+// one value, and libxml2 quotes up to 64,000 characters of it.
+constexpr int kQuotedLength = 100;
+constexpr int kMessageLength = 1000;
+
+QString readable(QString text)
+{
+    static const QRegularExpression longValue(QStringLiteral("«([^»]{%1})[^»]+»").arg(kQuotedLength));
+    text.replace(longValue, QStringLiteral("«\\1…»"));
+    return text.size() > kMessageLength ? text.left(kMessageLength) + QStringLiteral("…") : text;
+}
+
 // The untranslated reason follows the Russian one for whoever has to look into the file.
 QString withOriginal(const QString &message)
 {
@@ -135,7 +147,7 @@ namespace XmlErrorText {
 
 QString translate(const xmlError &error)
 {
-    return error.domain == XML_FROM_SCHEMASV ? schemaText(error) : parserText(error);
+    return readable(error.domain == XML_FROM_SCHEMASV ? schemaText(error) : parserText(error));
 }
 
 QString subjectElement(const xmlError &error)

@@ -11,12 +11,6 @@ namespace {
 // are only read, so small texts may be stored compactly.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_COMPACT;
 
-int XMLCALL readInput(void *device, char *buffer, int length)
-{
-    const qint64 read = static_cast<QIODevice *>(device)->read(buffer, length);
-    return static_cast<int>(read);
-}
-
 XmlProblem unreadable(const QString &reason)
 {
     return XmlProblem{reason, 0, 0, XmlProblem::Kind::Unreadable};
@@ -59,6 +53,20 @@ bool XmlStreamReader::open(const QByteArray &bytes, const QString &source)
     return start(std::move(buffer), source);
 }
 
+int XMLCALL XmlStreamReader::readInput(void *reader, char *buffer, int length)
+{
+    auto *self = static_cast<XmlStreamReader *>(reader);
+    const qint64 read = self->m_device->read(buffer, length);
+    if (read > 0 && !self->m_attributeGuard.pass(buffer, read)) {
+        self->fail(XmlProblem{QStringLiteral("У элемента в строке %1 более %2 атрибутов; файл с таким элементом не обрабатывается.")
+                                  .arg(self->m_attributeGuard.refusedLine())
+                                  .arg(XmlAttributeGuard::kMaxAttributes),
+                              self->m_attributeGuard.refusedLine(), 0, XmlProblem::Kind::Malformed});
+        return -1;
+    }
+    return static_cast<int>(read);
+}
+
 bool XmlStreamReader::start(std::unique_ptr<QIODevice> device, const QString &source)
 {
     if (device->size() > kMaxFileSize)
@@ -69,7 +77,7 @@ bool XmlStreamReader::start(std::unique_ptr<QIODevice> device, const QString &so
         return fail(unreadable(QStringLiteral("Файл пуст.")));
     m_device = std::move(device);
     const XmlErrorCatcher::Listening listening(m_catcher);
-    m_reader = xmlReaderForIO(readInput, nullptr, m_device.get(), source.toUtf8().constData(), nullptr, kParseOptions);
+    m_reader = xmlReaderForIO(readInput, nullptr, this, source.toUtf8().constData(), nullptr, kParseOptions);
     if (!m_reader)
         return fail(unreadable(QStringLiteral("Недостаточно памяти для чтения файла %1").arg(source)));
     if (m_schema) {
@@ -91,6 +99,8 @@ bool XmlStreamReader::step(int (*move)(xmlTextReaderPtr))
         const XmlErrorCatcher::Listening listening(m_catcher);
         moved = move(m_reader);
     }
+    if (failed()) // the input was refused while the parser read ahead
+        return false;
     if (m_catcher.first() || !m_catcher.unhandled().isEmpty() || moved < 0)
         return fail(caughtProblem());
     if (moved == 1 && xmlTextReaderDepth(m_reader) == 0) {
@@ -143,6 +153,8 @@ XmlElement XmlStreamReader::expand(XmlElement::Names names)
         const XmlErrorCatcher::Listening listening(m_catcher);
         node = xmlTextReaderExpand(m_reader);
     }
+    if (failed())
+        return {};
     if (m_catcher.first() || !m_catcher.unhandled().isEmpty() || !node) {
         fail(caughtProblem());
         return {};

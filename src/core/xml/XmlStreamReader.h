@@ -1,5 +1,6 @@
 #pragma once
 
+#include "XmlAttributeGuard.h"
 #include "XmlElement.h"
 #include "XmlErrorCatcher.h"
 #include "XmlProblem.h"
@@ -20,8 +21,9 @@ class XmlSchema;
 // a schema on the way when one is given. Reading is safe for hostile files: no network, no external
 // entities or DTDs, no entity substitution, libxml2's own limits against huge texts and deep
 // nesting kept, a document type declaration refused (no file of ours needs one, and it is how
-// entity bombs arrive), and files above a size bound refused unread. The first problem stops the
-// reading; its place is the line and column of the offending start tag.
+// entity bombs arrive), files above a size bound refused unread, and a tag with more attributes
+// than any real file has refused before the parser sees it (XmlAttributeGuard). The first problem
+// stops the reading; its place is the line and column of the offending start tag.
 class XmlStreamReader
 {
 public:
@@ -59,6 +61,8 @@ public:
     const XmlProblem &problem() const;
 
 private:
+    // libxml2's input: the device's next bytes, through the attribute guard.
+    static int XMLCALL readInput(void *reader, char *buffer, int length);
     bool start(std::unique_ptr<QIODevice> device, const QString &source);
     bool step(int (*move)(xmlTextReaderPtr));
     bool skipToElement(int moved);
@@ -68,6 +72,7 @@ private:
 
     const XmlSchema *m_schema;
     std::unique_ptr<QIODevice> m_device;
+    XmlAttributeGuard m_attributeGuard;
     XmlErrorCatcher m_catcher;
     xmlSchemaValidCtxt *m_validation = nullptr;
     xmlTextReaderPtr m_reader = nullptr;
