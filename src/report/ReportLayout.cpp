@@ -96,7 +96,7 @@ public:
         for (size_t b = 0; b < m_document.blocks.size(); ++b) {
             const Block &block = m_document.blocks[b];
             if (const auto *paragraph = std::get_if<Paragraph>(&block))
-                addParagraph(*paragraph);
+                addParagraph(*paragraph, b + 1 < m_document.blocks.size() ? tableStart(m_document.blocks[b + 1]) : 0);
             else
                 addTable(std::get<Table>(block), b == lastTable);
         }
@@ -138,7 +138,7 @@ private:
             const int columns = columnCount(table);
             if (columns == 0)
                 continue;
-            const std::vector<double> edges = columnEdges(m_measurer, table, columns, m_width);
+            const std::vector<double> edges = edgesOf(table, columns);
             for (const auto &row : table.rows)
                 height += layoutRow(row, edges).height();
             height += table.spaceAfter * pointsToUnits;
@@ -146,10 +146,38 @@ private:
         return height;
     }
 
-    void addParagraph(const Paragraph &paragraph)
+    // A table's column edges, measured once: what comes before a table looks at it ahead.
+    std::vector<double> edgesOf(const Table &table, int columns)
+    {
+        auto it = m_edges.find(&table);
+        if (it == m_edges.end())
+            it = m_edges.insert(&table, columnEdges(m_measurer, table, columns, m_width));
+        return *it;
+    }
+
+    // The height of a table's header rows and its first row: what a caption above it is kept with.
+    double tableStart(const Block &block)
+    {
+        const auto *table = std::get_if<Table>(&block);
+        const int columns = table ? columnCount(*table) : 0;
+        if (columns == 0)
+            return 0;
+        const std::vector<double> edges = edgesOf(*table, columns);
+        double height = 0;
+        const size_t rows = std::min(table->rows.size(), static_cast<size_t>(std::max(0, table->headerRows)) + 1);
+        for (size_t r = 0; r < rows; ++r)
+            height += layoutRow(table->rows[r], edges).height();
+        return height;
+    }
+
+    // `keptWith`: the height of what must stand on the paragraph's page below it.
+    void addParagraph(const Paragraph &paragraph, double keptWith)
     {
         TextBox box = ParagraphLayout(m_measurer, paragraph, m_width).layout();
-        if (!pageIsEmpty() && (paragraph.pageBreakBefore || (!fits(box.height) && box.height <= pageRoom())))
+        const double needed = box.height + paragraph.spaceAfter * pointsToUnits + keptWith;
+        if (!pageIsEmpty()
+            && (paragraph.pageBreakBefore || (!fits(needed) && needed <= pageRoom())
+                || (!fits(box.height) && box.height <= pageRoom())))
             newPage();
         while (!fits(box.height)) {
             TextBox rest = box.cutAt(m_bottom - m_y, 0, pageIsEmpty());
@@ -281,7 +309,7 @@ private:
             return;
         m_table = TableState();
         m_table.borders = table.borders;
-        const std::vector<double> edges = columnEdges(m_measurer, table, columns, m_width);
+        const std::vector<double> edges = edgesOf(table, columns);
         for (int r = 0; r < table.headerRows && r < static_cast<int>(table.rows.size()); ++r) {
             m_table.header.push_back(layoutRow(table.rows[static_cast<size_t>(r)], edges));
             m_table.headerHeight += m_table.header.back().height();
@@ -301,7 +329,7 @@ private:
                 }
             }
             const double withEnd = row.height() + table.spaceAfter * pointsToUnits + m_endHeight;
-            if (keepEndWithLastRow && r + 1 == table.rows.size()
+            if (keepEndWithLastRow && m_endHeight > 0 && r + 1 == table.rows.size()
                 && withEnd <= pageRoom() - m_table.headerHeight - m_table.captionHeight())
                 needed = withEnd;
             const bool caption = row.spansAll;
@@ -342,6 +370,7 @@ private:
     ReportPages &m_pages;
     TextMeasurer m_measurer;
     QHash<CellKey, TextBox> m_cells;
+    QHash<const Table *, std::vector<double>> m_edges;
     TableState m_table;
     double m_endHeight = 0;
     double m_left = 0, m_top = 0, m_width = 0, m_bottom = 0, m_paperHeight = 0;

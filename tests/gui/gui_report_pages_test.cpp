@@ -424,6 +424,27 @@ private slots:
         }
     }
 
+    // However far down the page a table ends, the caption of the next table stays with its first row.
+    void aCaptionAboveATableStaysWithItsFirstRow()
+    {
+        for (int rows = 20; rows <= 60; ++rows) {
+            QString body;
+            for (int r = 0; r < rows; ++r)
+                body += u("<tr><td>%1</td><td>Слесарь-ремонтник</td></tr>").arg(r + 1);
+            const ReportDocument::Document document = ReportDocumentReader::read(
+                u("<html><body><table>%1</table><p>Страховые номера, указанные более одного раза:</p><table><thead>"
+                  "<tr><th>Страховой номер</th></tr></thead><tr><td>112-233-445 95</td></tr></table></body></html>")
+                    .arg(body),
+                u("test"));
+            const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+            for (size_t p = 0; p < pages.pages.size(); ++p) {
+                const QStringList texts = pageTexts(pages, p);
+                if (texts.contains(u("Страховые номера, указанные более одного раза:")))
+                    QVERIFY2(texts.contains(u("112-233-445 95")), qPrintable(u("%1 rows").arg(rows)));
+            }
+        }
+    }
+
     // Cells of a narrow column running over pages are whole in the PDF's text, once the page numbers
     // are left out.
     void aLongCellIsWholeInThePdfsText()
