@@ -91,14 +91,14 @@ public:
     void build()
     {
         newPage();
-        const size_t lastTable = lastRuledTable();
-        m_endHeight = lastTable < m_document.blocks.size() ? heightAfter(lastTable) : 0;
+        m_lastTable = lastRuledTable();
+        m_endHeight = m_lastTable < m_document.blocks.size() ? heightAfter(m_lastTable) : 0;
         for (size_t b = 0; b < m_document.blocks.size(); ++b) {
             const Block &block = m_document.blocks[b];
             if (const auto *paragraph = std::get_if<Paragraph>(&block))
-                addParagraph(*paragraph, b + 1 < m_document.blocks.size() ? tableStart(m_document.blocks[b + 1]) : 0);
+                addParagraph(*paragraph, b + 1 < m_document.blocks.size() ? tableStart(b + 1) : 0);
             else
-                addTable(std::get<Table>(block), b == lastTable);
+                addTable(std::get<Table>(block), b == m_lastTable);
         }
         addFooters();
     }
@@ -155,10 +155,11 @@ private:
         return *it;
     }
 
-    // The height of a table's header rows and its first row: what a caption above it is kept with.
-    double tableStart(const Block &block)
+    // The height of a table's header rows and its first row: what a caption above it is kept with
+    // (and, when that row is the one the end of the document is kept with, the end as well).
+    double tableStart(size_t block)
     {
-        const auto *table = std::get_if<Table>(&block);
+        const auto *table = std::get_if<Table>(&m_document.blocks[block]);
         const int columns = table ? columnCount(*table) : 0;
         if (columns == 0)
             return 0;
@@ -167,6 +168,8 @@ private:
         const size_t rows = std::min(table->rows.size(), static_cast<size_t>(std::max(0, table->headerRows)) + 1);
         for (size_t r = 0; r < rows; ++r)
             height += layoutRow(table->rows[r], edges).height();
+        if (block == m_lastTable && rows == table->rows.size() && m_endHeight > 0)
+            height += table->spaceAfter * pointsToUnits + m_endHeight;
         return height;
     }
 
@@ -372,7 +375,8 @@ private:
     QHash<CellKey, TextBox> m_cells;
     QHash<const Table *, std::vector<double>> m_edges;
     TableState m_table;
-    double m_endHeight = 0;
+    size_t m_lastTable = 0;  // the last ruled table, whose last row the blocks after it are kept with
+    double m_endHeight = 0; // their height
     double m_left = 0, m_top = 0, m_width = 0, m_bottom = 0, m_paperHeight = 0;
     int m_footerFont = 0;
     double m_y = 0;
