@@ -1,8 +1,11 @@
 #include "ReportLayout.h"
 
-#include <QFontMetricsF>
+#include "ColumnWidths.h"
+#include "ParagraphLayout.h"
+#include "TextMeasurer.h"
+
 #include <QHash>
-#include <QImage>
+#include <algorithm>
 #include <optional>
 
 using namespace ReportDocument;
@@ -11,206 +14,6 @@ namespace {
 constexpr double pointsToUnits = ReportPages::unitsPerInch / 72.0;
 constexpr double cellPadding = 2.5;
 constexpr double footerFontSize = 7;
-const QString fontFamily = QStringLiteral("DejaVu Sans");
-
-// A laid-out piece of text, relative to the top left corner of its box.
-using Fragments = std::vector<ReportPages::Text>;
-
-struct Box
-{
-    Fragments texts;
-    double height = 0;
-};
-
-// Fonts and text widths measured as on a 96 dpi page, each text measured once.
-class Measurer
-{
-public:
-    explicit Measurer(ReportPages &pages) : m_pages(pages), m_device(1, 1, QImage::Format_Mono)
-    {
-        const int dotsPerMeter = qRound(ReportPages::unitsPerInch / 0.0254);
-        m_device.setDotsPerMeterX(dotsPerMeter);
-        m_device.setDotsPerMeterY(dotsPerMeter);
-    }
-
-    int font(double size, bool bold, bool italic)
-    {
-        for (size_t i = 0; i < m_styles.size(); ++i) {
-            const FontStyle &known = m_styles[i];
-            if (known.size == size && known.bold == bold && known.italic == italic)
-                return static_cast<int>(i);
-        }
-        QFont font(fontFamily);
-        font.setPointSizeF(size);
-        font.setBold(bold);
-        font.setItalic(italic);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        m_pages.fonts.push_back(font);
-        m_metrics.emplace_back(font, &m_device);
-        m_styles.push_back({size, bold, italic});
-        m_widths.emplace_back();
-        return static_cast<int>(m_styles.size()) - 1;
-    }
-
-    double width(int font, const QString &text)
-    {
-        auto &cache = m_widths[static_cast<size_t>(font)];
-        if (const auto it = cache.constFind(text); it != cache.cend())
-            return *it;
-        const double width = m_metrics[static_cast<size_t>(font)].horizontalAdvance(text);
-        cache.insert(text, width);
-        return width;
-    }
-
-    double lineHeight(int font) const { return m_metrics[static_cast<size_t>(font)].lineSpacing(); }
-    double ascent(int font) const { return m_metrics[static_cast<size_t>(font)].ascent(); }
-
-private:
-    ReportPages &m_pages;
-    QImage m_device;
-    struct FontStyle
-    {
-        double size;
-        bool bold;
-        bool italic;
-    };
-    std::vector<FontStyle> m_styles; // a few fonts: looked through, not hashed
-    std::vector<QFontMetricsF> m_metrics;
-    std::vector<QHash<QString, double>> m_widths;
-};
-
-// Breaks a paragraph into lines no wider than the width: by words, a word wider than a line by
-// characters, a line break where the text has one.
-class ParagraphLayout
-{
-public:
-    ParagraphLayout(Measurer &measurer, const Paragraph &paragraph, double width)
-        : m_measurer(measurer), m_paragraph(paragraph), m_width(std::max(width, 1.0))
-    {
-    }
-
-    Box layout()
-    {
-        m_defaultFont = m_measurer.font(m_paragraph.fontSize, false, false);
-        for (const Run &run : m_paragraph.runs) {
-            const int font = m_measurer.font(m_paragraph.fontSize, run.bold, run.italic);
-            for (const QString &piece : pieces(run.text))
-                add(piece, font);
-        }
-        finishLine();
-        return std::move(m_box);
-    }
-
-private:
-    struct Piece
-    {
-        QString text;
-        int font;
-        double width;
-    };
-
-    // Words with their trailing blanks, and "\n" alone.
-    static QStringList pieces(const QString &text)
-    {
-        QStringList result;
-        QString current;
-        for (const QChar c : text) {
-            if (c == QLatin1Char('\n')) {
-                if (!current.isEmpty())
-                    result << current;
-                result << QStringLiteral("\n");
-                current.clear();
-                continue;
-            }
-            if (c != QLatin1Char(' ') && current.endsWith(QLatin1Char(' '))) {
-                result << current;
-                current.clear();
-            }
-            current += c;
-        }
-        if (!current.isEmpty())
-            result << current;
-        return result;
-    }
-
-    void add(const QString &piece, int font)
-    {
-        if (piece == QStringLiteral("\n")) {
-            finishLine(true);
-            return;
-        }
-        QString word = piece;
-        while (!word.isEmpty()) {
-            const QString visible = QStringView(word).trimmed().toString();
-            const double visibleWidth = m_measurer.width(font, visible);
-            if (m_x + visibleWidth <= m_width || (m_line.empty() && visibleWidth <= m_width)) {
-                place(word, font);
-                return;
-            }
-            if (!m_line.empty()) {
-                finishLine();
-                continue;
-            }
-            // A word wider than the whole line: as many characters as fit, at least one.
-            qsizetype fit = 1;
-            while (fit < word.size() && m_measurer.width(font, word.left(fit + 1)) <= m_width)
-                ++fit;
-            place(word.left(fit), font);
-            finishLine();
-            word = word.mid(fit);
-        }
-    }
-
-    void place(const QString &text, int font)
-    {
-        const double width = m_measurer.width(font, text);
-        if (!m_line.empty() && m_line.back().font == font)
-            m_line.back().text += text, m_line.back().width += width;
-        else
-            m_line.push_back({text, font, width});
-        m_x += width;
-    }
-
-    void finishLine(bool evenWhenEmpty = false)
-    {
-        if (m_line.empty() && !evenWhenEmpty && !m_box.texts.empty())
-            return;
-        int tallest = m_defaultFont;
-        double lineWidth = 0;
-        for (Piece &piece : m_line) {
-            if (m_measurer.lineHeight(piece.font) > m_measurer.lineHeight(tallest))
-                tallest = piece.font;
-            lineWidth += piece.width;
-        }
-        if (!m_line.empty()) {
-            Piece &last = m_line.back();
-            const QString trimmed = QStringView(last.text).trimmed().toString();
-            lineWidth -= last.width - m_measurer.width(last.font, trimmed);
-        }
-        double x = 0;
-        if (m_paragraph.align == Align::Center)
-            x = (m_width - lineWidth) / 2;
-        else if (m_paragraph.align == Align::Right)
-            x = m_width - lineWidth;
-        const double baseline = m_box.height + m_measurer.ascent(tallest);
-        for (const Piece &piece : m_line) {
-            if (!piece.text.trimmed().isEmpty())
-                m_box.texts.push_back({QPointF(x, baseline), piece.text, piece.font});
-            x += piece.width;
-        }
-        m_box.height += m_measurer.lineHeight(tallest);
-        m_line.clear();
-        m_x = 0;
-    }
-
-    Measurer &m_measurer;
-    const Paragraph &m_paragraph;
-    double m_width;
-    int m_defaultFont = 0;
-    std::vector<Piece> m_line;
-    double m_x = 0;
-    Box m_box;
-};
 
 // A cell's content at a width: a long table repeats the same dates, codes and professions
 // thousands of times, and each is laid out once.
@@ -232,16 +35,47 @@ size_t qHash(const CellKey &key, size_t seed = 0)
 
 struct RowBox
 {
-    Fragments texts;
+    TextBox box;                   // the lines of all its cells, from the row's top left corner
     std::vector<double> cellEdges; // x of every cell boundary, from the left edge to the right
-    double height = 0;
-    bool spansAll = false;
+    bool spansAll = false;         // one cell across the table: a group's caption
+
+    double height() const { return box.height; }
 };
+
+int columnCount(const Table &table)
+{
+    int columns = static_cast<int>(table.columnWidths.size());
+    for (const auto &row : table.rows) {
+        int cells = 0;
+        for (const Cell &cell : row)
+            cells += cell.colspan;
+        columns = std::max(columns, cells);
+    }
+    return columns;
+}
+
+std::vector<double> columnEdges(TextMeasurer &measurer, const Table &table, int columns, double width)
+{
+    std::vector<double> edges{0};
+    for (double column : ColumnWidths(measurer, table, columns).share(width, cellPadding))
+        edges.push_back(edges.back() + column);
+    return edges;
+}
+
+// The caption row of a group, as repeated on the pages the group goes on to.
+std::vector<Cell> continuedCaption(std::vector<Cell> caption)
+{
+    Paragraph &content = caption.front().content;
+    if (content.runs.empty())
+        content.runs.emplace_back();
+    content.runs.back().text += QStringLiteral(" — продолжение");
+    return caption;
+}
 
 class PageBuilder
 {
 public:
-    PageBuilder(const ReportDocument::Document &document, const QPageLayout &pageLayout, ReportPages &pages)
+    PageBuilder(const Document &document, const QPageLayout &pageLayout, ReportPages &pages)
         : m_document(document), m_pages(pages), m_measurer(pages)
     {
         const QRectF paper = pageLayout.fullRectPoints();
@@ -257,11 +91,14 @@ public:
     void build()
     {
         newPage();
-        for (const Block &block : m_document.blocks) {
+        m_lastTable = lastRuledTable();
+        m_endHeight = m_lastTable < m_document.blocks.size() ? heightAfter(m_lastTable) : 0;
+        for (size_t b = 0; b < m_document.blocks.size(); ++b) {
+            const Block &block = m_document.blocks[b];
             if (const auto *paragraph = std::get_if<Paragraph>(&block))
-                addParagraph(*paragraph);
+                addParagraph(*paragraph, b + 1 < m_document.blocks.size() ? tableStart(b + 1) : 0);
             else
-                addTable(std::get<Table>(block));
+                addTable(std::get<Table>(block), b == m_lastTable);
         }
         addFooters();
     }
@@ -275,37 +112,96 @@ private:
 
     bool fits(double height) const { return m_y + height <= m_bottom; }
     bool pageIsEmpty() const { return m_y <= m_top; }
+    double pageRoom() const { return m_bottom - m_top; }
     ReportPages::Page &page() { return m_pages.pages.back(); }
 
-    void addParagraph(const Paragraph &paragraph)
+    size_t lastRuledTable() const
     {
-        const Box box = ParagraphLayout(m_measurer, paragraph, m_width).layout();
-        if ((paragraph.pageBreakBefore || !fits(box.height)) && !pageIsEmpty())
+        for (size_t b = m_document.blocks.size(); b-- > 0;) {
+            if (const auto *table = std::get_if<Table>(&m_document.blocks[b]); table && table->borders)
+                return b;
+        }
+        return m_document.blocks.size();
+    }
+
+    // The height of the blocks after the given one, as they will be laid out.
+    double heightAfter(size_t block)
+    {
+        double height = 0;
+        for (size_t b = block + 1; b < m_document.blocks.size(); ++b) {
+            if (const auto *paragraph = std::get_if<Paragraph>(&m_document.blocks[b])) {
+                height += ParagraphLayout(m_measurer, *paragraph, m_width).layout().height
+                          + paragraph->spaceAfter * pointsToUnits;
+                continue;
+            }
+            const Table &table = std::get<Table>(m_document.blocks[b]);
+            const int columns = columnCount(table);
+            if (columns == 0)
+                continue;
+            const std::vector<double> edges = edgesOf(table, columns);
+            for (const auto &row : table.rows)
+                height += layoutRow(row, edges).height();
+            height += table.spaceAfter * pointsToUnits;
+        }
+        return height;
+    }
+
+    // A table's column edges, measured once: what comes before a table looks at it ahead.
+    std::vector<double> edgesOf(const Table &table, int columns)
+    {
+        auto it = m_edges.find(&table);
+        if (it == m_edges.end())
+            it = m_edges.insert(&table, columnEdges(m_measurer, table, columns, m_width));
+        return *it;
+    }
+
+    // The height of a table's header rows and its first row: what a caption above it is kept with
+    // (and, when that row is the one the end of the document is kept with, the end as well).
+    double tableStart(size_t block)
+    {
+        const auto *table = std::get_if<Table>(&m_document.blocks[block]);
+        const int columns = table ? columnCount(*table) : 0;
+        if (columns == 0)
+            return 0;
+        const std::vector<double> edges = edgesOf(*table, columns);
+        double height = 0;
+        const size_t rows = std::min(table->rows.size(), static_cast<size_t>(std::max(0, table->headerRows)) + 1);
+        for (size_t r = 0; r < rows; ++r)
+            height += layoutRow(table->rows[r], edges).height();
+        if (block == m_lastTable && rows == table->rows.size() && m_endHeight > 0)
+            height += table->spaceAfter * pointsToUnits + m_endHeight;
+        return height;
+    }
+
+    // `keptWith`: the height of what must stand on the paragraph's page below it.
+    void addParagraph(const Paragraph &paragraph, double keptWith)
+    {
+        TextBox box = ParagraphLayout(m_measurer, paragraph, m_width).layout();
+        const double needed = box.height + paragraph.spaceAfter * pointsToUnits + keptWith;
+        if (!pageIsEmpty()
+            && (paragraph.pageBreakBefore || (!fits(needed) && needed <= pageRoom())
+                || (!fits(box.height) && box.height <= pageRoom())))
             newPage();
-        place(box.texts, m_left, m_y);
+        while (!fits(box.height)) {
+            TextBox rest = box.cutAt(m_bottom - m_y, 0, pageIsEmpty());
+            if (rest.fragments.empty())
+                break;
+            place(box.fragments, m_left, m_y);
+            newPage();
+            box = std::move(rest);
+        }
+        place(box.fragments, m_left, m_y);
         m_y += box.height + paragraph.spaceAfter * pointsToUnits;
     }
 
-    void place(const Fragments &texts, double x, double y)
+    void place(const std::vector<TextBox::Fragment> &fragments, double x, double y)
     {
-        for (const ReportPages::Text &text : texts)
-            page().texts.push_back({text.baseline + QPointF(x, y), text.text, text.font});
+        for (const TextBox::Fragment &fragment : fragments)
+            page().texts.push_back({fragment.text.baseline + QPointF(x, y), fragment.text.text, fragment.text.font});
     }
 
-    std::vector<double> columnEdges(const Table &table, int columns) const
-    {
-        std::vector<double> weights = table.columnWidths;
-        weights.resize(static_cast<size_t>(columns), weights.empty() ? 1.0 : weights.back());
-        double total = 0;
-        for (double weight : weights)
-            total += weight;
-        std::vector<double> edges{0};
-        for (double weight : weights)
-            edges.push_back(edges.back() + m_width * weight / total);
-        return edges;
-    }
-
-    const Box &cellBox(const Paragraph &content, double width)
+    // The cache keeps a pointer to the content: only the document's own cells may go there.
+    const TextBox &cellBox(const Paragraph &content, double width)
     {
         const CellKey key{&content, width};
         auto it = m_cells.find(key);
@@ -314,11 +210,11 @@ private:
         return *it;
     }
 
-    RowBox layoutRow(const std::vector<Cell> &row, const std::vector<double> &edges)
+    RowBox layoutRow(const std::vector<Cell> &row, const std::vector<double> &edges, bool documentsOwn = true)
     {
         const int columns = static_cast<int>(edges.size()) - 1;
-        RowBox box;
-        box.cellEdges.push_back(0);
+        RowBox result;
+        result.cellEdges.push_back(0);
         int column = 0;
         for (const Cell &cell : row) {
             if (column >= columns)
@@ -326,79 +222,126 @@ private:
             const int last = std::min(columns, column + cell.colspan);
             const double left = edges[static_cast<size_t>(column)];
             const double right = edges[static_cast<size_t>(last)];
-            const Box &content = cellBox(cell.content, right - left - 2 * cellPadding);
-            for (const ReportPages::Text &text : content.texts)
-                box.texts.push_back({text.baseline + QPointF(left + cellPadding, cellPadding), text.text, text.font});
-            box.height = std::max(box.height, content.height + 2 * cellPadding);
-            box.cellEdges.push_back(right);
+            const double width = right - left - 2 * cellPadding;
+            std::optional<TextBox> notCached;
+            const TextBox &content = documentsOwn ? cellBox(cell.content, width)
+                                                  : notCached.emplace(ParagraphLayout(m_measurer, cell.content, width).layout());
+            const QPointF offset(left + cellPadding, cellPadding);
+            for (const TextBox::Fragment &fragment : content.fragments) {
+                result.box.fragments.push_back({{fragment.text.baseline + offset, fragment.text.text, fragment.text.font},
+                                                fragment.top + cellPadding,
+                                                fragment.bottom + cellPadding});
+            }
+            result.box.height = std::max(result.box.height, content.height + 2 * cellPadding);
+            result.cellEdges.push_back(right);
             column = last;
         }
-        if (box.cellEdges.back() < edges.back())
-            box.cellEdges.push_back(edges.back());
-        box.spansAll = row.size() == 1 && columns > 1;
-        return box;
+        if (result.cellEdges.back() < edges.back())
+            result.cellEdges.push_back(edges.back());
+        result.spansAll = row.size() == 1 && columns > 1;
+        return result;
     }
 
-    void placeRow(const RowBox &row, bool borders)
+    void placeRow(const RowBox &row)
     {
-        place(row.texts, m_left, m_y);
-        if (borders) {
+        place(row.box.fragments, m_left, m_y);
+        if (m_table.borders) {
             auto &lines = page().lines;
             const double right = m_left + row.cellEdges.back();
             lines.emplace_back(m_left, m_y, right, m_y);
-            lines.emplace_back(m_left, m_y + row.height, right, m_y + row.height);
+            lines.emplace_back(m_left, m_y + row.height(), right, m_y + row.height());
             for (double edge : row.cellEdges)
-                lines.emplace_back(m_left + edge, m_y, m_left + edge, m_y + row.height);
+                lines.emplace_back(m_left + edge, m_y, m_left + edge, m_y + row.height());
         }
-        m_y += row.height;
+        m_y += row.height();
     }
 
-    void addTable(const Table &table)
+    // The room a row needs on this page: all of it when it fits on a page, else its first line.
+    double startOf(const RowBox &row) const
     {
-        int columns = static_cast<int>(table.columnWidths.size());
-        for (const auto &row : table.rows) {
-            int cells = 0;
-            for (const Cell &cell : row)
-                cells += cell.colspan;
-            columns = std::max(columns, cells);
+        if (row.height() <= pageRoom() - m_table.headerHeight - m_table.captionHeight())
+            return row.height();
+        double firstBottom = row.height();
+        for (const TextBox::Fragment &fragment : row.box.fragments)
+            firstBottom = std::min(firstBottom, fragment.bottom);
+        return firstBottom + cellPadding;
+    }
+
+    // Starts the table's rows on the next page when `needed` does not fit on this one, and puts
+    // the header rows (and, for a group going on, its caption) at the top of the page.
+    void makeRoom(double needed, bool groupGoesOn)
+    {
+        const double header = m_table.headerPlaced ? 0 : m_table.headerHeight;
+        if (!fits(header + needed) && (m_table.rowsOnPage || (!m_table.headerPlaced && !pageIsEmpty()))) {
+            newPage();
+            m_table.headerPlaced = false;
+            m_table.rowsOnPage = false;
         }
+        if (m_table.headerPlaced)
+            return;
+        for (const RowBox &headerRow : m_table.header)
+            placeRow(headerRow);
+        m_table.headerPlaced = true;
+        if (groupGoesOn && m_table.caption)
+            placeRow(*m_table.caption);
+    }
+
+    // The row on this page, what does not fit on the next pages.
+    void placeAcrossPages(RowBox row)
+    {
+        while (!fits(row.height())) {
+            TextBox rest = row.box.cutAt(m_bottom - m_y - cellPadding, cellPadding, !m_table.rowsOnPage);
+            if (rest.fragments.empty())
+                break; // every line fits, only the padding below the last one does not
+            if (!row.box.fragments.empty())
+                placeRow(row);
+            newPage();
+            m_table.headerPlaced = false;
+            m_table.rowsOnPage = false;
+            makeRoom(0, true);
+            row.box = std::move(rest);
+        }
+        placeRow(row);
+        m_table.rowsOnPage = true;
+    }
+
+    void addTable(const Table &table, bool keepEndWithLastRow)
+    {
+        const int columns = columnCount(table);
         if (columns == 0)
             return;
-        const std::vector<double> edges = columnEdges(table, columns);
-        std::vector<RowBox> header;
-        double headerHeight = 0;
+        m_table = TableState();
+        m_table.borders = table.borders;
+        const std::vector<double> edges = edgesOf(table, columns);
         for (int r = 0; r < table.headerRows && r < static_cast<int>(table.rows.size()); ++r) {
-            header.push_back(layoutRow(table.rows[static_cast<size_t>(r)], edges));
-            headerHeight += header.back().height;
+            m_table.header.push_back(layoutRow(table.rows[static_cast<size_t>(r)], edges));
+            m_table.headerHeight += m_table.header.back().height();
         }
         if (table.pageBreakBefore && !pageIsEmpty())
             newPage();
         std::optional<RowBox> next;
-        bool headerPlaced = false;
-        for (size_t r = header.size(); r < table.rows.size(); ++r) {
+        for (size_t r = m_table.header.size(); r < table.rows.size(); ++r) {
             RowBox row = next ? std::move(*next) : layoutRow(table.rows[r], edges);
             next.reset();
-            double needed = row.height + (headerPlaced ? 0 : headerHeight);
-            // A caption row stays with the row it heads.
-            if (row.spansAll && r + 1 < table.rows.size()) {
-                next = layoutRow(table.rows[r + 1], edges);
-                needed += next->height;
+            double needed = startOf(row);
+            if (row.spansAll) {
+                m_table.caption.reset();
+                if (r + 1 < table.rows.size()) {
+                    next = layoutRow(table.rows[r + 1], edges);
+                    needed += startOf(*next);
+                }
             }
-            if (!fits(needed) && !pageIsEmpty()) {
-                newPage();
-                headerPlaced = false;
-            }
-            if (!headerPlaced) {
-                for (const RowBox &headerRow : header)
-                    placeRow(headerRow, table.borders);
-                headerPlaced = true;
-            }
-            placeRow(row, table.borders);
+            const double withEnd = row.height() + table.spaceAfter * pointsToUnits + m_endHeight;
+            if (keepEndWithLastRow && m_endHeight > 0 && r + 1 == table.rows.size()
+                && withEnd <= pageRoom() - m_table.headerHeight - m_table.captionHeight())
+                needed = withEnd;
+            const bool caption = row.spansAll;
+            makeRoom(needed, !caption);
+            placeAcrossPages(std::move(row));
+            if (caption)
+                m_table.caption = layoutRow(continuedCaption(table.rows[r]), edges, false);
         }
-        if (!headerPlaced) {
-            for (const RowBox &headerRow : header)
-                placeRow(headerRow, table.borders);
-        }
+        makeRoom(0, false);
         m_y += table.spaceAfter * pointsToUnits;
     }
 
@@ -413,27 +356,63 @@ private:
         }
     }
 
-    const ReportDocument::Document &m_document;
+    // The table being laid out.
+    struct TableState
+    {
+        bool borders = true;
+        std::vector<RowBox> header;
+        double headerHeight = 0;
+        std::optional<RowBox> caption; // of the group being laid out, as repeated on its next pages
+        bool headerPlaced = false;     // on this page
+        bool rowsOnPage = false;       // rows below the header on this page
+
+        double captionHeight() const { return caption ? caption->height() : 0; }
+    };
+
+    const Document &m_document;
     ReportPages &m_pages;
-    Measurer m_measurer;
-    QHash<CellKey, Box> m_cells;
+    TextMeasurer m_measurer;
+    QHash<CellKey, TextBox> m_cells;
+    QHash<const Table *, std::vector<double>> m_edges;
+    TableState m_table;
+    size_t m_lastTable = 0;  // the last ruled table, whose last row the blocks after it are kept with
+    double m_endHeight = 0; // their height
     double m_left = 0, m_top = 0, m_width = 0, m_bottom = 0, m_paperHeight = 0;
     int m_footerFont = 0;
     double m_y = 0;
 };
 }
 
-ReportPages ReportLayout::layout(const ReportDocument::Document &document, const QPageLayout &pageLayout)
+ReportPages ReportLayout::layout(const Document &document, const QPageLayout &pageLayout)
 {
     ReportPages pages;
     PageBuilder(document, pageLayout, pages).build();
     return pages;
 }
 
-QPageLayout ReportLayout::defaultPageLayout(const ReportDocument::Document &document)
+QPageLayout ReportLayout::defaultPageLayout(const Document &document)
 {
     QPageLayout layout(QPageSize(QPageSize::A4), document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     layout.setMode(QPageLayout::FullPageMode);
     return layout;
+}
+
+std::vector<double> ReportLayout::columnWidths(const Table &table, double width)
+{
+    const int columns = columnCount(table);
+    if (columns == 0)
+        return {};
+    ReportPages scratch;
+    TextMeasurer measurer(scratch);
+    std::vector<double> widths = ColumnWidths(measurer, table, columns).share(width * pointsToUnits, cellPadding);
+    for (double &column : widths)
+        column /= pointsToUnits;
+    return widths;
+}
+
+double ReportLayout::tableWidth(const QPageLayout &pageLayout)
+{
+    const QMarginsF margins = pageLayout.margins(QPageLayout::Point);
+    return pageLayout.fullRectPoints().width() - margins.left() - margins.right();
 }

@@ -147,6 +147,50 @@ TEST_F(ReportPreparationTest, SubdivisionOrdersOfTheSettings)
     }
 }
 
+// Subdivisions and employees typed in either letter case come in Russian alphabetical order in
+// every list report, the letter case making no difference.
+TEST_F(ReportPreparationTest, ListReportsOrderAlphabeticallyWhateverTheLetterCase)
+{
+    TTheList list = ReportSampleList::make();
+    const TSubdivision foundry = list.subdiv.front();
+    list.subdiv.clear();
+    const QStringList names{u("Цех сборочный"), u("цех литейный"), u("Цех механический"), u("ёмкостный участок")};
+    for (int i = 0; i < names.size(); ++i) {
+        TSubdivision sub = foundry;
+        sub.num = QString::number(i + 1);
+        sub.name = names[i];
+        sub.sectName.clear();
+        list.subdiv.push_back(sub);
+    }
+    list.subdiv[1].empl[0].fam = u("борисов");
+    list.subdiv[1].empl[1].fam = u("Воронцов");
+    const int listId = store(list);
+    const QStringList expected{u("ёмкостный участок"), u("цех литейный"), u("Цех механический"), u("Цех сборочный")};
+    const auto namesIn = [&](const QStringList &captions) {
+        QStringList found;
+        for (const QString &caption : captions) {
+            for (const QString &name : names) {
+                if (caption.endsWith(name))
+                    found << name;
+            }
+        }
+        return found;
+    };
+    TReportManager named;
+    NameListReportPreparation(db(), m_progress).prepareNameListReport(listId, u("name"), u("FIO"), named);
+    TReportManager staff;
+    SummaryReportPreparation(db(), m_progress).prepareStatReport(listId, staff);
+    EXPECT_EQ(namesIn(column(listReport(listId).fDataReport1, "subDivision")), expected) << "list";
+    EXPECT_EQ(namesIn(column(named.fDataReport1, "subDivision")), expected) << "named list";
+    EXPECT_EQ(namesIn(column(staff.fDataReport1, "subDivision")), expected) << "include";
+    QStringList surnames;
+    for (const TSetVariables &record : named.fDataReport2.fList()) {
+        if (record.text(u("id")) == QString::number(m_stored.subdiv[1].subdiv_id))
+            surnames << record.text(u("fio")).section(QLatin1Char(' '), 0, 0);
+    }
+    EXPECT_EQ(surnames, QStringList({u("борисов"), u("Воронов"), u("Воронцов"), u("Гусев")}));
+}
+
 TEST_F(ReportPreparationTest, TheEffectiveCountTakesTheLaterPositionOrOnTheSameDayTheLargerOne)
 {
     const struct

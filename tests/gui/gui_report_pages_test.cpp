@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <numeric>
 
 // Reports on pages: what the layout puts on each page, the files the exports write, the preview.
 // With TALVEN_REPORT_SAMPLES set to a folder, the PDFs of the six reports of the sample list are
@@ -63,6 +64,83 @@ private:
         for (const ReportPages::Text &text : pages.pages[page].texts)
             texts << text.text.trimmed();
         return texts;
+    }
+
+    // A text of `length` characters or a little more, of words without hyphens.
+    static QString longText(int length, int firstWord = 0)
+    {
+        const QStringList words{u("электрогазосварщика"), u("ручной"), u("сварки"), u("металлоконструкций"), u("в"),
+                                u("условиях"), u("повышенной"), u("загазованности"), u("и"), u("температуры")};
+        QString text;
+        for (int i = firstWord; text.size() < length; ++i)
+            text += (text.isEmpty() ? QString() : u(" ")) + words[i % words.size()];
+        return text;
+    }
+
+    // A table like the printed Перечень's: a row number, a profession, a code, dates and two text columns.
+    static ReportDocument::Document listLikeTable(const QStringList &rows)
+    {
+        QString body = u("<table style=\"font-size:7.5pt\"><col width=\"3\"/><col width=\"11\"/><col width=\"8\"/>"
+                         "<col width=\"8.5\"/><col width=\"9.5\"/><col width=\"9.5\"/><thead><tr><th>№ п/п</th>"
+                         "<th>Наименование профессии по штатному расписанию</th><th>Код позиции Списка</th>"
+                         "<th>Дата аттестации</th><th>Документы</th><th>Характер выполняемой работы</th></tr></thead>");
+        for (const QString &row : rows)
+            body += row;
+        return ReportDocumentReader::read(
+            u("<html><head><meta name=\"orientation\" content=\"landscape\"/></head><body>%1</table></body></html>").arg(body),
+            u("test"));
+    }
+
+    static QString listLikeRow(const QString &number, const QString &profession, const QString &code,
+                               const QString &date, const QString &docs, const QString &work)
+    {
+        return u("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
+            .arg(number, profession, code, date, docs, work);
+    }
+
+    // The lines of a page's column that starts at `left`, top to bottom (the texts come in that order).
+    static QStringList columnLines(const ReportPages &pages, double left)
+    {
+        QStringList lines;
+        for (const ReportPages::Page &page : pages.pages) {
+            for (const ReportPages::Text &text : page.texts) {
+                if (qAbs(text.baseline.x() - left) < 0.01)
+                    lines << text.text.trimmed();
+            }
+        }
+        return lines;
+    }
+
+    // Lines joined back into the text: a hyphen that ends a line is the layout's own.
+    static QString joined(const QStringList &lines)
+    {
+        QString text;
+        for (const QString &line : lines) {
+            if (!text.isEmpty() && !text.endsWith(QLatin1Char('-')))
+                text += QLatin1Char(' ');
+            if (text.endsWith(QLatin1Char('-')))
+                text.chop(1);
+            text += line;
+        }
+        return text;
+    }
+
+    // Every text of every page lies above the page's foot, where "Страница N из M" stands.
+    static void verifyNothingBelowTheFoot(const ReportPages &pages)
+    {
+        for (size_t p = 0; p < pages.pages.size(); ++p) {
+            const auto &texts = pages.pages[p].texts;
+            const double foot = texts.back().baseline.y();
+            QVERIFY(texts.back().text.startsWith(u("Страница")));
+            for (size_t t = 0; t + 1 < texts.size(); ++t) {
+                QVERIFY2(texts[t].baseline.y() < foot - 20,
+                         qPrintable(u("page %1: \"%2\" at %3, the foot at %4")
+                                        .arg(p + 1)
+                                        .arg(texts[t].text)
+                                        .arg(texts[t].baseline.y())
+                                        .arg(foot)));
+            }
+        }
     }
 
     struct StoredSample
@@ -136,10 +214,10 @@ private:
         return QImage::fromData(pdftoppm.readAllStandardOutput(), "PNG");
     }
 
-    static QString pdfText(const QString &fileName)
+    static QString pdfText(const QString &fileName, const QString &mode = u("-layout"))
     {
         QProcess pdftotext;
-        pdftotext.start(u("pdftotext"), {u("-layout"), fileName, u("-")});
+        pdftotext.start(u("pdftotext"), {mode, fileName, u("-")});
         if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
             return u("pdftotext failed (installed by scripts/install-deps --test?)");
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -168,22 +246,231 @@ private slots:
         QCOMPARE(pageTexts(pages, count - 1).filter(u("Подписи")).size(), 1);
     }
 
+    // A word wider than the whole table is broken with a hyphen at each line's end.
     void aLongWordIsBrokenAndTextStaysInsideItsCell()
     {
+        const QString word = u("Оченьдлинноесловобезпробеловкотороенепомещается").repeated(4);
         const ReportDocument::Document document = ReportDocumentReader::read(
-            u("<html><body><table><col width=\"1\"/><col width=\"9\"/><tr><td>Оченьдлинноесловобезпробеловкотороенепомещается</td>"
-              "<td>короткое</td></tr></table></body></html>"),
+            u("<html><body><table><col width=\"1\"/><col width=\"9\"/><tr><td>%1</td>"
+              "<td>короткое</td></tr></table></body></html>").arg(word),
             u("test"));
         const QPageLayout pageLayout = ReportLayout::defaultPageLayout(document);
         const ReportPages pages = ReportLayout::layout(document, pageLayout);
         const QStringList texts = pageTexts(pages, 0);
         QVERIFY(texts.size() > 3);
-        QCOMPARE(texts.mid(0, texts.size() - 2).join(QString()), u("Оченьдлинноесловобезпробеловкотороенепомещается"));
+        const QStringList lines = texts.mid(0, texts.size() - 2);
+        for (const QString &line : lines.mid(0, lines.size() - 1))
+            QVERIFY2(line.endsWith(QLatin1Char('-')), qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(joined(lines), word);
         const double secondColumn = pages.pages[0].texts.back().baseline.x();
         for (const ReportPages::Text &text : pages.pages[0].texts) {
             if (text.text != u("короткое") && !text.text.startsWith(u("Страница")))
                 QVERIFY(text.baseline.x() < secondColumn);
         }
+    }
+
+    void aRowTallerThanAPageGoesOnToTheNextPagesAndNoTextIsLost()
+    {
+        const QString work = longText(728);
+        const QString docs = longText(6000, 3);
+        QStringList rows;
+        for (int i = 1; i <= 30; ++i) {
+            rows << listLikeRow(QString::number(i), u("Электрогазосварщик"), u("23200000-13786"), QString(),
+                                i == 12 ? docs : u("Приказ"), i == 5 ? work : u("сварка"));
+        }
+        const ReportDocument::Document document = listLikeTable(rows);
+        const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+        QVERIFY(pages.pages.size() >= 3);
+        verifyNothingBelowTheFoot(pages);
+        for (size_t p = 0; p < pages.pages.size(); ++p)
+            QCOMPARE(pageTexts(pages, p).count(u("Документы")), 1);
+        for (const QString &text : {work, docs}) {
+            const QString start = text.section(QLatin1Char(' '), 0, 1);
+            double left = -1;
+            for (const ReportPages::Page &page : pages.pages) {
+                for (const ReportPages::Text &piece : page.texts) {
+                    if (left < 0 && piece.text.startsWith(start))
+                        left = piece.baseline.x();
+                }
+            }
+            QVERIFY2(joined(columnLines(pages, left)).contains(text), qPrintable(start));
+        }
+    }
+
+    void aTokenIsNeverSplit_data()
+    {
+        QTest::addColumn<QString>("token");
+        for (const char *token : {"23200000-13786", "1110100а-1753а", "112-233-445 95", "01.02.2023", "20975", "27-ГД",
+                                  "Электрогазосварщик", "II.1-а/2"})
+            QTest::newRow(token) << u(token);
+    }
+
+    // In a row number, a code and a date column beside columns of long texts, the token is whole.
+    void aTokenIsNeverSplit()
+    {
+        QFETCH(QString, token);
+        QStringList rows;
+        for (int i = 0; i < 5; ++i)
+            rows << listLikeRow(token, u("Оператор"), token, token, longText(300, 2), longText(728));
+        const ReportDocument::Document document = listLikeTable(rows);
+        const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+        int whole = 0;
+        for (size_t p = 0; p < pages.pages.size(); ++p)
+            whole += static_cast<int>(pageTexts(pages, p).count(token));
+        QCOMPARE(whole, 3 * 5);
+    }
+
+    // The header's words are broken nowhere (its lines end between words).
+    void theHeaderBreaksOnlyBetweenWords()
+    {
+        const ReportDocument::Document document = listLikeTable(
+            {listLikeRow(u("1"), u("Электрогазосварщик"), u("23200000-13786"), QString(), longText(400, 2), longText(728))});
+        const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+        const auto &header = std::get<ReportDocument::Table>(document.blocks.front()).rows.front();
+        QStringList words;
+        for (const ReportDocument::Cell &cell : header)
+            words << cell.content.plainText().split(QLatin1Char(' '));
+        const QStringList texts = pageTexts(pages, 0);
+        const QStringList headerLines = texts.mid(0, texts.indexOf(u("1")));
+        QVERIFY(headerLines.size() > static_cast<qsizetype>(header.size()));
+        for (const QString &line : headerLines) {
+            for (const QString &word : line.split(QLatin1Char(' ')))
+                QVERIFY2(words.contains(word), qPrintable(word));
+        }
+    }
+
+    void aSoftHyphenShowsOnlyWhereTheLineEnds_data()
+    {
+        QTest::addColumn<QString>("otherColumn");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("broken") << longText(2000) << QStringList{u("Факти-"), u("ческая")};
+        QTest::newRow("whole") << u("сварка") << QStringList{u("Фактическая численность")};
+    }
+
+    void aSoftHyphenShowsOnlyWhereTheLineEnds()
+    {
+        QFETCH(QString, otherColumn);
+        QFETCH(QStringList, lines);
+        const ReportDocument::Document document = ReportDocumentReader::read(
+            u("<html><body><table><col width=\"5\"/><col width=\"5\"/><thead><tr><th>Факти&#173;ческая "
+              "числен&#173;ность</th><th>Характер работы</th></tr></thead><tr><td>3</td><td>%1</td></tr></table>"
+              "</body></html>").arg(otherColumn),
+            u("test"));
+        const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+        const QStringList texts = pageTexts(pages, 0);
+        for (const QString &line : lines)
+            QVERIFY2(texts.contains(line), qPrintable(texts.join(QLatin1Char('|'))));
+        for (const QString &text : texts)
+            QVERIFY(!text.contains(QChar(0x00AD)));
+    }
+
+    // Columns take the width their content needs: a date column left mostly empty is narrow, the
+    // column of long texts wide; a column without any text keeps its share of the template's widths.
+    void columnWidthsFollowTheContent()
+    {
+        QStringList rows;
+        for (int i = 1; i <= 20; ++i) {
+            rows << listLikeRow(QString::number(i), u("Электрогазосварщик"), u("23200000-13786"),
+                                i == 1 ? u("01.02.2023") : QString(), u("Приказ"), longText(728));
+        }
+        const ReportDocument::Document document = listLikeTable(rows);
+        const auto &table = std::get<ReportDocument::Table>(document.blocks.front());
+        const std::vector<double> widths = ReportLayout::columnWidths(table, 800);
+        QCOMPARE(widths.size(), size_t(6));
+        QCOMPARE(std::accumulate(widths.begin(), widths.end(), 0.0), 800.0);
+        QVERIFY2(widths[3] * 5 < widths[5], qPrintable(u("%1 %2").arg(widths[3]).arg(widths[5])));
+        QVERIFY(widths[3] < 800 * 8.5 / 49.5);
+
+        const ReportDocument::Document approval = ReportDocumentReader::read(
+            u("<html><body><table border=\"0\"><col width=\"60\"/><col width=\"40\"/><tr><td></td>"
+              "<td>УТВЕРЖДАЮ</td></tr></table></body></html>"),
+            u("test"));
+        const std::vector<double> approvalWidths =
+            ReportLayout::columnWidths(std::get<ReportDocument::Table>(approval.blocks.front()), 800);
+        QCOMPARE(approvalWidths.size(), size_t(2));
+        QCOMPARE(approvalWidths[0], 480.0);
+        QCOMPARE(approvalWidths[1], 320.0);
+    }
+
+    void aGroupGoingOnToAPageRepeatsItsCaption()
+    {
+        const ReportDocument::Document document = groupedTable(12, 15, true);
+        const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+        QVERIFY(pages.pages.size() >= 3);
+        int continued = 0;
+        for (size_t p = 1; p < pages.pages.size(); ++p) {
+            const QStringList previous = pageTexts(pages, p - 1).filter(u("Слесарь-ремонтник участка "));
+            const QString group = previous.last().section(QLatin1Char(' '), -1);
+            const QString first = pageTexts(pages, p).at(4);
+            if (first.startsWith(u("Группа")) && !first.contains(u("продолжение"))) {
+                QCOMPARE(first, u("Группа %1").arg(group.toInt() + 1));
+                continue;
+            }
+            QCOMPARE(first, u("Группа %1 — продолжение").arg(group));
+            ++continued;
+        }
+        QVERIFY(continued > 0);
+    }
+
+    // However many rows the table has, the signatures after it have rows of the table on their page.
+    void theSignaturesNeverStandAloneOnAPage()
+    {
+        for (int rows = 20; rows <= 60; ++rows) {
+            const ReportDocument::Document document = groupedTable(1, rows, false);
+            const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+            const QStringList last = pageTexts(pages, pages.pages.size() - 1);
+            QVERIFY(last.contains(u("Подписи")));
+            QVERIFY2(!last.filter(u("Слесарь-ремонтник")).isEmpty(), qPrintable(u("%1 rows: ").arg(rows) + last.join(u("|"))));
+        }
+    }
+
+    // However far down the page a table ends, the caption of the next table stays with its first row.
+    void aCaptionAboveATableStaysWithItsFirstRow()
+    {
+        for (int rows = 20; rows <= 60; ++rows) {
+            QString body;
+            for (int r = 0; r < rows; ++r)
+                body += u("<tr><td>%1</td><td>Слесарь-ремонтник</td></tr>").arg(r + 1);
+            const ReportDocument::Document document = ReportDocumentReader::read(
+                u("<html><body><table>%1</table><p>Страховые номера, указанные более одного раза:</p><table><thead>"
+                  "<tr><th>Страховой номер</th></tr></thead><tr><td>112-233-445 95</td></tr></table></body></html>")
+                    .arg(body),
+                u("test"));
+            const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
+            for (size_t p = 0; p < pages.pages.size(); ++p) {
+                const QStringList texts = pageTexts(pages, p);
+                if (texts.contains(u("Страховые номера, указанные более одного раза:")))
+                    QVERIFY2(texts.contains(u("112-233-445 95")), qPrintable(u("%1 rows").arg(rows)));
+            }
+        }
+    }
+
+    // Cells of a narrow column running over pages are whole in the PDF's text, once the page numbers
+    // are left out.
+    void aLongCellIsWholeInThePdfsText()
+    {
+        const QString work = longText(728);
+        const QString docs = longText(6000, 3);
+        const ReportDocument::Document document = ReportDocumentReader::read(
+            u("<html><body><h1>Перечень</h1><table><col width=\"3\"/><col width=\"1\"/><tr><td></td><td>%1</td></tr>"
+              "<tr><td></td><td>%2</td></tr></table></body></html>")
+                .arg(work, docs),
+            u("test"));
+        const QPageLayout pageLayout = ReportLayout::defaultPageLayout(document);
+        TestHome home;
+        const QString fileName = home.path() + u("long.pdf");
+        {
+            QPdfWriter writer(fileName);
+            writer.setResolution(static_cast<int>(ReportPages::unitsPerInch));
+            writer.setPageLayout(pageLayout);
+            QVERIFY(ReportPainter::print(ReportLayout::layout(document, pageLayout), writer));
+        }
+        // pdftotext ends each page with a form feed.
+        QStringList lines = pdfText(fileName, u("-raw")).remove(QLatin1Char('\f')).split(QLatin1Char('\n'));
+        lines.removeIf([](const QString &line) { return line.startsWith(u("Страница")) || line.trimmed().isEmpty(); });
+        const QString text = joined(lines);
+        QVERIFY2(text.contains(work), qPrintable(text));
+        QVERIFY2(text.contains(docs), qPrintable(text));
     }
 
     // A content met again is laid out anew for another column's width and in another font.
@@ -192,8 +479,8 @@ private slots:
         const QString text = u("ремонт насосов и печей участка плавки");
         const ReportDocument::Document document = ReportDocumentReader::read(
             u("<html><body><table><col width=\"1\"/><col width=\"6\"/><tr><td>%1</td><td>%1</td></tr>"
-              "<tr><td><b>%1</b></td><td>%1</td></tr></table></body></html>")
-                .arg(text),
+              "<tr><td><b>%1</b></td><td>%1</td></tr><tr><td></td><td>%2</td></tr></table></body></html>")
+                .arg(text, longText(2000)),
             u("test"));
         const ReportPages pages = ReportLayout::layout(document, ReportLayout::defaultPageLayout(document));
         const QStringList texts = pageTexts(pages, 0);

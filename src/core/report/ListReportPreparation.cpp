@@ -58,11 +58,12 @@ QString ListReportPreparation::orderClause(const QString &subdivisionOrder)
 {
     const QString positions =
         QStringLiteral("ListPos.profession collate RUSSIAN, DateValue(ListPos.begDate) nulls last, ListPos.position_id");
+    // Texts in Russian alphabetical order whatever their letter case, as in the other reports.
     if (subdivisionOrder == QStringLiteral("number"))
-        return QStringLiteral(" order by Val(Sub.num), Sub.sectionName, ") + positions;
+        return QStringLiteral(" order by Val(Sub.num), Sub.sectionName collate RUSSIAN, ") + positions;
     if (subdivisionOrder == QStringLiteral("sectionName"))
-        return QStringLiteral(" order by Sub.sectionName, Sub.name, Sub.num, ") + positions;
-    return QStringLiteral(" order by Sub.name, Sub.sectionName, Sub.num, ") + positions;
+        return QStringLiteral(" order by Sub.sectionName collate RUSSIAN, Sub.name collate RUSSIAN, Sub.num, ") + positions;
+    return QStringLiteral(" order by Sub.name collate RUSSIAN, Sub.sectionName collate RUSSIAN, Sub.num, ") + positions;
 }
 
 void ListReportPreparation::prepareListReport(int listId, const QString &subdivisionOrder, TReportManager &report)

@@ -55,21 +55,25 @@ QString workedTimeText(const QString &lastCode, const NameListReportPreparation:
 
 QString NameListReportPreparation::orderClause(const QString &subdivisionOrder, const QString &employeeOrder)
 {
-    // The subdivision key keeps two subdivisions of the same caption apart.
+    // The subdivision key keeps two subdivisions of the same caption apart. Texts in Russian
+    // alphabetical order whatever their letter case, as in the other reports.
     QString clause = QStringLiteral(" order by ");
     if (subdivisionOrder == QStringLiteral("number"))
-        clause += QStringLiteral("Val(sub.num), sub.sectionName, sub.subdiv_id, ");
+        clause += QStringLiteral("Val(sub.num), sub.sectionName collate RUSSIAN, sub.subdiv_id, ");
     else if (subdivisionOrder == QStringLiteral("sectionName"))
-        clause += QStringLiteral("sub.sectionName, sub.name, sub.num, sub.subdiv_id, ");
+        clause += QStringLiteral("sub.sectionName collate RUSSIAN, sub.name collate RUSSIAN, sub.num, sub.subdiv_id, ");
     else
-        clause += QStringLiteral("sub.name, sub.sectionName, sub.num, sub.subdiv_id, ");
+        clause += QStringLiteral("sub.name collate RUSSIAN, sub.sectionName collate RUSSIAN, sub.num, sub.subdiv_id, ");
     const QString begin = QStringLiteral("DateValue(WP.begDate) nulls last");
+    const QString name = QStringLiteral("empl.fam collate RUSSIAN, empl.nam collate RUSSIAN, empl.ot collate RUSSIAN");
+    const QString post = QStringLiteral("WP.post_staff collate RUSSIAN");
+    const QString address = QStringLiteral("empl.address collate RUSSIAN");
     if (employeeOrder == QStringLiteral("FIO"))
-        clause += QStringLiteral("empl.fam, empl.nam, empl.ot, %1, WP.post_staff, empl.address").arg(begin);
+        clause += QStringLiteral("%1, %2, %3, %4").arg(name, begin, post, address);
     else if (employeeOrder == QStringLiteral("SNILS"))
-        clause += QStringLiteral("empl.num, empl.fam, empl.nam, empl.ot, %1, WP.post_staff, empl.address").arg(begin);
+        clause += QStringLiteral("empl.num, %1, %2, %3, %4").arg(name, begin, post, address);
     else
-        clause += QStringLiteral("WP.post_staff, empl.fam, empl.nam, empl.ot, %1, empl.address").arg(begin);
+        clause += QStringLiteral("%1, %2, %3, %4").arg(post, name, begin, address);
     return clause + QStringLiteral(", empl.empl_id, WP.period_id");
 }
 

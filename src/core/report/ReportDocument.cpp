@@ -9,7 +9,8 @@ QString Paragraph::plainText() const
     QString text;
     for (const Run &run : runs)
         text += run.text;
-    return text;
+    // A soft hyphen shows only where a printed line ends at it.
+    return text.remove(QChar(0x00AD));
 }
 
 QString Document::plainText() const

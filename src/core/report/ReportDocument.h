@@ -12,7 +12,7 @@ enum class Align { Left, Center, Right };
 
 struct Run
 {
-    QString text; // "\n" breaks the line
+    QString text; // "\n" breaks the line; a soft hyphen (U+00AD) marks where a word may be broken
     bool bold = false;
     bool italic = false;
 
@@ -28,7 +28,7 @@ struct Paragraph
     double spaceAfter = 0;  // points
     bool pageBreakBefore = false;
 
-    QString plainText() const;
+    QString plainText() const; // as read, without the soft hyphens
     bool operator==(const Paragraph &) const = default;
 };
 
