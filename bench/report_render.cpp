@@ -1,9 +1,12 @@
 // The printed named list of the generated 20,000-employee list (60,000 work periods) and the
 // printed Перечень of its 2,000 positions, from the stored list to a PDF file: preparation and
 // template, layout, and painting, each timed in CPU time (which other programs running at the same
-// time hardly change), with the process's peak memory.
+// time hardly change), with the process's peak memory. The named list is also saved as RTF, ODT
+// and HTML, to hold each against the PDF. The peak memory is the process's: run one benchmark per
+// process (--benchmark_filter) to read a format's own.
 #include "ListGenerator.h"
 
+#include "ReportExport.h"
 #include "ReportLayout.h"
 #include "ReportPainter.h"
 
@@ -19,6 +22,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QFileInfo>
 #include <ctime>
 #include <sys/resource.h>
 
@@ -70,6 +74,13 @@ StoredBigList &bigList()
     return stored;
 }
 
+void countPeakMemory(benchmark::State &state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void renderToPdf(benchmark::State &state, const QString &reportName)
 {
     StoredBigList &stored = bigList();
@@ -96,10 +107,32 @@ void renderToPdf(benchmark::State &state, const QString &reportName)
     state.counters["prepare_ms"] = prepare / runs;
     state.counters["layout_ms"] = layout / runs;
     state.counters["pdf_ms"] = paint / runs;
+    state.counters["total_ms"] = (prepare + layout + paint) / runs;
     state.counters["pages"] = pages;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    countPeakMemory(state);
+}
+
+// The named list saved in one of the other formats, through the same export as the program's.
+void saveNameListAs(benchmark::State &state, const QString &format)
+{
+    StoredBigList &stored = bigList();
+    const QString fileName = stored.folder.filePath(QStringLiteral("nameList.") + format);
+    double prepare = 0, save = 0;
+    for (auto _ : state) {
+        CpuStopwatch stopwatch;
+        NullProgress progress;
+        const RenderedReport report = StoredListReports::make(QStringLiteral("nameList"), stored.module->connection(),
+                                                              stored.listId, progress, ProgramSettings());
+        prepare += stopwatch.lap();
+        ReportExport::save(report, format, fileName);
+        save += stopwatch.lap();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["prepare_ms"] = prepare / runs;
+    state.counters["save_ms"] = save / runs;
+    state.counters["total_ms"] = (prepare + save) / runs;
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(fileName).size()) / (1024.0 * 1024.0);
+    countPeakMemory(state);
 }
 
 void BM_NameList20000EmployeesToPdf(benchmark::State &state)
@@ -111,10 +144,28 @@ void BM_List2000PositionsToPdf(benchmark::State &state)
 {
     renderToPdf(state, QStringLiteral("list"));
 }
+
+void BM_NameList20000EmployeesToRtf(benchmark::State &state)
+{
+    saveNameListAs(state, QStringLiteral("rtf"));
+}
+
+void BM_NameList20000EmployeesToOdt(benchmark::State &state)
+{
+    saveNameListAs(state, QStringLiteral("odt"));
+}
+
+void BM_NameList20000EmployeesToHtml(benchmark::State &state)
+{
+    saveNameListAs(state, QStringLiteral("html"));
+}
 }
 
 BENCHMARK(BM_List2000PositionsToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NameList20000EmployeesToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_NameList20000EmployeesToRtf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_NameList20000EmployeesToOdt)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_NameList20000EmployeesToHtml)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Fonts are measured and painted through Qt Gui, on the offscreen platform when there is no display.
 int main(int argc, char **argv)

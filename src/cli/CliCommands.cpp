@@ -37,6 +37,19 @@ CliArgument namedFileArgument(const char *description)
     return {QStringLiteral("FILE"), QString::fromUtf8(description), QStringLiteral("укажите один файл")};
 }
 
+// The printed result of a search command, as the search window's "Печать" makes it.
+CliOption searchPrintOption()
+{
+    return valueOption("print", "FILE", "напечатать найденное в файл (поиск в одном Перечне: нужен --list, "
+                                        "если в базе их несколько)", false);
+}
+
+CliOption searchFormatOption()
+{
+    return valueOption("format", "pdf|odt|html|rtf", "формат файла --print; без него по расширению файла, иначе pdf",
+                       false);
+}
+
 CliOption homeOption()
 {
     return valueOption("home", "DIR", "папка с базой и файлами данных (иначе $TALVEN_HOME или папка программы)", false);
@@ -99,11 +112,11 @@ const std::vector<CliCommand> &cliCommands()
          {searchOption("snils", "S", "страховой номер или его часть"), searchOption("fam", "F", "фамилия или ее часть"),
           searchOption("nam", "N", "имя или его часть"), searchOption("ot", "O", "отчество или его часть"),
           valueOption("basis", "B", "основание льготы", false), valueOption("code", "C", "код позиции по спискам №1,2", false),
-          searchedListOption()},
+          searchedListOption(), searchPrintOption(), searchFormatOption()},
          {}, runFind},
         {QStringLiteral("to-pension"), QStringLiteral("работники, выходящие на пенсию в период с --from по --to включительно"),
          {valueOption("from", "ДД.ММ.ГГГГ", "начало периода"), valueOption("to", "ДД.ММ.ГГГГ", "конец периода"),
-          searchedListOption()},
+          searchedListOption(), searchPrintOption(), searchFormatOption()},
          {}, runToPension},
     };
     return commands;

@@ -1,10 +1,10 @@
 #include "CliContext.h"
+#include "CliReportFormat.h"
 
 #include "ReportExport.h"
 
 #include "app/IProgress.h"
 #include "app/ProgramSettings.h"
-#include "report/ReportFormat.h"
 #include "report/StoredListReports.h"
 
 // print --list ID --report list|nameList|include|nameListReport --format pdf|odt|html|rtf --out FILE:
@@ -16,16 +16,12 @@ int runPrint(CliContext &context)
         throw CliUsageError{QStringLiteral("неизвестный отчет «%1»: укажите %2")
                                 .arg(report, StoredListReports::names().join(QStringLiteral(", ")))};
     }
-    const QString format = context.value(QStringLiteral("format"));
-    if (!ReportFormat::all().contains(format)) {
-        throw CliUsageError{QStringLiteral("неизвестный формат «%1»: укажите %2")
-                                .arg(format, ReportFormat::all().join(QStringLiteral(", ")))};
-    }
+    const QString fileName = context.value(QStringLiteral("out"));
+    const QString format = CliReportFormat::chosen(context, fileName);
     const int listId = context.storedList();
     NullProgress progress;
     const RenderedReport rendered =
         StoredListReports::make(report, context.database(), listId, progress, ProgramSettings());
-    const QString fileName = context.value(QStringLiteral("out"));
     ReportExport::save(rendered, format, fileName);
     context.out << fileName << "\n";
     return CliOk;

@@ -78,12 +78,12 @@ int runProgram(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 }
 
-// Printing lays the pages out with fonts, which takes a GUI application; without a display it runs
-// on the offscreen platform.
+// Printing (the print command, or a search's --print) lays the pages out with fonts, which takes a
+// GUI application; without a display it runs on the offscreen platform.
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "print") == 0) {
+        if (qstrcmp(argv[i], "print") == 0 || qstrcmp(argv[i], "--print") == 0 || qstrncmp(argv[i], "--print=", 8) == 0) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             return std::make_unique<QGuiApplication>(argc, argv);

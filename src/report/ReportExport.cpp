@@ -2,16 +2,14 @@
 
 #include "ReportLayout.h"
 #include "ReportPainter.h"
-#include "ReportTextDocument.h"
 
 #include "app/AppError.h"
+#include "report/HtmlWriter.h"
+#include "report/OdtWriter.h"
 #include "report/RtfWriter.h"
 
-#include <QBuffer>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 
 namespace {
 AppError writeError(const QString &fileName, const QString &reason)
@@ -30,16 +28,13 @@ void writePdf(const RenderedReport &report, const QPageLayout &pageLayout, QSave
         throw writeError(file.fileName(), QStringLiteral("не удалось сформировать PDF"));
 }
 
-// Qt's writer closes the device when done, which would throw the save file's content away: it
-// writes into memory first.
-void writeWithQt(const RenderedReport &report, const QByteArray &qtFormat, QSaveFile &file)
+// The writers of the other formats write straight into the file and tell why a write failed.
+void writeWith(QString (*writer)(const ReportDocument::Document &, QIODevice &), const RenderedReport &report,
+               QSaveFile &file)
 {
-    const auto document = ReportTextDocument::build(report.document);
-    QBuffer buffer;
-    QTextDocumentWriter writer(&buffer, qtFormat);
-    if (!writer.write(document.get()))
-        throw writeError(file.fileName(), QStringLiteral("не удалось сформировать документ"));
-    file.write(buffer.data());
+    const QString problem = writer(report.document, file);
+    if (!problem.isEmpty())
+        throw writeError(file.fileName(), problem);
 }
 }
 
@@ -57,11 +52,11 @@ void ReportExport::save(const RenderedReport &report, const QString &format, con
     if (format == QStringLiteral("pdf"))
         writePdf(report, pageLayout, file);
     else if (format == QStringLiteral("odt"))
-        writeWithQt(report, "odf", file);
+        writeWith(OdtWriter::write, report, file);
     else if (format == QStringLiteral("html"))
-        writeWithQt(report, "html", file);
+        writeWith(HtmlWriter::write, report, file);
     else
-        file.write(RtfWriter::write(report.document));
+        writeWith(RtfWriter::write, report, file);
     if (!file.commit())
         throw writeError(fileName, file.errorString());
 }

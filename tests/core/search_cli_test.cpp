@@ -4,6 +4,8 @@
 
 #include "db/ListStore.h"
 
+#include <QFile>
+
 using namespace SearchTestLists;
 
 namespace {
@@ -113,5 +115,74 @@ TEST_F(SearchCliTest, BadDatesAndUnknownListsAreRefusedWithAMessage)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err))) << run.err.toStdString();
         EXPECT_EQ(run.out, QString());
+    }
+}
+
+namespace {
+QString fileText(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+}
+
+TEST_F(SearchCliTest, BothSearchesPrintTheirResultIntoAFile)
+{
+    const struct
+    {
+        QStringList search;
+        const char *format; // nullptr: the file's extension tells
+        const char *fileName;
+        QByteArray begins;
+        QStringList printed; // as the window's print shows them, in the HTML only
+    } cases[] = {
+        {{"find", "--fam", "ЕЛКИН"}, "html", "found.html", "<!DOCTYPE html>",
+         {"ООО &quot;Ромашка&quot;", "Условие поиска: фамилия=ЕЛКИН,", "Цех 2", "Ёлкин Пётр Семёнович", "23200000-19756"}},
+        {{"to-pension", "--from", "01.01.2025", "--to", "31.12.2025"}, "html", "pension.html", "<!DOCTYPE html>",
+         {"ООО &quot;Ромашка&quot;", "Условие отбора: в период с 01.01.2025 по 31.12.2025", "Иванова", "01.01.2025"}},
+        {{"find"}, nullptr, "all.rtf", "{\\rtf1", {}},
+        {{"find"}, nullptr, "all.odt", "PK", {}},
+        {{"to-pension", "--from", "01.01.2024", "--to", "31.12.2025"}, "pdf", "pension.out", "%PDF", {}},
+    };
+    for (const auto &c : cases) {
+        const QString out = m_home.path() + QString::fromUtf8(c.fileName);
+        QStringList args = c.search;
+        args << QStringLiteral("--list") << id(m_list) << QStringLiteral("--print") << out;
+        if (c.format)
+            args << QStringLiteral("--format") << QString::fromLatin1(c.format);
+        const CliRun run = runCli(m_home.path(), args);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.endsWith(out + QLatin1Char('\n'))) << run.out.toStdString();
+        EXPECT_GT(run.out.count(QLatin1Char('\n')), 1) << "the found rows are listed as well";
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << out.toStdString();
+        EXPECT_TRUE(file.read(32).startsWith(c.begins)) << out.toStdString();
+        const QString text = fileText(out);
+        for (const QString &piece : c.printed)
+            EXPECT_TRUE(text.contains(piece)) << piece.toStdString() << " in " << out.toStdString();
+    }
+}
+
+TEST_F(SearchCliTest, APrintThatCannotBeMadeIsRefusedAndWritesNothing)
+{
+    const QString out = m_home.path() + QStringLiteral("found.pdf");
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+        const char *err;
+    } cases[] = {
+        {{"find", "--print", out}, 2, "--print печатает найденное в одном Перечне: укажите его код в --list"},
+        {{"to-pension", "--from", "01.01.2024", "--to", "31.12.2025", "--print", out}, 2,
+         "--print печатает найденное в одном Перечне: укажите его код в --list"},
+        {{"find", "--list", id(m_list), "--print", out, "--format", "doc"}, 2, "неизвестный формат «doc»: укажите rtf, odt, pdf, html"},
+        {{"find", "--list", id(m_list), "--fam", "Сидоров", "--print", out}, 0,
+         "По заданным условиям поиска не найдено ни одного работника: файл "},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(m_home.path(), c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << c.args.join(QLatin1Char(' ')).toStdString();
     }
 }

@@ -1,8 +1,14 @@
 #include "RtfWriter.h"
 
+#include "BufferedDeviceWriter.h"
+#include "ReportColumns.h"
+
 #include "app/Cp1251.h"
 
+#include <QBuffer>
+
 #include <cmath>
+#include <vector>
 
 using namespace ReportDocument;
 
@@ -17,10 +23,32 @@ QByteArray number(double value)
     return QByteArray::number(static_cast<int>(std::lround(value)));
 }
 
+// \uN takes a signed 16-bit number; after it, the windows-1251 byte a reader without Unicode shows
+// instead (written as \'xx, which every reader skips correctly).
+QByteArray unicodeEscape(QChar c)
+{
+    const char fallback = Cp1251::canEncode(c) ? Cp1251::encode(QString(c)).at(0) : '?';
+    return "\\u" + QByteArray::number(static_cast<qint16>(c.unicode())) + "\\'"
+           + QByteArray::number(static_cast<unsigned char>(fallback), 16).rightJustified(2, '0');
+}
+
+// The escapes of the letters a report is mostly written in, Latin and Cyrillic, made once: a long
+// report has millions of them.
+const QByteArray &commonEscape(char16_t unit)
+{
+    static const std::vector<QByteArray> escapes = [] {
+        std::vector<QByteArray> all;
+        for (char16_t u = 0x80; u < 0x500; ++u)
+            all.push_back(unicodeEscape(QChar(u)));
+        return all;
+    }();
+    return escapes[unit - 0x80];
+}
+
 QByteArray escaped(const QString &text)
 {
     QByteArray out;
-    out.reserve(text.size());
+    out.reserve(text.size() * 8);
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         if (unit == u'\\' || unit == u'{' || unit == u'}') {
@@ -32,12 +60,10 @@ QByteArray escaped(const QString &text)
             out += "\\~";
         } else if (unit >= 0x20 && unit < 0x80) {
             out += static_cast<char>(unit);
-        } else if (unit >= 0x80) {
-            // \uN takes a signed 16-bit number; after it, the windows-1251 byte a reader without
-            // Unicode shows instead (written as \'xx, which every reader skips correctly).
-            const char fallback = Cp1251::canEncode(c) ? Cp1251::encode(QString(c)).at(0) : '?';
-            out += "\\u" + QByteArray::number(static_cast<qint16>(unit)) + "\\'"
-                   + QByteArray::number(static_cast<unsigned char>(fallback), 16).rightJustified(2, '0');
+        } else if (unit >= 0x80 && unit < 0x500) {
+            out += commonEscape(unit);
+        } else if (unit >= 0x500) {
+            out += unicodeEscape(c);
         }
     }
     return out;
@@ -56,6 +82,8 @@ QByteArray alignment(Align align)
     return "\\ql";
 }
 
+// A run as a group of its own; the blank that ends its control words is left out when there are
+// none, as it would print.
 QByteArray runs(const Paragraph &paragraph)
 {
     QByteArray out;
@@ -65,108 +93,127 @@ QByteArray runs(const Paragraph &paragraph)
             out += "\\b";
         if (run.italic)
             out += "\\i";
-        out += ' ' + escaped(run.text) + '}';
+        if (run.bold || run.italic)
+            out += ' ';
+        out += escaped(run.text) + '}';
     }
     return out;
 }
 
-QByteArray paragraphFormat(const Paragraph &paragraph)
+// keepWithNext keeps the paragraph on the page of what follows it: a heading or a caption row is
+// not left alone at the foot of a page.
+QByteArray paragraphFormat(const Paragraph &paragraph, bool keepWithNext)
 {
-    return alignment(paragraph.align) + "\\fs" + number(paragraph.fontSize * 2) + "\\sa" + number(paragraph.spaceAfter * 20);
+    QByteArray out = alignment(paragraph.align) + "\\fs" + number(paragraph.fontSize * 2) + "\\sa"
+                     + number(paragraph.spaceAfter * 20);
+    if (keepWithNext)
+        out += "\\keepn";
+    return out + ' ';
 }
 
-QByteArray paragraph(const Paragraph &p)
+void writeParagraph(BufferedDeviceWriter &out, const Paragraph &p, bool keepWithNext)
 {
-    QByteArray out = "\\pard\\plain\\f0";
+    out << "\\pard\\plain\\f0";
     if (p.pageBreakBefore)
-        out += "\\pagebb";
-    return out + paragraphFormat(p) + ' ' + runs(p) + "\\par\n";
+        out << "\\pagebb";
+    out << paragraphFormat(p, keepWithNext) << runs(p) << "\\par\n";
 }
 
-// The right edges of the columns, in twips from the left margin.
-std::vector<double> columnEdges(const Table &table, int columns, double width)
+QByteArray border(const Table &table)
 {
-    std::vector<double> weights = table.columnWidths;
-    weights.resize(static_cast<size_t>(columns), weights.empty() ? 1.0 : weights.back());
-    double total = 0;
-    for (double weight : weights)
-        total += weight;
-    std::vector<double> edges;
-    double edge = 0;
-    for (double weight : weights) {
-        edge += width * weight / total;
-        edges.push_back(edge);
+    return table.borders ? "\\brdrs\\brdrw10" : "\\brdrnone";
+}
+
+// The row's definition: its header and keep properties and the right edge of every cell, in twips
+// from the left margin.
+QByteArray rowDefinition(const Table &t, size_t r, const std::vector<double> &edges)
+{
+    const int columns = static_cast<int>(edges.size());
+    QByteArray out = "\\trowd\\trgaph" + QByteArray::number(cellPaddingTwips) + "\\trleft0";
+    if (static_cast<int>(r) < t.headerRows)
+        out += "\\trhdr";
+    out += "\\trkeep";
+    if (ReportColumns::isCaption(t.rows[r], columns))
+        out += "\\trkeepfollow";
+    const QByteArray line = border(t);
+    int column = 0;
+    for (const Cell &cell : t.rows[r]) {
+        column = std::min(columns, column + cell.colspan);
+        out += "\\clvertalt\\clbrdrt" + line + "\\clbrdrl" + line + "\\clbrdrb" + line + "\\clbrdrr" + line;
+        out += "\\cellx" + number(edges[static_cast<size_t>(column - 1)]);
     }
-    return edges;
+    return out + '\n';
 }
 
-int columnCount(const Table &table)
+void writeTable(BufferedDeviceWriter &out, const Table &t, double width)
 {
-    int columns = static_cast<int>(table.columnWidths.size());
-    for (const auto &row : table.rows) {
-        int cells = 0;
-        for (const Cell &cell : row)
-            cells += cell.colspan;
-        columns = std::max(columns, cells);
-    }
-    return columns;
-}
-
-QByteArray table(const Table &t, double width)
-{
-    const int columns = columnCount(t);
+    const int columns = ReportColumns::count(t);
     if (columns == 0)
-        return {};
-    const std::vector<double> edges = columnEdges(t, columns, width);
-    const QByteArray border = t.borders ? "\\brdrs\\brdrw10" : "\\brdrnone";
-    QByteArray out;
+        return;
+    std::vector<double> edges = ReportColumns::widths(t, width);
+    for (size_t i = 1; i < edges.size(); ++i)
+        edges[i] += edges[i - 1];
     for (size_t r = 0; r < t.rows.size(); ++r) {
-        const auto &row = t.rows[r];
-        out += "\\trowd\\trgaph" + QByteArray::number(cellPaddingTwips) + "\\trleft0";
-        if (static_cast<int>(r) < t.headerRows)
-            out += "\\trhdr";
-        out += "\\trkeep";
-        int column = 0;
-        for (const Cell &cell : row) {
-            column = std::min(columns, column + cell.colspan);
-            out += "\\clvertalt\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border;
-            out += "\\cellx" + number(edges[static_cast<size_t>(column - 1)]);
-        }
-        out += '\n';
-        for (const Cell &cell : row) {
-            out += "\\pard\\plain\\intbl\\f0";
+        const bool caption = ReportColumns::isCaption(t.rows[r], columns);
+        out << rowDefinition(t, r, edges);
+        for (const Cell &cell : t.rows[r]) {
+            out << "\\pard\\plain\\intbl\\f0";
             if (r == 0 && t.pageBreakBefore)
-                out += "\\pagebb";
-            out += paragraphFormat(cell.content) + ' ' + runs(cell.content) + "\\cell\n";
+                out << "\\pagebb";
+            out << paragraphFormat(cell.content, caption) << runs(cell.content) << "\\cell\n";
         }
-        out += "\\row\n";
+        out << "\\row\n";
     }
-    return out + "\\pard\\plain\\f0\\fs4\\sa" + number(t.spaceAfter * 20) + "\\par\n";
+    out << "\\pard\\plain\\f0\\fs4\\sa" << number(t.spaceAfter * 20) << "\\par\n";
 }
+
+void writeHeader(BufferedDeviceWriter &out, const Document &document)
+{
+    const int pageWidth = document.landscape ? a4LongTwips : a4ShortTwips;
+    const int pageHeight = document.landscape ? a4ShortTwips : a4LongTwips;
+    out << "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset204 DejaVu Sans;}}\n";
+    if (!document.title.isEmpty())
+        out << "{\\info{\\title " << escaped(document.title) << "}}\n";
+    out << "\\paperw" << QByteArray::number(pageWidth) << "\\paperh" << QByteArray::number(pageHeight);
+    out << "\\margl" << QByteArray::number(marginTwips) << "\\margr" << QByteArray::number(marginTwips) << "\\margt"
+        << QByteArray::number(marginTwips) << "\\margb" << QByteArray::number(marginTwips);
+    if (document.landscape)
+        out << "\\landscape";
+    out << "\\sectd";
+    if (document.landscape)
+        out << "\\lndscpsxn\\pgwsxn" << QByteArray::number(pageWidth) << "\\pghsxn" << QByteArray::number(pageHeight);
+    // The page's number and the count of pages are fields the reader fills in as it lays the pages out.
+    out << "\\pgnstarts1{\\footer\\pard\\plain\\qr\\f0\\fs14 " << escaped(QStringLiteral("Страница "))
+        << "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}" << escaped(QStringLiteral(" из "))
+        << "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}\n";
+}
+
+// A paragraph right before a table is the table's heading and stays with it.
+bool followedByTable(const std::vector<Block> &blocks, size_t i)
+{
+    return i + 1 < blocks.size() && std::holds_alternative<Table>(blocks[i + 1]);
+}
+}
+
+QString RtfWriter::write(const Document &document, QIODevice &device)
+{
+    BufferedDeviceWriter out(device);
+    writeHeader(out, document);
+    const double width = (document.landscape ? a4LongTwips : a4ShortTwips) - 2 * marginTwips;
+    for (size_t i = 0; i < document.blocks.size(); ++i) {
+        if (const auto *p = std::get_if<Paragraph>(&document.blocks[i]))
+            writeParagraph(out, *p, followedByTable(document.blocks, i));
+        else
+            writeTable(out, std::get<Table>(document.blocks[i]), width);
+    }
+    out << "}\n";
+    return out.finish();
 }
 
 QByteArray RtfWriter::write(const Document &document)
 {
-    const int pageWidth = document.landscape ? a4LongTwips : a4ShortTwips;
-    const int pageHeight = document.landscape ? a4ShortTwips : a4LongTwips;
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset204 DejaVu Sans;}}\n";
-    if (!document.title.isEmpty())
-        out += "{\\info{\\title " + escaped(document.title) + "}}\n";
-    out += "\\paperw" + QByteArray::number(pageWidth) + "\\paperh" + QByteArray::number(pageHeight);
-    out += "\\margl" + QByteArray::number(marginTwips) + "\\margr" + QByteArray::number(marginTwips) + "\\margt"
-           + QByteArray::number(marginTwips) + "\\margb" + QByteArray::number(marginTwips);
-    if (document.landscape)
-        out += "\\landscape";
-    out += "\\sectd";
-    if (document.landscape)
-        out += "\\lndscpsxn\\pgwsxn" + QByteArray::number(pageWidth) + "\\pghsxn" + QByteArray::number(pageHeight);
-    out += "\\pgnstarts1{\\footer\\pard\\plain\\qr\\f0\\fs16 {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\n";
-    const double width = pageWidth - 2 * marginTwips;
-    for (const Block &block : document.blocks) {
-        if (const auto *p = std::get_if<Paragraph>(&block))
-            out += paragraph(*p);
-        else
-            out += table(std::get<Table>(block), width);
-    }
-    return out + "}\n";
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(document, buffer);
+    return buffer.data();
 }
