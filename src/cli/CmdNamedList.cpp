@@ -85,7 +85,7 @@ int runLoadNamedList(CliContext &context)
         context.err << forTerminal(message.text) << "\n";
         refused = refused || message.icon == NameListImport::Message::Icon::Error;
     }
-    if (refused || !import.canLoad())
+    if (refused || !import.anythingRead())
         return CliFailure;
     import.add(allRows(import.found().size()), target);
     const QString year = context.isSet(QStringLiteral("year")) ? QString::number(context.number(QStringLiteral("year")))
