@@ -72,6 +72,7 @@ void SearchResultPanel::print(QWidget *window,
     try {
         ReportPreview::show(window, makeReport(m_model->cellRows()));
     } catch (const AppError &e) {
-        QMessageBox::critical(window, window->windowTitle(), QStringLiteral("Возникла ошибка при формировании протокола: ") + e.message());
+        // A search print is no protocol: the error is told in its own words.
+        QMessageBox::critical(window, window->windowTitle(), e.message());
     }
 }

@@ -11,6 +11,7 @@
 #include "app/AppError.h"
 #include "app/DateFormat.h"
 #include "app/ProgramDir.h"
+#include "app/ProgramFolderLock.h"
 #include "app/TEXEVersionData.h"
 #include "app/TLogger.h"
 #include "db/DatabaseDamagedError.h"
@@ -91,6 +92,7 @@ void TApplicationShell::runSequence()
     log.AddEntry(QStringLiteral("Инициализация"));
     m_app.setApplicationName(QStringLiteral("Программа для подготовки перечня"));
     ProgramDir::resolve(m_homeOption, TalvenApplication::applicationDirPath());
+    lockProgramFolder();
     ProgramDir::installMissingDataFiles();
 
     // The keyboard layout belongs to the desktop session here; there is nothing to switch.
@@ -114,6 +116,20 @@ void TApplicationShell::runSequence()
     m_splash.reset();
     log.AddEntry(QStringLiteral("Инициализация завершена"));
     m_mainForm->show();
+}
+
+void TApplicationShell::lockProgramFolder()
+{
+    m_folderLock = std::make_unique<ProgramFolderLock>(ProgramDir::path());
+    if (m_folderLock->tryLock())
+        return;
+    // Working on a copy of the database read-only would still let the two copies' settings, backups
+    // and temporary files collide, so the second copy only says why and ends.
+    const QString message = ProgramFolderLock::inUseMessage(m_folderLock->folder());
+    m_folderLock.reset();
+    m_folderInUse = true;
+    QMessageBox::warning(nullptr, m_app.applicationName(), message);
+    throw AppError(message);
 }
 
 void TApplicationShell::createForms()

@@ -12,6 +12,7 @@ class TErrorWithStackTraceForm;
 class TGateForm;
 class TMainForm;
 class TParamForm;
+class ProgramFolderLock;
 class TalvenApplication;
 
 // The program's start-up sequence and the windows that live for the whole run.
@@ -25,6 +26,9 @@ public:
     // the failure lines logged; the caller then offers to save the log and ends the program.
     bool start();
     const QString &failureText() const { return m_failureText; }
+    // The start stopped because another running copy uses the program folder; the user has been
+    // told so, and there is no log worth offering.
+    bool folderInUse() const { return m_folderInUse; }
 
     // With no list stored, the first showing of the main window opens the data-entry wizard. The
     // program asks for it; window tests that start on an empty folder for other reasons do not.
@@ -44,11 +48,15 @@ private:
     void createForms();
     void loadEditorClassifiers(const StatusCallback &status);
     void onFirstShow();
+    // Takes the program folder for this run; refuses, telling the user, when another copy has it.
+    void lockProgramFolder();
 
     TalvenApplication &m_app;
     QString m_homeOption;
     QString m_failureText;
     bool m_wizardWhenNoList = false;
+    bool m_folderInUse = false;
+    std::unique_ptr<ProgramFolderLock> m_folderLock;
     TReferenceData m_reference;
     std::unique_ptr<TGateForm> m_splash;
     std::unique_ptr<TMainForm> m_mainForm;

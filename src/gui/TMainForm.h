@@ -152,7 +152,6 @@ private:
     // The period code of cbPeriod: 3, 6, 9, 12; -1 when none is chosen.
     int periodCode() const;
     QString askExportFolder();
-    bool confirmExportProtocol(const class ExportVerdict &verdict);
     void importPerechFile(const QString &fileName);
     // The named-list import from an individual-records file, asked for when the name is empty.
     void loadNameListFromIS(QString fileName);
@@ -163,6 +162,10 @@ private:
     // Prepares a print of the current list ("list", "nameList", "include", "nameListReport") under
     // the progress window and shows it; an error is told, nothing is shown then.
     void printCurrentList(const QString &reportName);
+    // The prints read the stored list: when the first tab differs from it (or the list is new), asks
+    // whether to save first. False when nothing is to be printed (cancelled, the save refused, or a
+    // new list not saved).
+    bool storedAsShownForPrint();
     // Made at the first opening and kept for the run, with the copy buffer it shares between
     // subdivisions.
     TSubdivisionForm &subdivisionForm();

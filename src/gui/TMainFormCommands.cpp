@@ -2,6 +2,7 @@
 #include "TMainForm.h"
 #include "ui_TMainForm.h"
 
+#include "DesktopOpen.h"
 #include "LogFileDialog.h"
 #include "ProgressShown.h"
 #include "TAboutBox.h"
@@ -24,9 +25,7 @@
 #include "ops/ListCarryOver.h"
 #include "workspace/SubdivisionTableModel.h"
 
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace {
 bool confirmed(QWidget *parent, const QString &question)
@@ -199,7 +198,7 @@ void TMainForm::miAboutClick()
 
 void TMainForm::miHelpClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramDir::manualFile()));
+    DesktopOpen::open(this, OpenFailure::Kind::Manual, ProgramDir::manualFile());
 }
 
 void TMainForm::miUpdateReferenceClick()

@@ -8,12 +8,32 @@
 #include "app/AppError.h"
 #include "app/ProgramSettings.h"
 #include "report/StoredListReports.h"
+#include "workspace/GeneralDataChanges.h"
 
 #include <QMessageBox>
 
+bool TMainForm::storedAsShownForPrint()
+{
+    const TTheList shown = getOrg();
+    if (!GeneralDataChanges::unsaved(db(), shown))
+        return true;
+    switch (QMessageBox::question(this, windowTitle(), GeneralDataChanges::printQuestion(shown),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return saveGeneralData();
+    case QMessageBox::No:
+        if (currentListId != -1)
+            return true;
+        QMessageBox::information(this, windowTitle(), GeneralDataChanges::nothingToPrintMessage());
+        return false;
+    default:
+        return false;
+    }
+}
+
 void TMainForm::printCurrentList(const QString &reportName)
 {
-    if (currentListId < 0)
+    if (!storedAsShownForPrint())
         return;
     try {
         RenderedReport report;

@@ -3,6 +3,7 @@
 #include "TMainForm.h"
 #include "ui_TMainForm.h"
 
+#include "ProgressShown.h"
 #include "TProcessForm.h"
 #include "TSubdivisionForm.h"
 
@@ -60,12 +61,15 @@ void TMainForm::openSubdivisionEditor(int subdivId, int employeeId, int periodId
 {
     const int currentRow = qMax(0, ui->SubdivDBGrid->currentIndex().row());
     TSubdivisionForm &form = subdivisionForm();
-    m_progress->start(QStringLiteral("Ожидайте. Идет чтение данных о подразделении..."), 100);
-    const QString caption = ui->fRegNum->displayText().trimmed() + QLatin1Char(' ') + ui->eName->text();
-    form.prepareSubdivToOpen(getOrg(), caption, subdivId, employeeId, periodId);
-    m_progress->setPosition(5);
-    const bool saved = form.openModal() == QDialog::Accepted;
-    m_progress->finish();
+    bool saved = false;
+    {
+        // Gone on every way out, a subdivision that cannot be read included.
+        ProgressShown shown(*m_progress, QStringLiteral("Ожидайте. Идет чтение данных о подразделении..."), 100);
+        const QString caption = ui->fRegNum->displayText().trimmed() + QLatin1Char(' ') + ui->eName->text();
+        form.prepareSubdivToOpen(getOrg(), caption, subdivId, employeeId, periodId);
+        m_progress->setPosition(5);
+        saved = form.openModal() == QDialog::Accepted;
+    }
     if (!saved)
         return;
     m_subdivisions->refresh();

@@ -3,8 +3,9 @@
 #include "TMainForm.h"
 #include "ui_TMainForm.h"
 
+#include "DesktopOpen.h"
+#include "ExportProtocol.h"
 #include "ProgressShown.h"
-#include "TNameLoadProcess.h"
 #include "TProcessForm.h"
 
 #include "app/AppError.h"
@@ -15,13 +16,11 @@
 #include "exchange/XmlFileKind.h"
 #include "session/ExportVerdict.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QUrl>
 
 void TMainForm::miSaveClick()
 {
@@ -31,10 +30,10 @@ void TMainForm::miSaveClick()
         ProgressShown shown(*m_progress, QStringLiteral("Проверка данных организации"), 0);
         return ExportVerdict::ofShownList(db(), m_reference, getOrg(), *m_progress);
     }();
-    if (!confirmExportProtocol(verdict))
+    if (!ExportProtocol::confirm(this, *m_protocol, verdict))
         return;
     const QString folder = askExportFolder();
-    if (folder.isEmpty() || !saveGeneralData())
+    if (folder.isEmpty() || !ExportProtocol::mayReplace(this, folder, getOrg()) || !saveGeneralData())
         return;
     QString fileName;
     {
@@ -48,26 +47,7 @@ void TMainForm::miSaveClick()
                                      + QStringLiteral("\n\rХотите открыть папку с файлом для просмотра?"),
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         == QMessageBox::Ok)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-// Shows the whole-list check's protocol when it found something; true when the save may go on
-// (nothing found, or warnings only).
-bool TMainForm::confirmExportProtocol(const ExportVerdict &verdict)
-{
-    if (!verdict.generalDataProblem().isEmpty()) {
-        QMessageBox::critical(this, windowTitle(), verdict.generalDataProblem());
-        return false;
-    }
-    const QString title = verdict.title();
-    if (title.isEmpty())
-        return true;
-    m_protocol->prepare(title, verdict.allowed() ? QColor(Qt::blue) : QColor(Qt::red),
-                        QStringLiteral("Сохранить список..."), QStringLiteral("Сохранить список ошибок в текстовый файл"));
-    m_protocol->setLines(verdict.protocol());
-    m_protocol->setHideWarningsVisible(true);
-    m_protocol->exec();
-    return verdict.allowed();
+        DesktopOpen::open(this, OpenFailure::Kind::Folder, folder);
 }
 
 // The folder for the file; empty when the user gave up. A folder the program cannot write into is

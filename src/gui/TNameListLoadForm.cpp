@@ -139,7 +139,7 @@ void TNameListLoadForm::refresh()
     m_toLoad->setRows(subdiv >= 0 ? &m_import->subdivs()[static_cast<size_t>(subdiv)].EmplDatas : nullptr);
     m_ui->lbFoundCount->setText(QString::number(m_import->found().size()));
     m_ui->lbLoadCount->setText(QString::number(m_toLoad->rowCount()));
-    m_ui->bLoad->setEnabled(m_import->canLoad());
+    m_ui->bLoad->setEnabled(m_import->anyAssigned());
 }
 
 void TNameListLoadForm::cbSubsChange()
@@ -230,13 +230,18 @@ bool TNameListLoadForm::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<QString> TNameListLoadForm::askYear()
 {
-    bool ok = false;
-    const QString year = QInputDialog::getText(this, QStringLiteral("Отчетный период"),
-                                               QStringLiteral("Укажите за какой отчетный период\n\rнужно загрузить поименный список"),
-                                               QLineEdit::Normal, NameListImport::defaultYear(QDate::currentDate()), &ok);
-    if (!ok)
-        return std::nullopt;
-    return year.trimmed();
+    QString typed = NameListImport::defaultYear(QDate::currentDate());
+    for (;;) {
+        bool ok = false;
+        typed = QInputDialog::getText(this, QStringLiteral("Отчетный период"),
+                                      QStringLiteral("Укажите за какой отчетный период\n\rнужно загрузить поименный список"),
+                                      QLineEdit::Normal, typed, &ok);
+        if (!ok)
+            return std::nullopt;
+        if (const std::optional<QString> year = NameListImport::typedYear(typed))
+            return year;
+        QMessageBox::warning(this, windowTitle(), NameListImport::wrongYearMessage());
+    }
 }
 
 void TNameListLoadForm::bLoadClick()
@@ -252,11 +257,20 @@ void TNameListLoadForm::bLoadClick()
                        QStringLiteral("Сохранить протокол загрузки поименного списка в текстовый файл"));
     m_protocol.setButtonsEnabled(false);
     m_protocol.show();
+    bool stored = false;
     {
         ProgressShown shown(m_progress, QStringLiteral("Загрузка поименного списка"), 0);
-        NameListStore(m_connection).store(m_import->subdivs(), *year, [this](const QString &line) { m_protocol.addLine(line); },
-                                          m_progress);
+        stored = NameListStore(m_connection).store(m_import->subdivs(), *year,
+                                                   [this](const QString &line) { m_protocol.addLine(line); }, m_progress);
     }
     m_protocol.setButtonsEnabled(true);
-    accept();
+    if (stored) {
+        accept();
+        return;
+    }
+    // Nothing of the load was kept: the window stays with its rows and assignments, so that the
+    // user can mend the cause and load again. The protocol is read first; while this window is
+    // modal it could not be used beside it.
+    m_protocol.hide();
+    m_protocol.exec();
 }

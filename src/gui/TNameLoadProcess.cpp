@@ -1,14 +1,13 @@
 #include "TNameLoadProcess.h"
 
+#include "DesktopOpen.h"
 #include "ProtocolListModel.h"
 #include "session/ProtocolFile.h"
 #include "ui_TNameLoadProcess.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace {
 const QString showWarningsCaption = QStringLiteral("Показать предупреждения");
@@ -123,7 +122,7 @@ void TNameLoadProcess::bSaveClick()
     }
     if (QMessageBox::question(this, windowTitle(), savedQuestion(fileName), QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+        DesktopOpen::open(this, OpenFailure::Kind::File, fileName);
 }
 
 QString TNameLoadProcess::askProtocolFileName()

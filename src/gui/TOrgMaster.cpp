@@ -1,6 +1,8 @@
 #include "TOrgMaster.h"
 #include "ui_TOrgMaster.h"
 
+#include "DesktopOpen.h"
+#include "TNameLoadProcess.h"
 #include "TPeriodForm.h"
 #include "TProcessForm.h"
 #include "TStage1_List.h"
@@ -19,10 +21,8 @@
 #include "app/ProgramDir.h"
 #include "wizard/WizardFlow.h"
 
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QScreen>
-#include <QUrl>
 
 TOrgMaster::TOrgMaster(TListDBModule &module, const TReferenceData &reference, QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TOrgMaster>()), m_session(module, reference)
@@ -33,6 +33,7 @@ TOrgMaster::TOrgMaster(TListDBModule &module, const TReferenceData &reference, Q
     m_ui->bReady->hide();
     m_periodForm = new TPeriodForm(reference, this);
     m_progress = new TProcessForm(this);
+    m_protocol = new TNameLoadProcess(this);
     connect(m_ui->bNext, &QPushButton::clicked, this, [this] { runMove([this] { m_flow->next(); }); });
     connect(m_ui->bPrev, &QPushButton::clicked, this, [this] { runMove([this] { m_flow->back(); }); });
     connect(m_ui->bCancel, &QPushButton::clicked, this, &TOrgMaster::reject);
@@ -101,7 +102,7 @@ TWizardPanel *TOrgMaster::createPanel(const WizardPage &page)
     case WizardPageKind::PrintHint:
         return new TStage5_Print(next);
     case WizardPageKind::XmlSave:
-        return new TStage6_Save(next, m_session, *m_progress);
+        return new TStage6_Save(next, m_session, *m_progress, *m_protocol);
     case WizardPageKind::Ready:
         return new TStage7_Ready(next);
     }
@@ -234,5 +235,5 @@ void TOrgMaster::reject()
 
 void TOrgMaster::bHelpClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramDir::manualFile()));
+    DesktopOpen::open(this, OpenFailure::Kind::Manual, ProgramDir::manualFile());
 }

@@ -11,6 +11,7 @@ namespace Ui {
 class TOrgMaster;
 }
 class QTreeWidgetItem;
+class TNameLoadProcess;
 class TPeriodForm;
 class TProcessForm;
 class TWizardPanel;
@@ -66,6 +67,7 @@ private:
     WizardSession m_session;
     TPeriodForm *m_periodForm = nullptr;
     TProcessForm *m_progress = nullptr;
+    TNameLoadProcess *m_protocol = nullptr;
     QHash<int, TWizardPanel *> m_panels;
     std::unique_ptr<WizardFlow> m_flow;
     bool m_isOk = false;

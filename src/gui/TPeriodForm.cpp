@@ -65,14 +65,15 @@ TPeriodForm::TPeriodForm(const TReferenceData &reference, QWidget *parent)
 TPeriodForm::~TPeriodForm() = default;
 
 void TPeriodForm::editPeriods(SqliteConnection &db, const TEmployee &employee, const std::vector<TListPosition> &positions,
-                              const QString &caption)
+                              const TPeriod &reporting, const QString &caption)
 {
+    m_reporting = reporting;
     m_editor = std::make_unique<PeriodEditor>(db, m_reference, employee, positions);
     m_ui->lEmpl->setText(caption);
     m_ui->cbProf->clear();
     m_ui->cbProf->addItems(m_editor->professions());
     showRows();
-    showEntry(m_editor->open(QDate::currentDate()));
+    showEntry(m_editor->open(m_reporting));
     exec();
     m_editor.reset();
 }
@@ -187,7 +188,7 @@ void TPeriodForm::addPeriod()
     const PeriodEditor::Entry entry = shownEntry();
     if (!m_editor->valid(entry))
         return;
-    showEntry(m_editor->add(entry, QDate::currentDate()));
+    showEntry(m_editor->add(entry, m_reporting));
     showRows();
     m_ui->fBegDate->setFocus();
 }
@@ -200,6 +201,6 @@ void TPeriodForm::deletePeriod()
                               QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
-    showEntry(m_editor->deleteCurrent(QDate::currentDate()));
+    showEntry(m_editor->deleteCurrent(m_reporting));
     showRows();
 }

@@ -25,9 +25,10 @@ public:
     ~TPeriodForm() override;
 
     // Shows the window modally for the employee (who must be stored: empl_id not -1); caption is
-    // the employee as the window's title line shows it. Returns when the window is closed.
+    // the employee as the window's title line shows it; a new period is offered as the whole
+    // reporting period. Returns when the window is closed.
     void editPeriods(SqliteConnection &db, const TEmployee &employee, const std::vector<TListPosition> &positions,
-                     const QString &caption);
+                     const TPeriod &reporting, const QString &caption);
 
     Ui::TPeriodForm *ui() const { return m_ui.get(); }
 
@@ -50,5 +51,6 @@ private:
     std::unique_ptr<Ui::TPeriodForm> m_ui;
     const TReferenceData &m_reference;
     std::unique_ptr<PeriodEditor> m_editor;
+    TPeriod m_reporting;
     bool m_showing = false;
 };

@@ -21,8 +21,13 @@ TStage1_List::TStage1_List(QPushButton *next, WizardSession &session, QWidget *p
     connect(m_ui->rbCurrentDate, &QRadioButton::clicked, this, &TStage1_List::rbCurrentDateClick);
     connect(m_ui->rbOtherDate, &QRadioButton::clicked, this, &TStage1_List::rbCurrentDateClick);
     connect(m_ui->fDate, &QLineEdit::textChanged, this, &TStage1_List::fDateChange);
+    for (QRadioButton *year : yearButtons)
+        connect(year, &QRadioButton::toggled, this, &TStage1_List::periodChange);
+    connect(m_ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TStage1_List::periodChange);
+    connect(m_ui->chbProgrTotal, &QCheckBox::toggled, this, &TStage1_List::periodChange);
+    periodChange();
     moveOnEnter({m_ui->rbCurrentDate, m_ui->rbOtherDate, m_ui->fDate, m_ui->rbPast, m_ui->rbCurrent, m_ui->rbNext,
-                 m_ui->ComboBox1, m_ui->rbYes});
+                 m_ui->ComboBox1, m_ui->chbProgrTotal, m_ui->rbYes});
     enterToNext(m_ui->rbNo);
 }
 
@@ -38,6 +43,7 @@ ListDataStage::Entry TStage1_List::entry() const
             entry.year = year->text();
     }
     entry.periodIndex = m_ui->ComboBox1->currentIndex();
+    entry.progressive = m_ui->chbProgrTotal->isChecked();
     entry.firstTime = m_ui->rbYes->isChecked();
     return entry;
 }
@@ -51,6 +57,13 @@ void TStage1_List::rbCurrentDateClick()
 {
     m_ui->fDate->setEnabled(m_ui->rbOtherDate->isChecked());
     nextButton()->setEnabled(ListDataStage::nextEnabled(entry()));
+}
+
+void TStage1_List::periodChange()
+{
+    const ListDataStage::Entry shown = entry();
+    m_ui->chbProgrTotal->setEnabled(ListDataStage::progressiveMatters(shown));
+    m_ui->lPeriod->setText(ListDataStage::periodCaption(shown));
 }
 
 void TStage1_List::fDateChange()

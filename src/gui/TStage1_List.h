@@ -29,6 +29,8 @@ private:
     ListDataStage::Entry entry() const;
     void rbCurrentDateClick();
     void fDateChange();
+    // The reporting period as chosen so far; "Нарастающим итогом" only where it changes it.
+    void periodChange();
 
     std::unique_ptr<Ui::TStage1_List> m_ui;
     WizardSession &m_session;

@@ -113,7 +113,7 @@ void TStage4_3_Subdiv::bPeriodClick()
         return;
     }
     m_periodForm.editPeriods(m_subdivision.session().db(), employee, m_subdivision.positions(),
-                             EmployeeStage::periodsCaption(typed));
+                             m_subdivision.session().reportingPeriod(), EmployeeStage::periodsCaption(typed));
     showPeriods();
     updateEmplButtons();
 }

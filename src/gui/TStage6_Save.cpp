@@ -1,21 +1,25 @@
 #include "TStage6_Save.h"
 #include "ui_TStage6_Save.h"
 
+#include "DesktopOpen.h"
+#include "ExportProtocol.h"
 #include "ProgressShown.h"
 #include "TProcessForm.h"
 
 #include "app/AppError.h"
+#include "app/ProgramSettings.h"
+#include "wizard/WizardSession.h"
 #include "wizard/XmlSaveStage.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QUrl>
 
-TStage6_Save::TStage6_Save(QPushButton *next, WizardSession &session, TProcessForm &progress, QWidget *parent)
-    : TWizardPanel(next, parent), m_ui(std::make_unique<Ui::TStage6_Save>()), m_session(session), m_progress(progress)
+TStage6_Save::TStage6_Save(QPushButton *next, WizardSession &session, TProcessForm &progress, TNameLoadProcess &protocol,
+                           QWidget *parent)
+    : TWizardPanel(next, parent), m_ui(std::make_unique<Ui::TStage6_Save>()), m_session(session), m_progress(progress),
+      m_protocol(protocol)
 {
     m_ui->setupUi(this);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -40,8 +44,15 @@ void TStage6_Save::bSaveClick()
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(m_ui->fFolder->text().trimmed()));
     QString fileName;
     try {
+        const ExportVerdict verdict = [this] {
+            ProgressShown shown(m_progress, QStringLiteral("Проверка данных организации"), 0);
+            return XmlSaveStage::check(m_session, m_progress);
+        }();
+        if (!ExportProtocol::confirm(this, m_protocol, verdict)
+            || !ExportProtocol::mayReplace(this, folder, m_session.list()))
+            return;
         ProgressShown shown(m_progress, QStringLiteral("Сохранение в файл..."), 0);
-        fileName = XmlSaveStage::save(m_session, folder, m_progress);
+        fileName = XmlSaveStage::save(m_session, folder, m_progress, ProgramSettings().getCheckBeforeSaveSub());
     } catch (const AppError &e) {
         QMessageBox::critical(this, window()->windowTitle(), e.message());
         return;
@@ -49,5 +60,5 @@ void TStage6_Save::bSaveClick()
     if (QMessageBox::information(this, window()->windowTitle(), XmlSaveStage::savedMessage(fileName),
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         == QMessageBox::Ok)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(folder).filePath(fileName)));
+        DesktopOpen::open(this, OpenFailure::Kind::File, QDir(folder).filePath(fileName));
 }

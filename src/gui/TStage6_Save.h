@@ -7,15 +7,18 @@
 namespace Ui {
 class TStage6_Save;
 }
+class TNameLoadProcess;
 class TProcessForm;
 class WizardSession;
 
-// Wizard page 11: the Перечень file of the list entered, saved into a chosen folder.
+// Wizard page 11: the Перечень file of the list entered, saved into a chosen folder after the
+// whole-list check, whose protocol the protocol window shows as the main window's save does.
 class TStage6_Save : public TWizardPanel
 {
     Q_OBJECT
 public:
-    TStage6_Save(QPushButton *next, WizardSession &session, TProcessForm &progress, QWidget *parent = nullptr);
+    TStage6_Save(QPushButton *next, WizardSession &session, TProcessForm &progress, TNameLoadProcess &protocol,
+                 QWidget *parent = nullptr);
     ~TStage6_Save() override;
 
     Ui::TStage6_Save *ui() const { return m_ui.get(); }
@@ -27,4 +30,5 @@ private:
     std::unique_ptr<Ui::TStage6_Save> m_ui;
     WizardSession &m_session;
     TProcessForm &m_progress;
+    TNameLoadProcess &m_protocol;
 };

@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
     TApplicationShell shell(app, homeOption(app.arguments()));
     shell.openWizardWhenNoList(true);
     if (!shell.start()) {
-        offerToSaveLog(shell.failureText());
+        if (!shell.folderInUse())
+            offerToSaveLog(shell.failureText());
         return 1;
     }
     return app.exec();

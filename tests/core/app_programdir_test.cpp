@@ -1,4 +1,5 @@
 #include "app/ProgramDir.h"
+#include "app/ProgramFolderLock.h"
 
 #include "TestHome.h"
 
@@ -9,6 +10,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 // Sets an environment variable for one test and gives the old value back afterwards.
@@ -136,4 +141,38 @@ TEST(ProgramDirTest, AProgramOutsideAnInstallationHasNoInstalledData)
     QDir().mkpath(base.path() + QStringLiteral("/build/share"));
     EXPECT_EQ(ProgramDir::installedDataDir(exeDir), QString());
     EXPECT_EQ(ProgramDir::installedDataDir(QString()), QString()) << "no folder is no installation";
+}
+
+// Two holders of one program folder: the second is refused while the first runs, and gets it once
+// the first has let go, or has died without letting go.
+TEST(ProgramFolderLockTest, TheFolderIsRefusedWhileAnotherHolderLives)
+{
+    QTemporaryDir folder;
+    {
+        ProgramFolderLock first(folder.path());
+        ASSERT_TRUE(first.tryLock());
+        ProgramFolderLock second(folder.path());
+        EXPECT_FALSE(second.tryLock());
+    }
+    ProgramFolderLock afterwards(folder.path());
+    EXPECT_TRUE(afterwards.tryLock());
+}
+
+TEST(ProgramFolderLockTest, ALockLeftByACrashedCopyIsTakenOver)
+{
+    QTemporaryDir folder;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ProgramFolderLock held(folder.path());
+        if (!held.tryLock())
+            _exit(2);
+        raise(SIGKILL); // dies holding it: no destructor runs
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not take the lock";
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("talven.lock"))));
+    ProgramFolderLock next(folder.path());
+    EXPECT_TRUE(next.tryLock());
 }

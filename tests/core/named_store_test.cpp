@@ -178,6 +178,40 @@ TEST_F(NamedStoreTest, RowsMoveBetweenTheFoundAndTheAssignedUpToAnEmptyNumber)
     EXPECT_EQ(import->found()[1].Surname, QStringLiteral("Орлов"));
 }
 
+TEST_F(NamedStoreTest, LoadingIsOfferedExactlyWhileSomeSubdivisionHasRows)
+{
+    const QString text = QStringLiteral("112-233-445 95,Петров,Иван,,01.01.2023,31.12.2023,,,27-2\n"
+                                        "123-456-789 64,Ёлкина,Анна,,01.01.2023,31.12.2023,,,27-2\n");
+    import->loadFromFile(m_home.writeFile(QStringLiteral("l.txt"), Cp1251::encode(text)));
+    EXPECT_TRUE(import->anythingRead());
+    EXPECT_FALSE(import->anyAssigned()) << "rows only read are not stored";
+    import->add({0, 1}, 1);
+    ASSERT_TRUE(import->found().empty());
+    EXPECT_TRUE(import->anyAssigned()) << "every row moved down";
+    import->remove({1}, 1);
+    EXPECT_TRUE(import->anyAssigned()) << "one row left in the subdivision";
+    import->remove({0}, 1);
+    EXPECT_FALSE(import->anyAssigned()) << "every row moved back up";
+
+    const QString placed = QStringLiteral("123-456-789 65,Орлов,Олег,,01.01.2023,31.12.2023,1,,27-2\n");
+    import->loadFromFile(m_home.writeFile(QStringLiteral("p.txt"), Cp1251::encode(placed)));
+    ASSERT_EQ(import->addedEmplCount(), 1);
+    EXPECT_TRUE(import->anyAssigned()) << "a row the reader placed by itself";
+}
+
+TEST(NamedImportYear, OnlyFourDigitsAreAYear)
+{
+    struct Case
+    {
+        const char *typed;
+        std::optional<QString> year;
+    };
+    for (const Case &c : {Case{"2024", QStringLiteral("2024")}, Case{" 2023 ", QStringLiteral("2023")}, Case{"2O24", std::nullopt},
+                          Case{"24", std::nullopt}, Case{"20245", std::nullopt}, Case{"", std::nullopt},
+                          Case{"2024 г.", std::nullopt}, Case{"２０２４", std::nullopt}})
+        EXPECT_EQ(NameListImport::typedYear(QString::fromUtf8(c.typed)), c.year) << c.typed;
+}
+
 TEST_F(NamedStoreTest, SearchFindsTheFirstRowEveryFieldBegins)
 {
     const QString text = QStringLiteral("112-233-445 95,Петров,Иван,,01.01.2023,31.12.2023,,,27-2\n"
@@ -215,7 +249,7 @@ TEST_F(NamedStoreTest, AFileWithoutRowsIsToldAfterTheReadersOwnMessage)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].icon, NameListImport::Message::Icon::Information);
     EXPECT_EQ(messages[1].text, QStringLiteral("Данная пачка индивидуальных сведений не содержит ни одного льготника!"));
-    EXPECT_FALSE(import->canLoad());
+    EXPECT_FALSE(import->anythingRead());
 }
 
 TEST(NamedOtherListCopy, DropsAreAllowedOnlyOntoTargetSubdivisionsWithRoomLeft)

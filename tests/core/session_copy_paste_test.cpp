@@ -112,6 +112,24 @@ TEST(CopyPasteTest, MarkedRowsOfTwoPeopleGiveTwoEmployees)
     EXPECT_EQ(buffer.empls()[1].fam, QStringLiteral("Б"));
 }
 
+// Copying on the empty entry row of either table, with no row marked, keeps what was copied before.
+TEST(CopyPasteTest, CopyingTheEmptyEntryRowKeepsTheBuffer)
+{
+    TEditorTable positions = TEditorTable::positions();
+    addPosition(positions, QStringLiteral("Токарь"));
+    TEditorTable names = TEditorTable::nameList();
+    addEmployeeRow(names, QStringLiteral("112-233-445 95"), QStringLiteral("Петров"), QStringLiteral("Токарь"), 1);
+    TBuffer buffer;
+    TCopyPaste::copyPositions(positions, 1, buffer);
+    TCopyPaste::copyEmployees(names, 1, buffer);
+    TCopyPaste::copyPositions(positions, positions.rowCount() - 1, buffer);
+    TCopyPaste::copyEmployees(names, names.rowCount() - 1, buffer);
+    ASSERT_EQ(buffer.positions().size(), 1u);
+    EXPECT_EQ(buffer.positions()[0].proff, QStringLiteral("Токарь"));
+    ASSERT_EQ(buffer.empls().size(), 1u);
+    EXPECT_EQ(buffer.empls()[0].fam, QStringLiteral("Петров"));
+}
+
 TEST(CopyPasteTest, MenuLabelsAndStates)
 {
     TEditorTable positions = TEditorTable::positions();

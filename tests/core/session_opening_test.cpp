@@ -91,3 +91,25 @@ TEST_F(SessionOpeningTest, TheTariffFilledInOnOpeningIsNoUnsavedChangeAndTheNext
     EXPECT_EQ(count(QStringLiteral("select count(*) from WorkPeriod where dopTariff = 'ДТ'")), 1);
     EXPECT_FALSE(opened()->hasUnsavedChanges());
 }
+
+// The full check run on opening and before a save is told in the progress window; in the
+// whole-list check it follows that check's own text.
+TEST_F(SessionOpeningTest, TheChecksOnOpeningAndSavingAreToldInTheProgressWindow)
+{
+    RecordingProgress shown;
+    auto session = std::make_unique<TSubdivisionSession>(db(), buffer, reference);
+    session->prepareSubdivToOpen(org, subdivId, -1, -1, TSubdivisionSession::Switches{true, false});
+    session->show(shown);
+    EXPECT_EQ(shown.texts.count(QStringLiteral("Проверка данных подразделения")), 1) << shown.texts.join('|').toStdString();
+
+    RecordingProgress saving;
+    session->saveOnly(true, saving);
+    ASSERT_FALSE(saving.texts.isEmpty());
+    EXPECT_TRUE(saving.texts.contains(QStringLiteral("Проверка данных подразделения"))) << saving.texts.join('|').toStdString();
+
+    RecordingProgress collecting;
+    auto inWholeListCheck = std::make_unique<TSubdivisionSession>(db(), buffer, reference);
+    inWholeListCheck->prepareSubdivToOpen(org, subdivId, -1, -1, TSubdivisionSession::Switches{true, false});
+    inWholeListCheck->show(collecting, QStringLiteral("Подразделение 1 из 1"));
+    EXPECT_TRUE(collecting.texts.contains(QStringLiteral("Подразделение 1 из 1 (Проверка)"))) << collecting.texts.join('|').toStdString();
+}

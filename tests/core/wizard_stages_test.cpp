@@ -9,6 +9,7 @@
 #include "wizard/PositionStage.h"
 #include "wizard/SubdivisionStage.h"
 #include "wizard/WizardSession.h"
+#include "wizard/XmlSaveStage.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,6 +17,8 @@
 namespace {
 
 const QDate today(2024, 3, 15);
+// The reporting period a yearly list of 2024 with a progressive total has.
+const TPeriod year2024(QStringLiteral("01.01.2024"), QStringLiteral("31.12.2024"));
 
 ListDataStage::Entry yearlyList()
 {
@@ -125,6 +128,37 @@ TEST_F(WizardStagesTest, anIncompleteOtherDateStoresNothing)
     EXPECT_EQ(row.integer(2), 2021);
     EXPECT_EQ(row.integer(3), 6);
     row.reset();
+}
+
+// "Нарастающим итогом" is asked where it changes the reporting period; a new work period is
+// offered as that period, so that taking it as offered fits the list.
+TEST_F(WizardStagesTest, aNewWorkPeriodIsOfferedAsTheReportingPeriodChosen)
+{
+    struct Case
+    {
+        int periodIndex;
+        bool progressive;
+        bool asked;
+        const char *begin;
+        const char *end;
+        int stored;
+    };
+    for (const Case &c : {Case{3, false, true, "01.10.2021", "31.12.2021", 0}, Case{3, true, true, "01.01.2021", "31.12.2021", 1},
+                          Case{1, false, true, "01.04.2021", "30.06.2021", 0}, Case{2, true, true, "01.01.2021", "30.09.2021", 1},
+                          Case{0, true, false, "01.01.2021", "31.03.2021", 0}}) {
+        ListDataStage::Entry entry = yearlyList();
+        entry.periodIndex = c.periodIndex;
+        entry.progressive = c.progressive;
+        EXPECT_EQ(ListDataStage::progressiveMatters(entry), c.asked) << c.periodIndex;
+        ListDataStage::leave(*session, entry, today);
+        const PeriodEditor::Entry offered = PeriodEditor::cleared(session->reportingPeriod());
+        EXPECT_EQ(offered.begDate, QString::fromLatin1(c.begin)) << c.periodIndex << c.progressive;
+        EXPECT_EQ(offered.endDate, QString::fromLatin1(c.end)) << c.periodIndex << c.progressive;
+        EXPECT_EQ(ListDataStage::periodCaption(entry),
+                  QStringLiteral("Сведения за период с %1 по %2").arg(QString::fromLatin1(c.begin), QString::fromLatin1(c.end)));
+        EXPECT_EQ(count(QStringLiteral("select isProgrTotal from List where list_id = %1").arg(session->list().list_id)), c.stored)
+            << c.periodIndex << c.progressive;
+    }
 }
 
 TEST_F(WizardStagesTest, leavingTheListDataAgainUpdatesTheSameRow)
@@ -416,9 +450,9 @@ TEST_F(WizardStagesTest, anEmployeeNeedsAValidNumberNamesAndAPeriodToGoOn)
     const TEmployee &employee = stage.prepareForPeriods(worker());
     ASSERT_NE(employee.empl_id, -1);
     PeriodEditor editor(db(), reference, employee, {});
-    PeriodEditor::Entry period = PeriodEditor::cleared(today);
+    PeriodEditor::Entry period = PeriodEditor::cleared(year2024);
     period.basis[0] = QStringLiteral("27-ПД");
-    editor.add(period, today);
+    editor.add(period, year2024);
     buttons = stage.buttons(worker());
     EXPECT_TRUE(buttons.next);
     EXPECT_EQ(stage.periods().size(), 1u);
@@ -442,9 +476,9 @@ TEST_F(WizardStagesTest, anEmployeeIsStoredWithoutPatronymicAndDeletedWithItsPer
     row.reset();
 
     PeriodEditor editor(db(), reference, *stage.employee(), {});
-    PeriodEditor::Entry period = PeriodEditor::cleared(today);
+    PeriodEditor::Entry period = PeriodEditor::cleared(year2024);
     period.basis[0] = QStringLiteral("27-ПД");
-    editor.add(period, today);
+    editor.add(period, year2024);
     EXPECT_EQ(count("select count(*) from WorkPeriod"), 1);
     EXPECT_EQ(stage.deleteQuestion(worker()), "Вы действительно хотите удалить запись о работнике (Сидоров Пётр Ильич)?");
     stage.deleteStored();
@@ -470,7 +504,7 @@ protected:
 
     PeriodEditor::Entry validPeriod() const
     {
-        PeriodEditor::Entry entry = PeriodEditor::cleared(today);
+        PeriodEditor::Entry entry = PeriodEditor::cleared(year2024);
         entry.profession = QStringLiteral("Литейщик");
         editor->takeProfession(entry);
         return entry;
@@ -534,16 +568,16 @@ TEST_F(PeriodEditorTest, choosingAnotherPeriodWritesTheShownOneAndReadsTheChosen
 {
     PeriodEditor::Entry first = validPeriod();
     first.endDate = QStringLiteral("30.06.2024");
-    PeriodEditor::Entry second = editor->add(first, today);
+    PeriodEditor::Entry second = editor->add(first, year2024);
     EXPECT_EQ(editor->currentPeriodId(), -1);
     second.profession = QStringLiteral("Литейщик");
     editor->takeProfession(second);
     second.begDate = QStringLiteral("01.07.2024");
-    editor->add(second, today);
+    editor->add(second, year2024);
     const auto rows = editor->rows();
     ASSERT_EQ(rows.size(), 2u);
 
-    PeriodEditor::Entry shown = editor->choose(rows[0].periodId, PeriodEditor::cleared(today));
+    PeriodEditor::Entry shown = editor->choose(rows[0].periodId, PeriodEditor::cleared(year2024));
     EXPECT_EQ(shown, first);
     shown.post = QStringLiteral("изменено");
     const PeriodEditor::Entry other = editor->choose(rows[1].periodId, shown);
@@ -554,11 +588,11 @@ TEST_F(PeriodEditorTest, choosingAnotherPeriodWritesTheShownOneAndReadsTheChosen
 TEST_F(PeriodEditorTest, deletingTheLastPeriodLeavesAClearedFormForANewOne)
 {
     PeriodEditor::Entry entry = validPeriod();
-    editor->add(entry, today);
-    editor->choose(editor->rows().front().periodId, PeriodEditor::cleared(today));
+    editor->add(entry, year2024);
+    editor->choose(editor->rows().front().periodId, PeriodEditor::cleared(year2024));
     EXPECT_EQ(PeriodEditor::deleteQuestion(entry), "Вы действительно хотите удалить период 01.01.2024 - 31.12.2024?");
-    const PeriodEditor::Entry after = editor->deleteCurrent(today);
-    EXPECT_EQ(after, PeriodEditor::cleared(today));
+    const PeriodEditor::Entry after = editor->deleteCurrent(year2024);
+    EXPECT_EQ(after, PeriodEditor::cleared(year2024));
     EXPECT_EQ(editor->currentPeriodId(), -1);
     EXPECT_EQ(count("select count(*) from WorkPeriod"), 0);
     EXPECT_EQ(count("select count(*) from PrivilegeBasis where period_id is not null"), 0);
@@ -566,13 +600,33 @@ TEST_F(PeriodEditorTest, deletingTheLastPeriodLeavesAClearedFormForANewOne)
 
 TEST_F(PeriodEditorTest, whatTheFormDoesNotShowIsWrittenBackUnchanged)
 {
-    editor->add(validPeriod(), today);
+    editor->add(validPeriod(), year2024);
     const int id = editor->rows().front().periodId;
     db().exec(QStringLiteral("update WorkPeriod set dopTariff='ДТ', utClass='В3.1' where period_id=%1").arg(id));
-    PeriodEditor::Entry shown = editor->choose(id, PeriodEditor::cleared(today));
+    PeriodEditor::Entry shown = editor->choose(id, PeriodEditor::cleared(year2024));
     shown.hours = QStringLiteral("10");
     editor->close(shown);
     EXPECT_EQ(count(QStringLiteral("select count(*) from WorkPeriod where dopTariff='ДТ' and utClass='В3.1' and hours=10")), 1);
 }
 
 } // namespace
+
+// The wizard's file is judged by the main window's check of the general data: no file without the
+// director's telephone.
+TEST_F(WizardStagesTest, theFileIsJudgedByTheGeneralDataCheckOfTheMainWindowsSave)
+{
+    reference.listTypes = {QStringLiteral("ИСХОДНЫЙ"), QStringLiteral("КОРРЕКТИРУЮЩИЙ")};
+    ListDataStage::leave(*session, yearlyList(), today);
+    OrgStage::Entry entry = organisation();
+    entry.dir.phone.clear();
+    OrgStage::leave(*session, entry);
+    OrgStage::leaveActivities(*session, {QStringLiteral("01.1")});
+    NullProgress progress;
+    const ExportVerdict refused = XmlSaveStage::check(*session, progress);
+    EXPECT_EQ(refused.generalDataProblem(), QStringLiteral("Укажите телефон руководителя!"));
+    EXPECT_FALSE(refused.allowed());
+
+    entry.dir.phone = QStringLiteral("22-33-45");
+    OrgStage::leave(*session, entry);
+    EXPECT_EQ(XmlSaveStage::check(*session, progress).generalDataProblem(), QString());
+}

@@ -300,3 +300,18 @@ TEST(XmlWriterTest, ListOutsideTheSchemaIsNotWrittenAndTheSchemaSaysWhy)
     EXPECT_EQ(home.readFile(QStringLiteral("out/") + QFileInfo(old).fileName()), QByteArray("old"));
     EXPECT_EQ(QDir(home.path() + QStringLiteral("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
+
+// Before a save would replace a file of the list's name the user is asked; another file of the
+// folder asks nothing.
+TEST(XmlWriterTest, AFileOfTheListsNameInTheFolderIsAskedAbout)
+{
+    TestHome home;
+    const TTheList list = XmlSampleLists::minimal();
+    const QDir folder(home.path());
+    home.writeFile(QStringLiteral("PERECH-Y-2009-P-3-ORG-087-001-000124.XML"), QByteArray("other period"));
+    EXPECT_EQ(PerechFileName::replaceQuestion(home.path(), list), QString());
+    home.writeFile(PerechFileName::forList(list), QByteArray("earlier"));
+    EXPECT_EQ(PerechFileName::replaceQuestion(home.path(), list),
+              QStringLiteral("В папке %1 уже есть файл PERECH-Y-2009-P-0-ORG-087-001-000124.XML.\nЗаменить его?")
+                  .arg(QDir::toNativeSeparators(folder.absolutePath())));
+}

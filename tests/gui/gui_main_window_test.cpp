@@ -7,6 +7,7 @@
 #include "TOfficialForm.h"
 #include "TOrgSelect.h"
 #include "TPeriodSelectForm.h"
+#include "TProcessForm.h"
 #include "TalvenApplication.h"
 #include "ui_TActivityChooser.h"
 #include "ui_TMainForm.h"
@@ -15,7 +16,11 @@
 #include "ui_TOrgSelect.h"
 #include "ui_TPeriodSelectForm.h"
 
+#include "TProcessForm.h"
+#include "app/AppError.h"
 #include "app/IProgress.h"
+#include "app/OpenFailure.h"
+#include "app/ProgramDir.h"
 #include "app/TLogger.h"
 #include "db/ListQueries.h"
 #include "db/ListStore.h"
@@ -23,6 +28,7 @@
 #include "db/SqliteConnection.h"
 #include "db/TListDBModule.h"
 #include "model/ReportingPeriods.h"
+#include "workspace/GeneralDataChanges.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +52,15 @@ namespace {
 ModalScript::Step closeDialog()
 {
     return [](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); };
+}
+
+// Notes which window came up and closes it.
+ModalScript::Step noteAndClose(QString &className)
+{
+    return [&className](QWidget *modal) {
+        className = QString::fromLatin1(modal->metaObject()->className());
+        qobject_cast<QDialog *>(modal)->reject();
+    };
 }
 
 // The official dialog: type the telephone and accept.
@@ -134,6 +149,10 @@ private slots:
     void everyControlOfTheWindowHasAnAccessibleName();
     void tabAndEnterGoThroughTheFirstTabInTheFormsOrder();
     void theRepairWritesItsProtocolLineByLineAndLetsItBeClosed();
+    void aPrintAsksToSaveGeneralDataNotStoredYet();
+    void aNewListIsPrintedOnlyOnceSaved();
+    void theProgressWindowGoesWhenASubdivisionCannotBeRead();
+    void helpWithoutAViewerSaysWhereTheManualIs();
 
 private:
     // Starts the program on the test's folder; waitForWindow: the main window is expected to stay up.
@@ -696,6 +715,79 @@ void MainWindowTest::theRepairWritesItsProtocolLineByLineAndLetsItBeClosed()
     QVERIFY(!protocol->isVisible());
 }
 
+// The prints read the stored list: an edit of the first tab not saved yet is offered for saving
+// first, and "Отмена" prints nothing.
+void MainWindowTest::aPrintAsksToSaveGeneralDataNotStoredYet()
+{
+    const int listId = storeList(storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12));
+    showList(listId);
+    const auto storedName = [listId] {
+        auto query = database().prepare(QStringLiteral("select name from List where list_id = ?"));
+        query->bind(1, listId);
+        return query->next() ? query->text(0) : QString();
+    };
+    QString shownWindow;
+    {
+        ModalScript script({noteAndClose(shownWindow)});
+        action("miPrintList")->trigger();
+        QVERIFY(script.finished());
+        QCOMPARE(script.messages, QStringList()); // as stored: straight to the preview
+        QCOMPARE(shownWindow, QStringLiteral("ReportPreview"));
+    }
+
+    ui()->eName->setText(QStringLiteral("ООО Лютик"));
+    const QString question = GeneralDataChanges::printQuestion(form()->getOrg());
+    {
+        ModalScript script({ModalScript::press(QMessageBox::Cancel)});
+        action("miPrintNameList")->trigger();
+        QVERIFY(script.finished());
+        QCOMPARE(script.messages, QStringList{question});
+        QCOMPARE(storedName(), QStringLiteral("ООО Ромашка"));
+    }
+    shownWindow.clear();
+    ModalScript script({ModalScript::press(QMessageBox::Yes), noteAndClose(shownWindow)});
+    action("miPrintList")->trigger();
+    QVERIFY(script.finished());
+    QCOMPARE(script.messages, QStringList{question});
+    QCOMPARE(storedName(), QStringLiteral("ООО Лютик"));
+    QCOMPARE(shownWindow, QStringLiteral("ReportPreview"));
+}
+
+void MainWindowTest::aNewListIsPrintedOnlyOnceSaved()
+{
+    QCOMPARE(form()->currentListId, -1);
+    ModalScript script({ModalScript::press(QMessageBox::No), ModalScript::press(QMessageBox::Ok)});
+    action("miReportList")->trigger();
+    QVERIFY(script.finished());
+    QCOMPARE(script.messages, (QStringList{GeneralDataChanges::printQuestion(form()->getOrg()),
+                                           GeneralDataChanges::nothingToPrintMessage()}));
+    QCOMPARE(listCount(), 0);
+}
+
+void MainWindowTest::theProgressWindowGoesWhenASubdivisionCannotBeRead()
+{
+    showList(storeList(storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12)));
+    auto *progress = form()->findChild<TProcessForm *>();
+    QVERIFY(progress);
+    QString error;
+    try {
+        form()->openSubdivisionEditor(987654); // removed meanwhile, say by another window
+    } catch (const AppError &e) {
+        error = e.message();
+    }
+    QCOMPARE(error, QStringLiteral("Подразделение не найдено в базе данных"));
+    QVERIFY(!progress->isVisible());
+}
+
+// The test platform opens no document: as on a desktop without a PDF viewer, F1 says so.
+void MainWindowTest::helpWithoutAViewerSaysWhereTheManualIs()
+{
+    ModalScript script({ModalScript::press(QMessageBox::Ok)});
+    action("miHelp")->trigger();
+    QVERIFY(script.finished());
+    QCOMPARE(script.messages, QStringList{OpenFailure::message(OpenFailure::Kind::Manual, ProgramDir::manualFile())});
+}
+
 int main(int argc, char *argv[])
 {
     TLogger::instance();
@@ -705,3 +797,4 @@ int main(int argc, char *argv[])
 }
 
 #include "gui_main_window_test.moc"
+

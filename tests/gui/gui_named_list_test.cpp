@@ -8,6 +8,7 @@
 #include "TestHome.h"
 #include "ui_TNLLoadFromOtherList.h"
 #include "ui_TNameListLoadForm.h"
+#include "ui_TNameLoadProcess.h"
 
 #include "app/Cp1251.h"
 #include "app/IProgress.h"
@@ -109,9 +110,13 @@ private slots:
     void init();
     void cleanup();
     void assignsRowsFoundByInsuranceNumberAndStoresThem();
+    void offersTheLoadExactlyWhileRowsAreAssigned();
+    void aFailedLoadKeepsTheWindowWithItsAssignments();
     void copiesANamedListDraggedOntoASubdivision();
 
 private:
+    // The import window filled from a text file whose rows name no subdivision, all of them found.
+    std::unique_ptr<TNameListLoadForm> formWithFoundRows(const QString &text);
     int storeList(const char *regNum, std::vector<TSubdivision> subdivisions);
     int count(const QString &sql) { return m_module->connection().scalarInt(sql); }
 
@@ -200,6 +205,65 @@ void NamedListWindowsTest::assignsRowsFoundByInsuranceNumberAndStoresThem()
              1);
     QCOMPARE(count(QStringLiteral("select count(*) from Employee where fam = 'Петров'")), 0);
     m_protocol->hide();
+}
+
+std::unique_ptr<TNameListLoadForm> NamedListWindowsTest::formWithFoundRows(const QString &text)
+{
+    const int listId = storeList("000-000-000001", {subdivision("1", "Цех"), subdivision("2", "Склад")});
+    auto form = std::make_unique<TNameListLoadForm>(m_module->connection(), *m_protocol, *m_progress);
+    form->LoadFromFile(listId, m_home->writeFile(QStringLiteral("list.txt"), Cp1251::encode(text)));
+    form->show();
+    return form;
+}
+
+void NamedListWindowsTest::offersTheLoadExactlyWhileRowsAreAssigned()
+{
+    const auto form = formWithFoundRows(QStringLiteral("112-233-445 95,Петров,Иван,,01.01.2020,31.03.2020,,,27-2\n"
+                                                       "123-456-789 64,Ёлкина,Анна,,01.04.2020,30.06.2020,,,27-1\n"));
+    Ui::TNameListLoadForm *ui = form->ui();
+    QVERIFY(!ui->bLoad->isEnabled()); // rows read, none assigned yet
+    QTest::mouseClick(ui->bSelectAll, Qt::LeftButton);
+    QTest::mouseClick(ui->bbAdd, Qt::LeftButton);
+    QCOMPARE(ui->lbFoundCount->text(), QStringLiteral("0"));
+    QCOMPARE(ui->lbLoadCount->text(), QStringLiteral("2"));
+    QVERIFY(ui->bLoad->isEnabled());
+
+    ui->cbSubs->setCurrentIndex(1); // the other subdivision has none, the load still has rows
+    QVERIFY(ui->bLoad->isEnabled());
+    ui->cbSubs->setCurrentIndex(0);
+    ui->sgToLoad->selectAll();
+    QTest::mouseClick(ui->bbDel, Qt::LeftButton);
+    QCOMPARE(ui->lbFoundCount->text(), QStringLiteral("2"));
+    QVERIFY(!ui->bLoad->isEnabled());
+}
+
+void NamedListWindowsTest::aFailedLoadKeepsTheWindowWithItsAssignments()
+{
+    const auto form = formWithFoundRows(QStringLiteral("112-233-445 95,Петров,Иван,,01.01.2020,31.03.2020,,,27-2\n"
+                                                       "123-456-789 64,Ёлкина,Анна,,01.04.2020,30.06.2020,,,27-1,,,,\"0,5\"\n"));
+    Ui::TNameListLoadForm *ui = form->ui();
+    QTest::mouseClick(ui->bSelectAll, Qt::LeftButton);
+    QTest::mouseClick(ui->bbAdd, Qt::LeftButton);
+    QStringList protocolShown;
+    ModalScript script({answerYear(QStringLiteral("2O24")), press(QMessageBox::Ok), answerYear(QStringLiteral("2023")),
+                        [&](QWidget *modal) {
+                            QCOMPARE(modal, static_cast<QWidget *>(m_protocol.get()));
+                            protocolShown = m_protocol->lines();
+                            QVERIFY(m_protocol->ui()->bClose->isEnabled());
+                            QTest::mouseClick(m_protocol->ui()->bClose, Qt::LeftButton);
+                        }});
+    QTest::mouseClick(ui->bLoad, Qt::LeftButton);
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.messages, QStringList{NameListImport::wrongYearMessage()});
+    QVERIFY(!protocolShown.isEmpty());
+    QVERIFY2(protocolShown.last().startsWith(QStringLiteral("- Загрузка прервана: '0,5'")), qPrintable(protocolShown.last()));
+
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->result(), int(QDialog::Rejected));
+    QCOMPARE(ui->lbLoadCount->text(), QStringLiteral("2"));
+    QCOMPARE(ui->sgToLoad->model()->index(1, 1).data().toString(), QStringLiteral("Ёлкина"));
+    QVERIFY(ui->bLoad->isEnabled());
+    QCOMPARE(count(QStringLiteral("select count(*) from Employee")), 0);
 }
 
 void NamedListWindowsTest::copiesANamedListDraggedOntoASubdivision()

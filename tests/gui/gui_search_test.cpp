@@ -21,11 +21,13 @@
 #include "db/TListDBModule.h"
 #include "editor/TableColumns.h"
 #include "model/TReferenceData.h"
+#include "report/ReportRenderer.h"
 #include "session/TSubdivisionSession.h"
 #include "workspace/EditorTableModel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QPrintPreviewWidget>
 #include <QSignalSpy>
@@ -299,6 +301,7 @@ private slots:
     void aChosenEmployeeOpensTheEditorOnTheirRow();
     void theMainWindowGoesOnAfterTheEditorClosed();
     void printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem();
+    void aPrintThatFailsTellsTheErrorInItsOwnWords();
     void tabGoesThroughTheControlsInTheOrderTheyAreSeen();
     void everyControlHasAnAccessibleName();
 };
@@ -652,6 +655,33 @@ void SearchTest::printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem()
             },
             [&c] { QTest::mouseClick(c.print, Qt::LeftButton); });
         QCOMPARE(pages, 1);
+        c.dialog->hide();
+    }
+}
+
+void SearchTest::aPrintThatFailsTellsTheErrorInItsOwnWords()
+{
+    BothWindows windows;
+    const struct
+    {
+        QDialog *dialog;
+        QPushButton *search;
+        QPushButton *print;
+        const char *templateName;
+    } cases[] = {{&windows.find, windows.find.ui()->bFind, windows.find.ui()->bPrint, "findEmpl"},
+                 {&windows.pension, windows.pension.ui()->bFind, windows.pension.ui()->bPrint, "toPens"}};
+    for (const auto &c : cases) {
+        const QString templateFile = ReportRenderer::templateFile(QString::fromLatin1(c.templateName));
+        QVERIFY(QFile::rename(templateFile, templateFile + QStringLiteral(".away")));
+        showAndActivate(*c.dialog);
+        QTest::mouseClick(c.search, Qt::LeftButton);
+        ModalScript script({ModalScript::press(QMessageBox::Ok)});
+        QTest::mouseClick(c.print, Qt::LeftButton);
+        QVERIFY(QFile::rename(templateFile + QStringLiteral(".away"), templateFile));
+        QVERIFY(script.finished());
+        QCOMPARE(script.messages.size(), 1);
+        QVERIFY2(script.messages.first().startsWith(QStringLiteral("Не удалось открыть шаблон отчета ") + templateFile),
+                 qPrintable(script.messages.first()));
         c.dialog->hide();
     }
 }

@@ -1,3 +1,4 @@
+#include "ModalScript.h"
 #include "TApplicationShell.h"
 #include "TErrorWithStackTraceForm.h"
 #include "TMainForm.h"
@@ -5,6 +6,7 @@
 
 #include "app/AppError.h"
 #include "app/DateFormat.h"
+#include "app/ProgramFolderLock.h"
 #include "app/TEXEVersionData.h"
 #include "app/TLogger.h"
 
@@ -23,6 +25,7 @@ private slots:
     void startUpWritesItsLogLinesInOrderAndShowsTheMainWindow();
     void anErrorEscapingAnEventHandlerReachesTheErrorWindowAndTheProgramGoesOn();
     void copyPutsTheMessageAndTheStackLinesOnTheClipboard();
+    void aSecondCopyOnTheSameFolderSaysItIsInUseAndEnds();
 };
 
 namespace {
@@ -93,6 +96,29 @@ void StartupTest::copyPutsTheMessageAndTheStackLinesOnTheClipboard()
     QCOMPARE(copy->text(), QStringLiteral("Копировать"));
     copy->click();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("X\r\n\r\na\r\nb"));
+}
+
+void StartupTest::aSecondCopyOnTheSameFolderSaysItIsInUseAndEnds()
+{
+    QTemporaryDir home;
+    auto *app = static_cast<TalvenApplication *>(qApp);
+    auto first = std::make_unique<TApplicationShell>(*app, home.path());
+    QVERIFY2(first->start(), qPrintable(first->failureText()));
+
+    TApplicationShell second(*app, home.path());
+    ModalScript script({ModalScript::press(QMessageBox::Ok)});
+    QVERIFY(!second.start());
+    QVERIFY(script.finished());
+    QVERIFY(second.folderInUse());
+    QCOMPARE(script.messages, QStringList{ProgramFolderLock::inUseMessage(QDir::toNativeSeparators(QDir::cleanPath(home.path())))});
+    QVERIFY(first->mainForm()->isVisible()); // the first copy works on
+
+    // Once the first copy has ended the folder is free again.
+    first.reset();
+    TApplicationShell third(*app, home.path());
+    QVERIFY2(third.start(), qPrintable(third.failureText()));
+    QVERIFY(!third.folderInUse());
+    third.mainForm()->close();
 }
 
 int main(int argc, char *argv[])

@@ -309,6 +309,10 @@ void SubdivisionEditorTest::aPositionCopiedThroughTheMenuIsPastedBelow()
         emit view->customContextMenuRequested(onFirstRow);
         QCOMPARE(labels.first(), QStringLiteral("Копировать позицию"));
         labels.clear();
+        // A copy on the empty entry row has nothing to take: the copied position stays.
+        chooseInMenu("miPosCopy");
+        emit view->customContextMenuRequested(view->visualRect(view->model()->index(1, PosCol::Profession)).center());
+        labels.clear();
         chooseInMenu("miPosPaste");
         emit view->customContextMenuRequested(onFirstRow);
         QCOMPARE(labels.at(1), QStringLiteral("Вставить позицию штатного расписания"));

@@ -49,6 +49,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
 #include <functional>
 #include <memory>
@@ -194,6 +196,8 @@ private:
     void enterPosition(const QString &profession, const QString &basis, const QString &listCode);
     void enterEmployee(const QString &snils, const QString &fam, const QString &profession);
     void saveTheFile();
+    void clickNode(WizardPageKind kind);
+    static ModalScript::Step readProtocol(QString &title);
     void walkThroughTheWizard();
     void checkTheListInTheMainWindow();
 
@@ -230,7 +234,16 @@ void WizardWindowTest::enterListData()
     QVERIFY(m_wizard->ui()->bNext->isEnabled());
     QTest::mouseClick(page->ui()->rbCurrent, Qt::LeftButton);
     m_year = page->ui()->rbCurrent->text();
+    // The first quarter begins on the 1st of January either way: no need to ask.
+    QCOMPARE(page->ui()->ComboBox1->currentIndex(), 0);
+    QVERIFY(!page->ui()->chbProgrTotal->isEnabled());
     page->ui()->ComboBox1->setCurrentIndex(3);
+    QVERIFY(page->ui()->chbProgrTotal->isEnabled());
+    QTest::mouseClick(page->ui()->chbProgrTotal, Qt::LeftButton);
+    QCOMPARE(page->ui()->lPeriod->text(), QStringLiteral("Сведения за период с 01.01.%1 по 31.12.%1").arg(m_year));
+    // Without a progressive total a yearly list covers the last quarter.
+    QTest::mouseClick(page->ui()->chbProgrTotal, Qt::LeftButton);
+    QCOMPARE(page->ui()->lPeriod->text(), QStringLiteral("Сведения за период с 01.10.%1 по 31.12.%1").arg(m_year));
     next();
 }
 
@@ -244,8 +257,7 @@ void WizardWindowTest::enterOrganisation()
     typeText(page->ui()->fName, QStringLiteral("ООО \"Литейщик\""));
     chooseText(page->ui()->cbOrgType, QStringLiteral("ЧАСТНОЕ"));
     typeText(page->ui()->fDirFIO, QStringLiteral("Иванов И.И."));
-    // Not needed to go on, but the main window's save of the file wants it.
-    typeText(page->ui()->fDirPhone, QStringLiteral("22-33-45"));
+    // The director's telephone is not needed to go on; the save of the file will ask for it.
     typeText(page->ui()->fBossOKFIO, QStringLiteral("Петрова П.П."));
     typeText(page->ui()->fBossOKPhone, QStringLiteral("22-33-44"));
     // A digit missing in the registration number keeps its caption red and "Дальше" off.
@@ -327,9 +339,10 @@ void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, c
         auto *form = qobject_cast<TPeriodForm *>(modal);
         QVERIFY2(form, qPrintable(modal->metaObject()->className()));
         QCOMPARE(form->ui()->cbProf->count(), 2);
-        // The last quarter of the reporting year: a yearly list that is not progressive covers it.
-        typeMasked(form->ui()->fBegDate, QStringLiteral("0110") + year);
-        typeMasked(form->ui()->fEndDate, QStringLiteral("3112") + year);
+        // Offered as the reporting period: the last quarter, which a yearly list that is not
+        // progressive covers.
+        QCOMPARE(form->ui()->fBegDate->text(), QStringLiteral("01.10.") + year);
+        QCOMPARE(form->ui()->fEndDate->text(), QStringLiteral("31.12.") + year);
         form->ui()->cbProf->setCurrentIndex(form->ui()->cbProf->findText(profession));
         emit form->ui()->cbProf->textActivated(profession);
         QVERIFY(!form->ui()->cbPosBasis1->currentText().isEmpty()); // the position's bases came along
@@ -344,17 +357,83 @@ void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, c
     QVERIFY(page->ui()->bAddEmpl->isEnabled());
 }
 
+// Clicks the stage tree's node of the first page of this kind.
+void WizardWindowTest::clickNode(WizardPageKind kind)
+{
+    int pageId = -1;
+    for (const WizardPage &page : m_wizard->flow().pages()) {
+        if (page.kind == kind && pageId == -1)
+            pageId = page.id;
+    }
+    QTreeWidget *tree = m_wizard->ui()->StageTree;
+    for (QTreeWidgetItemIterator item(tree); *item; ++item) {
+        if ((*item)->data(0, Qt::UserRole).toInt() == pageId) {
+            tree->scrollToItem(*item);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*item).center());
+            return;
+        }
+    }
+    QFAIL("no node of the page");
+}
+
+// Closes the protocol of the check, noting its title.
+ModalScript::Step WizardWindowTest::readProtocol(QString &title)
+{
+    return [&title](QWidget *modal) {
+        auto *window = qobject_cast<TNameLoadProcess *>(modal);
+        QVERIFY2(window, qPrintable(modal->metaObject()->className()));
+        title = window->ui()->lTitle->text();
+        QTest::mouseClick(window->ui()->bClose, Qt::LeftButton);
+    };
+}
+
 void WizardWindowTest::saveTheFile()
 {
     auto *page = current<TStage6_Save>();
     QVERIFY(page);
     page->ui()->fFolder->setText(m_exportFolder->path());
-    OnNextModal saved(press(QMessageBox::Cancel));
+    const QDir folder(m_exportFolder->path());
+    // The general data are checked as the main window's save checks them: no file without the
+    // director's telephone.
+    {
+        ModalScript script({ModalScript::press(QMessageBox::Ok)});
+        QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
+        QVERIFY(script.finished());
+        QCOMPARE(script.messages, QStringList{QStringLiteral("Укажите телефон руководителя!")});
+        QVERIFY(folder.entryList(QDir::Files).isEmpty());
+    }
+    clickNode(WizardPageKind::Organisation);
+    auto *organisation = current<TStage2_Org>();
+    QVERIFY(organisation);
+    typeText(organisation->ui()->fDirPhone, QStringLiteral("22-33-45"));
+    clickNode(WizardPageKind::XmlSave);
+    QCOMPARE(current<TStage6_Save>(), page);
+
+    // A file of the same name is replaced only when the user agrees.
+    const QString fileName = QStringLiteral("PERECH-Y-%1-P-0-ORG-123-456-789012.XML").arg(m_year);
+    QFile earlier(folder.filePath(fileName));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    QString title;
+    {
+        ModalScript script({readProtocol(title), ModalScript::press(QMessageBox::No)});
+        QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
+        QVERIFY(script.finished());
+        QCOMPARE(title, QStringLiteral("Имеются следующие предупреждения. Перечень может быть сохранен."));
+        QVERIFY2(script.messages.value(0).contains(fileName), qPrintable(script.messages.join('|')));
+    }
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    earlier.close();
+
+    ModalScript script({readProtocol(title), ModalScript::press(QMessageBox::Yes), ModalScript::press(QMessageBox::Cancel)});
     QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
-    QVERIFY(saved.done());
-    QVERIFY2(saved.message.startsWith(QStringLiteral("Перечень был успешно сохранен в файл \n\rPERECH-")),
-             qPrintable(saved.message));
-    QVERIFY(saved.message.endsWith(QStringLiteral("\n\rХотите просмотреть этот файл?")));
+    QVERIFY(script.finished());
+    const QString saved = script.messages.value(1);
+    QVERIFY2(saved.startsWith(QStringLiteral("Перечень был успешно сохранен в файл \n\rPERECH-")), qPrintable(saved));
+    QVERIFY(saved.endsWith(QStringLiteral("\n\rХотите просмотреть этот файл?")));
+    QCOMPARE(employeesInFile(folder.filePath(fileName)).size(), 2);
 }
 
 void WizardWindowTest::walkThroughTheWizard()

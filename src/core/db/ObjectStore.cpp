@@ -50,9 +50,7 @@ void ObjectStore::saveListData(TTheList &list)
 {
     RowValues values;
     DbColumns::list().add(values, list, {"crDate", "type"});
-    values.integer("accPK", list.accPK)
-        .integer("lstYear", RowValues::toInteger(list.year))
-        .integer("lstPeriod", list.period);
+    addListNumbers(values, list);
     if (list.list_id == -1)
         list.list_id = values.insert(m_connection, "List");
     else

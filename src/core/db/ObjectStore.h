@@ -16,7 +16,7 @@ class ObjectStore
 public:
     explicit ObjectStore(SqliteConnection &connection) : m_connection(connection) {}
 
-    // List row: crDate, type, accPK, lstYear, lstPeriod. Sets list_id of a new list.
+    // List row: crDate, type, accPK, lstYear, lstPeriod, isProgrTotal. Sets list_id of a new list.
     // Throws AppError when the year is no whole number.
     void saveListData(TTheList &list);
     // The general data of the main window's first tab: the List row (date of drawing up = today,

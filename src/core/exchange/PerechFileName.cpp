@@ -3,6 +3,7 @@
 #include "app/AppError.h"
 #include "model/TTheList.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -31,6 +32,15 @@ QString forList(const TTheList &list)
         throw AppError(QStringLiteral("Отчетный год «%1» не является четырехзначным числом. Файл не сохранен.")
                            .arg(list.year));
     return QStringLiteral("PERECH-Y-%1-P-%2-ORG-%3.XML").arg(list.year).arg(periodCode(list.period)).arg(list.num);
+}
+
+QString replaceQuestion(const QString &folder, const TTheList &list)
+{
+    const QString fileName = forList(list);
+    const QDir dir(folder);
+    if (!dir.exists(fileName))
+        return {};
+    return QStringLiteral("В папке %1 уже есть файл %2.\nЗаменить его?").arg(QDir::toNativeSeparators(dir.absolutePath()), fileName);
 }
 
 int periodCode(int period)

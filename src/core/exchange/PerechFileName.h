@@ -10,6 +10,9 @@ namespace PerechFileName {
 // becomes part of the name, so one that is not ddd-ddd-dddddd is refused (AppError): it could
 // otherwise name a file outside the chosen folder.
 QString forList(const TTheList &list);
+// The question asked before the list's file would replace a file of the same name in the folder;
+// empty when the folder holds none. Throws as forList.
+QString replaceQuestion(const QString &folder, const TTheList &list);
 // The period as the file tells it: a whole year (12) and an unchosen period (-1) are 0.
 int periodCode(int period);
 }

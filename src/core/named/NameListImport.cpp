@@ -6,6 +6,8 @@
 
 #include "db/SqliteConnection.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -186,4 +188,18 @@ QString NameListImport::nothingAssignedMessage()
 QString NameListImport::defaultYear(const QDate &today)
 {
     return QStringLiteral("20") + QString::number(today.year() % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+std::optional<QString> NameListImport::typedYear(const QString &text)
+{
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    const QString year = text.trimmed();
+    if (!fourDigits.match(year).hasMatch())
+        return std::nullopt;
+    return year;
+}
+
+QString NameListImport::wrongYearMessage()
+{
+    return QStringLiteral("Отчетный год указывается четырьмя цифрами, например %1").arg(defaultYear(QDate::currentDate()));
 }

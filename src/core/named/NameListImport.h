@@ -41,10 +41,10 @@ public:
     int listId() const { return m_listId; }
     const std::vector<TEmplData> &found() const { return m_found; }
     const std::vector<TNameListOnSubdiv> &subdivs() const { return m_subdivs; }
+    // Whether the reading gave any row, found or placed.
+    bool anythingRead() const { return !m_found.empty() || anyAssigned(); }
     // Rows the text reader placed in subdivisions by itself.
     int addedEmplCount() const { return m_addedEmplCount; }
-    // Whether there is anything to store.
-    bool canLoad() const { return !m_found.empty() || m_addedEmplCount > 0; }
     // The information shown when the window opens; empty when nothing was placed by itself.
     QString placedInformation() const;
 
@@ -54,6 +54,8 @@ public:
     // Moves the subdivision's rows of these indices (taken from the bottom, up to the first without
     // an insurance number) back to the end of the found rows.
     void remove(std::vector<int> subdivRows, int subdivIndex);
+    // Whether there is anything to store: some subdivision has rows, moved there by the user or
+    // placed by the reader. Rows still in the found list are not stored.
     bool anyAssigned() const;
 
     // The search fields: insurance number, surname, name, patronymic.
@@ -75,6 +77,10 @@ public:
     static QString nothingAssignedMessage();
     // The year offered for the load: the current one.
     static QString defaultYear(const QDate &today);
+    // The year typed for the load, trimmed, when it is four digits; none otherwise (every date of
+    // the load is built with it, so "2O24" would make each one unreadable).
+    static std::optional<QString> typedYear(const QString &text);
+    static QString wrongYearMessage();
 
 private:
     void place(TEmplData &&row, const QString &subdivNum, const QString &sectionName);

@@ -72,6 +72,8 @@ void TCopyPaste::copyPositions(const TEditorTable &table, int clickedRow, TBuffe
     auto rows = markedRows(table);
     if (rows.empty() && isDataRow(table, clickedRow))
         rows.push_back(clickedRow);
+    if (rows.empty())
+        return; // the empty entry row: what was copied before stays to be pasted
     buffer.clearPosBuffer();
     for (int row : rows)
         buffer.addPosition(TableRowMapping::rowToPosition(table, row));
@@ -99,6 +101,8 @@ void TCopyPaste::copyEmployees(const TEditorTable &table, int clickedRow, TBuffe
     if (rows.empty() && isDataRow(table, clickedRow))
         for (int row = clickedRow; row <= lastRowOfEmployee(table, clickedRow); ++row)
             rows.push_back(row);
+    if (rows.empty())
+        return;
     buffer.clearNameListBuffer();
     std::vector<TEmployee> employees;
     int previous = -1;

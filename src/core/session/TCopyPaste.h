@@ -16,7 +16,9 @@ public:
     static TPopupMenuState positionMenu(const TEditorTable &table, int row, int column, const TBuffer &buffer);
     static TPopupMenuState nameListMenu(const TEditorTable &table, int row, int column, const TBuffer &buffer);
 
-    // The marked rows, or the clicked row when none is marked, replace the buffered positions.
+    // The marked rows, or the clicked row when none is marked, replace the buffered positions. With
+    // nothing to copy (the empty entry row clicked, no row marked) the buffer stays as it was; so
+    // for the employees.
     static void copyPositions(const TEditorTable &table, int clickedRow, TBuffer &buffer);
     // The marked rows, or the clicked employee with its period rows, replace the buffered
     // employees; consecutive rows of one person form one employee.

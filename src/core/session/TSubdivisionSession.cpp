@@ -131,6 +131,7 @@ TFieldCheckResult TSubdivisionSession::show(IProgress &progress, const QString &
         ListLoader(m_connection).loadOrgFromDB(m_org.list_id, m_currSubdivId, list, progress, leadingText);
         m_org = std::move(list);
         rebuildChecks();
+        showCheckText(progress, leadingText);
         result = loadSubOnFormFromDB(m_org);
     }
     renumber(m_nameList);
@@ -320,6 +321,12 @@ TSubdivisionSession::Summary TSubdivisionSession::summary() const
     return summary;
 }
 
+void TSubdivisionSession::showCheckText(IProgress &progress, const QString &leadingText)
+{
+    progress.setText(leadingText.isEmpty() ? QStringLiteral("Проверка данных подразделения")
+                                           : leadingText + QStringLiteral(" (Проверка)"));
+}
+
 TFieldCheckResult TSubdivisionSession::CheckFields()
 {
     switch (m_checks->CheckFields()) {
@@ -363,6 +370,7 @@ TSaveResult TSubdivisionSession::checkBeforeWriting(bool warningsConfirmed, IPro
     progress.setPosition(0);
     progress.setText(QStringLiteral("Проверка корректности заполнения данных..."));
     m_messages.clear();
+    showCheckText(progress, QString());
     const TFieldCheckResult dates = CheckFields();
     if (!dates.ok())
         return {TSaveResult::Refused, dates.message, dates.focus};

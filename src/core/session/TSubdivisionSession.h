@@ -212,6 +212,9 @@ private:
     void fillFromStaffProfession(int row, int column, const QString &choice);
     void removeRowAt(TEditorTable &table, int row);
     TSaveResult checkBeforeWriting(bool warningsConfirmed, IProgress &progress);
+    // What the progress window says while the full check runs: a check of its own, or in the
+    // whole-list check (leadingText not empty) that text followed by "(Проверка)".
+    static void showCheckText(IProgress &progress, const QString &leadingText);
     void write(IProgress &progress);
     TTheList reloadedList(IProgress &progress);
 

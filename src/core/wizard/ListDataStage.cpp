@@ -22,6 +22,17 @@ const QStringList &ListDataStage::periodItems()
     return items;
 }
 
+bool ListDataStage::progressiveMatters(const Entry &entry)
+{
+    return entry.periodIndex > 0;
+}
+
+QString ListDataStage::periodCaption(const Entry &entry)
+{
+    return ReportingPeriods::getPeriodCaption(entry.year, ReportingPeriods::periodCodeOfIndex(entry.periodIndex),
+                                              entry.progressive && progressiveMatters(entry));
+}
+
 bool ListDataStage::nextEnabled(const Entry &entry)
 {
     QDate date;
@@ -37,6 +48,7 @@ void ListDataStage::leave(WizardSession &session, const Entry &entry, const QDat
     const int code = ReportingPeriods::periodCodeOfIndex(entry.periodIndex);
     if (code != -1)
         list.period = code;
+    list.isProgrTotal = entry.progressive && progressiveMatters(entry);
     if (nextEnabled(entry))
         session.store().saveListData(list);
 }

@@ -18,6 +18,7 @@ public:
         QString otherDate;        // the date typed after "другую:"
         QString year;             // the caption of the ticked year button
         int periodIndex = 0;      // 0..3; -1 when none is chosen
+        bool progressive = false; // "Нарастающим итогом"
         bool firstTime = true;    // "Да (Перечень будет заполнен в полном объеме)"
     };
 
@@ -26,6 +27,12 @@ public:
     static std::array<QString, 3> yearChoices(const QDate &today);
     static QString currentDateCaption(const QDate &today);
     static const QStringList &periodItems();
+
+    // Whether "Нарастающим итогом" changes the reporting period: not for the first quarter, which
+    // begins on the 1st of January either way.
+    static bool progressiveMatters(const Entry &entry);
+    // The reporting period the entries give, whose bounds the work periods entered later keep to.
+    static QString periodCaption(const Entry &entry);
 
     // "Дальше" is enabled unless another date is chosen and its text is no date.
     static bool nextEnabled(const Entry &entry);

@@ -78,11 +78,11 @@ void PeriodEditor::takeProfession(Entry &entry) const
     entry.list12.clear();
 }
 
-PeriodEditor::Entry PeriodEditor::cleared(const QDate &today)
+PeriodEditor::Entry PeriodEditor::cleared(const TPeriod &reporting)
 {
     Entry entry;
-    entry.begDate = QStringLiteral("01.01.%1").arg(today.year());
-    entry.endDate = QStringLiteral("31.12.%1").arg(today.year());
+    entry.begDate = reporting.fBeg;
+    entry.endDate = reporting.fEnd;
     return entry;
 }
 
@@ -91,13 +91,13 @@ std::vector<WorkPeriodRows::Row> PeriodEditor::rows() const
     return WorkPeriodRows::of(m_db, m_employee.empl_id);
 }
 
-PeriodEditor::Entry PeriodEditor::open(const QDate &today)
+PeriodEditor::Entry PeriodEditor::open(const TPeriod &reporting)
 {
     const auto stored = rows();
     if (stored.empty()) {
         m_currentPeriodId = -1;
         m_loaded = TWorkPeriod();
-        return cleared(today);
+        return cleared(reporting);
     }
     return load(stored.front().periodId);
 }
@@ -109,12 +109,12 @@ PeriodEditor::Entry PeriodEditor::choose(int periodId, const Entry &shown)
     return load(periodId);
 }
 
-PeriodEditor::Entry PeriodEditor::add(const Entry &shown, const QDate &today)
+PeriodEditor::Entry PeriodEditor::add(const Entry &shown, const TPeriod &reporting)
 {
     save(shown);
     m_currentPeriodId = -1;
     m_loaded = TWorkPeriod();
-    return cleared(today);
+    return cleared(reporting);
 }
 
 QString PeriodEditor::deleteQuestion(const Entry &shown)
@@ -123,12 +123,12 @@ QString PeriodEditor::deleteQuestion(const Entry &shown)
         + QLatin1Char('?');
 }
 
-PeriodEditor::Entry PeriodEditor::deleteCurrent(const QDate &today)
+PeriodEditor::Entry PeriodEditor::deleteCurrent(const TPeriod &reporting)
 {
     if (m_currentPeriodId != -1)
         ListDeletion(m_db).deleteWorkPeriod(m_currentPeriodId);
     m_currentPeriodId = -1;
-    return open(today);
+    return open(reporting);
 }
 
 void PeriodEditor::close(const Entry &shown)

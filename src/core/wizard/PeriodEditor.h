@@ -4,7 +4,6 @@
 #include "model/TEmployee.h"
 #include "model/TListPosition.h"
 
-#include <QDate>
 #include <QStringList>
 #include <array>
 #include <vector>
@@ -49,25 +48,26 @@ public:
     // offered profession empties them.
     void takeProfession(Entry &entry) const;
 
-    // A new period: the whole of the current year, everything else empty.
-    static Entry cleared(const QDate &today);
+    // A new period: the whole reporting period of the list, everything else empty, so that a period
+    // taken as offered fits the list (one reaching outside it could not be saved).
+    static Entry cleared(const TPeriod &reporting);
 
     std::vector<WorkPeriodRows::Row> rows() const;
     // The stored period on the form; -1 for a new one not stored yet.
     int currentPeriodId() const { return m_currentPeriodId; }
 
     // The form when the window opens: the first stored period, or a cleared one.
-    Entry open(const QDate &today);
+    Entry open(const TPeriod &reporting);
     // A click on a period of the table: the period shown is written first when it is a stored one
     // (whether valid or not), then the chosen one is read.
     Entry choose(int periodId, const Entry &shown);
     // "Добавить период работы" (only while the form is valid): writes the period shown and starts a
     // new one.
-    Entry add(const Entry &shown, const QDate &today);
+    Entry add(const Entry &shown, const TPeriod &reporting);
     // "Удалить период работы": empty while the period shown is new, otherwise the question.
     static QString deleteQuestion(const Entry &shown);
     // Deletes the stored period shown; the first period left is shown, or a cleared form.
-    Entry deleteCurrent(const QDate &today);
+    Entry deleteCurrent(const TPeriod &reporting);
     // Closing the window writes the period shown when it is valid.
     void close(const Entry &shown);
 

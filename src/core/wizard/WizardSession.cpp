@@ -2,6 +2,7 @@
 
 #include "db/ListDeletion.h"
 #include "db/TListDBModule.h"
+#include "model/ReportingPeriods.h"
 
 WizardSession::WizardSession(TListDBModule &module, const TReferenceData &reference)
     : m_module(module), m_reference(reference)
@@ -21,6 +22,11 @@ ObjectStore WizardSession::store()
 QString WizardSession::okpdtrName(const QString &code)
 {
     return m_module.okpdtrName(code);
+}
+
+TPeriod WizardSession::reportingPeriod() const
+{
+    return ReportingPeriods::getReportingPeriod(m_list.year, m_list.period, m_list.isProgrTotal).value_or(TPeriod());
 }
 
 void WizardSession::cancel()

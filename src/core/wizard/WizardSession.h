@@ -22,6 +22,10 @@ public:
     // The ОКПДТР name of a list-position code; empty when the code is unknown.
     QString okpdtrName(const QString &code);
 
+    // The list's reporting period as chosen on the first page (its year, period and progressive
+    // total); empty bounds while the year is no number.
+    TPeriod reportingPeriod() const;
+
     // Whether the list row has been stored (page 1 left with its entries complete).
     bool listStored() const { return m_list.list_id != -1; }
 

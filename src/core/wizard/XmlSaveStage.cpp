@@ -3,9 +3,14 @@
 #include "WizardSession.h"
 #include "exchange/TListSaver.h"
 
-QString XmlSaveStage::save(WizardSession &session, const QString &folder, IProgress &progress)
+ExportVerdict XmlSaveStage::check(WizardSession &session, IProgress &progress)
 {
-    return TListSaver(session.reference(), progress).save(session.db(), folder, session.list().list_id, false);
+    return ExportVerdict::ofStoredList(session.db(), session.reference(), session.list().list_id, progress);
+}
+
+QString XmlSaveStage::save(WizardSession &session, const QString &folder, IProgress &progress, bool checkMark)
+{
+    return TListSaver(session.reference(), progress).save(session.db(), folder, session.list().list_id, checkMark);
 }
 
 QString XmlSaveStage::savedMessage(const QString &fileName)

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "session/ExportVerdict.h"
+
 #include <QString>
 
 class IProgress;
 class WizardSession;
 
-// The wizard's page that writes the Перечень file of the list entered so far. No whole-list check
-// runs first; the list is written as it was stored.
+// The wizard's page that writes the Перечень file of the list entered so far: the same whole-list
+// check as the main window's save (general data, then every subdivision) judges the stored list
+// first, and a file is written only when it allows.
 class XmlSaveStage
 {
 public:
-    // Writes the file into the folder; returns its name. Throws AppError.
-    static QString save(WizardSession &session, const QString &folder, IProgress &progress);
+    // The whole-list check of the list as stored.
+    static ExportVerdict check(WizardSession &session, IProgress &progress);
+    // Writes the file into the folder; returns its name. checkMark as TListSaver's. Throws AppError.
+    static QString save(WizardSession &session, const QString &folder, IProgress &progress, bool checkMark);
     // The question after a successful save whether to look at the file.
     static QString savedMessage(const QString &fileName);
 };
