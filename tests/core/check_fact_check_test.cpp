@@ -125,7 +125,7 @@ TEST_F(FactCheck, WithoutAnOriginalListOrEmployeesOnlyTheCountItselfIsChecked)
 {
     const int row = position(QString());
     checks.checkFact(positions, nameList, row);
-    EXPECT_EQ(texts(), QStringList{QStringLiteral(" Не указана фактическая численность")});
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Позиции шт. расписания, строка 1: Не указана фактическая численность")});
 
     list.clear();
     positions.setCell(row, PosCol::Fact, QStringLiteral("3"));

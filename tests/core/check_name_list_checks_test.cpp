@@ -191,7 +191,7 @@ TEST_F(NameListChecks, DaysLimitNeedsReadablePeriodDates)
     test.setRowError(false, QStringLiteral(" (Ошибка в поле фактически отработанного времени)"), 19, row, nameList,
                      QStringLiteral("старое"));
     checks.testFactStag(nameList, row);
-    EXPECT_EQ(texts(), QStringList{QStringLiteral("старое (Ошибка в поле фактически отработанного времени)")});
+    EXPECT_EQ(texts(), QStringList{p1 + "старое (Ошибка в поле фактически отработанного времени)"});
 }
 
 TEST_F(NameListChecks, HoursAndFieldBasesAndTeachers)
@@ -215,7 +215,7 @@ TEST_F(NameListChecks, HoursAndFieldBasesAndTeachers)
 
     nameList.setCell(row, NameCol::Stag, QStringLiteral("ПОЛЕ"));
     checks.tNameListNoFieldTest(nameList, row);
-    EXPECT_EQ(texts(), QStringList{QStringLiteral("Для льготы 27-ПД основание ИС \"ПОЛЕ\" не должно указываться")});
+    EXPECT_EQ(texts(), QStringList{p1 + "Для льготы 27-ПД основание ИС \"ПОЛЕ\" не должно указываться"});
     nameList.setCell(row, NameCol::Basis3, QString());
     checks.tNameListNoFieldTest(nameList, row);
     EXPECT_TRUE(texts().isEmpty());

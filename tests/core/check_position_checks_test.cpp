@@ -46,7 +46,8 @@ TEST_F(PositionChecks, RequiredCellsAndWarnings)
                                                    "расписанию"),
                                     QStringLiteral("Позиции шт. расписания, строка 1: [Предупреждение] Поле "
                                                    "\"Подтверждающий документ\" рекомендовано к заполнению"),
-                                    QStringLiteral("[Предупреждение]  Не указана дата проведения специальной оценки")}));
+                                    QStringLiteral("Позиции шт. расписания, строка 1: [Предупреждение]  Не указана дата проведения "
+                                                   "специальной оценки")}));
     EXPECT_EQ(list.message(list.idAt(3))->locator->column, PosCol::SpecDate);
     positions.setCell(row, PosCol::Profession, QStringLiteral("Сварщик"));
     positions.setCell(row, PosCol::Staff, QStringLiteral("1"));

@@ -24,6 +24,21 @@ protected:
         return row;
     }
 
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (auto id : session->messages().ids())
+            texts << session->messages().message(id)->text;
+        return texts;
+    }
+
+    QStringList surnames()
+    {
+        QStringList result;
+        for (int row = 1; row <= names().lastDataRow(); ++row)
+            result << names().cell(row, NameCol::Surname);
+        return result;
+    }
 };
 
 } // namespace
@@ -74,7 +89,9 @@ TEST_F(SessionEditsTest, DeleteQuestionsAndWhatIsDeleted)
     EXPECT_EQ(session->deleteQuestion(names(), 4), QString());
     session->clickBox(names(), 2, NameCol::Mark, false);
     session->clickBox(names(), 3, NameCol::Mark, false);
-    EXPECT_EQ(session->deleteQuestion(names(), 1), QStringLiteral("Вы действительно хотите удалить выбранные строки (2 шт.)?"));
+    EXPECT_EQ(session->deleteQuestion(names(), 1),
+              QStringLiteral("Вы действительно хотите удалить выбранные строки (2 шт.)?\nСотрудники, которые будут "
+                             "удалены вместе со всеми периодами работы:\n- Б (2)"));
     session->deleteRows(names(), 1);
     ASSERT_EQ(names().lastDataRow(), 1);
     EXPECT_EQ(names().cell(1, NameCol::Surname), QStringLiteral("А"));
@@ -299,4 +316,214 @@ TEST_F(SessionEditsTest, TypedListCodeBeyondAnIncompleteClassifierIsKeptWithAWar
                                               "отсутствует в классификаторе (столбец \"Позиция по спискам 1,2\")")))
         << texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("поставляемом")));
+}
+
+// Ticking rows of the named list: the question counts every row that goes (an employee's first row
+// takes the employee's further periods along) and names the employees that go whole.
+struct TickedDeletion
+{
+    std::vector<int> ticked;
+    const char *question;
+    const char *left;
+};
+
+class DeleteTickedRows : public SessionEditsTest, public ::testing::WithParamInterface<TickedDeletion>
+{
+};
+
+TEST_P(DeleteTickedRows, QuestionCountsAndNamesWhatGoes)
+{
+    // 1 Петров, 2 and 3 his further periods, 4 Сидоров, 5 Козлов.
+    const int petrov = addEmployeeRow(QStringLiteral("112-233-445 95"), QStringLiteral("Петров"), QString(), QString());
+    session->finishCellEdit(names(), petrov, NameCol::FirstName, QStringLiteral("Пётр"));
+    session->addPeriod(petrov);
+    session->addPeriod(petrov);
+    addEmployeeRow(QStringLiteral("112-233-446 96"), QStringLiteral("Сидоров"), QString(), QString());
+    addEmployeeRow(QString(), QStringLiteral("Козлов"), QString(), QString());
+    for (int row : GetParam().ticked)
+        session->clickBox(names(), row, NameCol::Mark, false);
+
+    EXPECT_EQ(session->deleteQuestion(names(), 5), QString::fromUtf8(GetParam().question));
+    session->deleteRows(names(), 5);
+    EXPECT_EQ(surnames().join(QLatin1Char(',')), QString::fromUtf8(GetParam().left));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DeleteTickedRows,
+    ::testing::Values(
+        TickedDeletion{{1}, "Вы действительно хотите удалить выбранные строки (3 шт.)?\nСотрудники, которые будут удалены "
+                            "вместе со всеми периодами работы:\n- Петров Пётр (112-233-445 95)",
+                       "Сидоров,Козлов"},
+        TickedDeletion{{2}, "Вы действительно хотите удалить выбранные строки (1 шт.)?", "Петров,Петров,Сидоров,Козлов"},
+        TickedDeletion{{2, 3}, "Вы действительно хотите удалить выбранные строки (2 шт.)?", "Петров,Сидоров,Козлов"},
+        TickedDeletion{{1, 3}, "Вы действительно хотите удалить выбранные строки (3 шт.)?\nСотрудники, которые будут "
+                               "удалены вместе со всеми периодами работы:\n- Петров Пётр (112-233-445 95)",
+                       "Сидоров,Козлов"},
+        TickedDeletion{{3, 4, 5}, "Вы действительно хотите удалить выбранные строки (3 шт.)?\nСотрудники, которые будут "
+                                  "удалены вместе со всеми периодами работы:\n- Сидоров (112-233-446 96)\n- Козлов",
+                       "Петров,Петров"}));
+
+TEST_F(SessionEditsTest, DeleteQuestionNamesTenEmployeesAndCountsTheRest)
+{
+    for (int i = 0; i < 12; ++i)
+        session->clickBox(names(), addEmployeeRow(QString(), QStringLiteral("Работник %1").arg(i + 1), QString(), QString()),
+                          NameCol::Mark, false);
+    const QStringList lines = session->deleteQuestion(names(), 1).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines.first(), QStringLiteral("Вы действительно хотите удалить выбранные строки (12 шт.)?"));
+    EXPECT_EQ(lines.at(11), QStringLiteral("- Работник 10"));
+    EXPECT_EQ(lines.last(), QStringLiteral("и еще 2"));
+}
+
+TEST_F(SessionEditsTest, UndoTakesBackACellEditWithTheCellsItCopiedDownAndItsMessages)
+{
+    const int first = addEmployeeRow(QStringLiteral("112-233-445 95"), QStringLiteral("Петров"), QString(), QString());
+    const int period = session->addPeriod(first);
+    const QString noSurname = QStringLiteral("Поименный список, строка 1: Не указана фамилия работника");
+    session->finishCellEdit(names(), first, NameCol::Surname, QString());
+    ASSERT_TRUE(names().cell(period, NameCol::Surname).isEmpty());
+    ASSERT_TRUE(messageTexts().contains(noSurname));
+
+    ASSERT_TRUE(session->canUndo());
+    session->undo();
+    EXPECT_EQ(names().cell(first, NameCol::Surname), QStringLiteral("Петров"));
+    EXPECT_EQ(names().cell(period, NameCol::Surname), QStringLiteral("Петров"));
+    EXPECT_FALSE(messageTexts().contains(noSurname));
+    session->undo(); // the added period
+    EXPECT_EQ(surnames(), QStringList{QStringLiteral("Петров")});
+    EXPECT_EQ(names().rowCount(), 3);
+}
+
+TEST_F(SessionEditsTest, UndoPutsBackDeletedAndPastedRowsExactly)
+{
+    const int first = addEmployeeRow(QStringLiteral("112-233-445 95"), QStringLiteral("Петров"), QStringLiteral("01.01.2021"),
+                                     QStringLiteral("30.06.2021"));
+    session->addPeriod(first);
+    addEmployeeRow(QStringLiteral("112-233-446 96"), QStringLiteral("Сидоров"), QStringLiteral("01.01.2021"),
+                   QStringLiteral("30.06.2021"));
+    names().data(1).id = 7; // as if stored: its deletion would be written at the next save
+    const TEditorTable::Rows before = names().rows();
+    const QString sidorovsMessage = QStringLiteral("Поименный список, строка 3: Не указано имя работника");
+    ASSERT_TRUE(messageTexts().contains(sidorovsMessage));
+
+    session->deleteRows(names(), first);
+    ASSERT_EQ(surnames(), QStringList{QStringLiteral("Сидоров")});
+    ASSERT_EQ(session->namDeleted().size(), 1u);
+    session->undo();
+    EXPECT_TRUE(names().rows() == before);
+    EXPECT_TRUE(session->namDeleted().empty());
+    EXPECT_TRUE(messageTexts().contains(sidorovsMessage));
+
+    session->copyRows(names(), first);
+    session->pasteRows(names(), 3);
+    ASSERT_EQ(surnames().size(), 5);
+    ASSERT_FALSE(messageTexts().filter(QStringLiteral("строка 5")).isEmpty());
+    session->undo();
+    EXPECT_TRUE(names().rows() == before);
+    EXPECT_TRUE(messageTexts().filter(QStringLiteral("строка 5")).isEmpty()) << "no message of a row gone";
+}
+
+TEST_F(SessionEditsTest, OnlyChangesOfTheTablesAreUndoSteps)
+{
+    EXPECT_FALSE(session->canUndo()) << "nothing since the opening";
+    const int row = addEmployeeRow(QStringLiteral("1"), QStringLiteral("А"), QString(), QString());
+    while (session->canUndo())
+        session->undo();
+    EXPECT_EQ(names().rowCount(), 2) << "back to the opening";
+
+    addEmployeeRow(QStringLiteral("1"), QStringLiteral("А"), QString(), QString());
+    session->clickBox(names(), row, NameCol::Mark, false);
+    session->finishCellEdit(names(), row, NameCol::Surname, QStringLiteral("А"));
+    session->undo();
+    EXPECT_EQ(names().cell(row, NameCol::Surname), QString())
+        << "a mark and an edit that changed nothing are no steps: the undo took back the surname";
+    session->clickBox(names(), row, NameCol::Fired, false);
+    session->undo();
+    EXPECT_FALSE(names().isFired(row));
+    EXPECT_EQ(names().cell(row, NameCol::Snils), QStringLiteral("1"));
+}
+
+TEST_F(SessionEditsTest, UndoGoesBackAsFarAsTheStepsKept)
+{
+    const int row = addEmployeeRow(QStringLiteral("1"), QStringLiteral("А"), QString(), QString());
+    const int edits = int(TUndoStack::maxSteps) + 5;
+    for (int i = 1; i <= edits; ++i)
+        session->finishCellEdit(names(), row, NameCol::Comment, QString::number(i));
+    int undone = 0;
+    while (session->canUndo()) {
+        session->undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, int(TUndoStack::maxSteps));
+    EXPECT_EQ(names().cell(row, NameCol::Comment), QString::number(edits - int(TUndoStack::maxSteps)));
+}
+
+TEST_F(SessionEditsTest, DeleteEmptiesACellThroughTheChecksOfAnEmptyEntry)
+{
+    const int first = addEmployeeRow(QStringLiteral("112-233-445 95"), QStringLiteral("Петров"), QString(), QString());
+    const int period = session->addPeriod(first);
+    session->chooseFromCombo(names(), first, NameCol::Basis1, QStringLiteral("27-1"));
+
+    session->clearCell(names(), first, NameCol::Surname);
+    EXPECT_TRUE(names().cell(first, NameCol::Surname).isEmpty());
+    EXPECT_TRUE(names().cell(period, NameCol::Surname).isEmpty()) << "copied down as a typed surname is";
+    EXPECT_TRUE(messageTexts().contains(QStringLiteral("Поименный список, строка 1: Не указана фамилия работника")));
+
+    session->clearCell(names(), first, NameCol::Basis1);
+    EXPECT_TRUE(names().cell(first, NameCol::Basis1).isEmpty());
+
+    // Cells the user cannot type into keep their text.
+    session->clearCell(names(), period, NameCol::Snils);
+    EXPECT_EQ(names().cell(period, NameCol::Snils), QStringLiteral("112-233-445 95"));
+    session->clearCell(names(), first, NameCol::Number);
+    EXPECT_EQ(names().cell(first, NameCol::Number), QStringLiteral("1"));
+
+    session->undo();
+    EXPECT_EQ(names().cell(first, NameCol::Basis1), QStringLiteral("27-1"));
+    session->undo();
+    EXPECT_EQ(names().cell(period, NameCol::Surname), QStringLiteral("Петров"));
+}
+
+TEST_F(SessionEditsTest, MessagesAfterDeletingHoldOnlyWhatTheTablesStillShow)
+{
+    addEmployeeRow(QStringLiteral("112-233-445 95"), QStringLiteral("Петров"), QString(), QString());
+    addEmployeeRow(QStringLiteral("112-233-445 95"), QStringLiteral("Сидоров"), QString(), QString());
+    const int third = addEmployeeRow(QStringLiteral("112-233-446 96"), QString(), QString(), QString());
+    const auto repeated = [this] {
+        return messageTexts().filter(QStringLiteral("встречается в списке более одного раза")).size();
+    };
+    ASSERT_GE(repeated(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(messageTexts().contains(QStringLiteral("Поименный список, строка 3: Не указана фамилия работника")));
+
+    session->deleteRows(names(), 1);
+    EXPECT_EQ(repeated(), 0) << "the number is no longer repeated";
+    EXPECT_TRUE(messageTexts().contains(QStringLiteral("Поименный список, строка 2: Не указана фамилия работника")));
+    EXPECT_TRUE(messageTexts().filter(QStringLiteral("строка 3")).isEmpty()) << "no row 3 any more";
+
+    session->undo();
+    EXPECT_EQ(repeated(), 2);
+    EXPECT_TRUE(messageTexts().contains(QStringLiteral("Поименный список, строка 3: Не указана фамилия работника")));
+    EXPECT_EQ(names().cell(third, NameCol::Snils), QStringLiteral("112-233-446 96"));
+}
+
+TEST_F(SessionEditsTest, MessagesFollowTheirRowsWhenRowsAreInsertedAbove)
+{
+    const int pos = positions().rowCount() - 1;
+    session->finishCellEdit(positions(), pos, PosCol::Profession, QStringLiteral("Сварщик"));
+    const QString noStaff = QStringLiteral("Не указана численность по штатному расписанию");
+    ASSERT_EQ(messageTexts().filter(noStaff), QStringList{QStringLiteral("Позиции шт. расписания, строка 1: ") + noStaff});
+    session->addPositionRowBelow(0);
+    EXPECT_EQ(messageTexts().filter(noStaff), QStringList{QStringLiteral("Позиции шт. расписания, строка 2: ") + noStaff});
+    session->finishCellEdit(positions(), 2, PosCol::Staff, QStringLiteral("1"));
+    EXPECT_TRUE(messageTexts().filter(noStaff).isEmpty()) << "found by its row as it is now";
+}
+
+TEST_F(SessionEditsTest, TheSameMessageOfTwoRowsNamesEachRow)
+{
+    for (int i = 0; i < 2; ++i)
+        session->finishCellEdit(positions(), positions().rowCount() - 1, PosCol::Profession, QStringLiteral("Сварщик"));
+    session->CheckFields();
+    EXPECT_EQ(messageTexts().filter(QStringLiteral("Не указана фактическая численность")),
+              (QStringList{QStringLiteral("Позиции шт. расписания, строка 1: Не указана фактическая численность"),
+                           QStringLiteral("Позиции шт. расписания, строка 2: Не указана фактическая численность")}));
 }

@@ -439,3 +439,25 @@ TEST_F(SessionTest, PeriodDependentChoicesHoldEachCodeOnceAfterManyOpenings)
     EXPECT_EQ(session->choices().nameListBases().count(QStringLiteral("КВАЛИФ")), 1);
     EXPECT_EQ(session->choices().stagBases(), QStringList{QStringLiteral("ВОДОЛАЗ")});
 }
+
+TEST_F(SessionTest, AnUndoneDeletionDeletesNothingAtSaveAndNothingGoesBackBeyondASave)
+{
+    open(*session, -1);
+    enterSubdivision();
+    ASSERT_TRUE(saveConfirmed().saved());
+    EXPECT_FALSE(session->canUndo()) << "the rows now carry their stored ids";
+    const QStringList stored = databaseDump();
+
+    session->deleteRows(session->nameList(), 1);
+    session->deleteRows(session->positions(), 1);
+    ASSERT_TRUE(session->hasUnsavedChanges());
+    session->undo();
+    session->undo();
+    EXPECT_FALSE(session->hasUnsavedChanges());
+    ASSERT_TRUE(saveConfirmed().saved()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(databaseDump(), stored);
+
+    session->finishCellEdit(session->positions(), 1, PosCol::Docs, QStringLiteral("Приказ №7"));
+    ASSERT_TRUE(saveConfirmed().saved());
+    EXPECT_FALSE(session->canUndo());
+}

@@ -12,6 +12,15 @@ QString builtPrefix(const TEditorTable &table, int row)
 {
     return TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + QStringLiteral(": ");
 }
+
+// The text a message about a table row shows: the same text for two rows would be two identical
+// lines that cannot be told apart, so a text that does not name its row gets the row prefix.
+QString shownRowText(const TEditorTable &table, int row, const QString &text)
+{
+    if (text.contains(TTest::gridTitle(table) + QStringLiteral(", строка ")))
+        return text;
+    return TTest::rowPrefix(table, row) + text.trimmed();
+}
 }
 
 TTest::Id TTest::collect(const QString &info, const QString &base)
@@ -29,7 +38,7 @@ TTest::Id TTest::addError(const QString &info, const QString &base, int column, 
     if (const Id found = findRowError(base, row, table))
         return found;
     const int rowId = table.rowIdOf(row);
-    const QString text = info + base;
+    const QString text = shownRowText(table, row, info + base);
     // An identical text counts as the same message only within the same row: another row's item
     // may carry a stale row number after rows moved.
     for (const Id id : m_list.rowItems(&table, rowId))
@@ -97,7 +106,7 @@ void TTest::setRowError(bool ok, const QString &base, int column, int row, const
         removeError(base, table, row);
         return;
     }
-    setText(addError(info, base, column, row, table, KindOfTable), info + base);
+    setText(addError(info, base, column, row, table, KindOfTable), shownRowText(table, row, info + base));
 }
 
 bool TTest::findInList(const TCodeList &choices, const QString &value)

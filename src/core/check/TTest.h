@@ -38,7 +38,8 @@ public:
     bool lightMode() const { return m_collector != nullptr; }
 
     // Adds a message about a table row, or returns the row's message with the same base part
-    // unchanged. Only a new item gets the text info + base.
+    // unchanged. Only a new item gets the text info + base, led by the row prefix when that text
+    // does not name its row (the list would otherwise show identical lines for different rows).
     Id addError(const QString &info, const QString &base, int column, int row, const TEditorTable &table, int kind);
     // Adds a message about an edit field (an empty field name: about the subdivision as a whole),
     // or returns the item that already has exactly this text.

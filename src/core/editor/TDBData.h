@@ -24,6 +24,8 @@ public:
     // new object gets a number no other live row has, so two rows never share their messages.
     int rowId = 0;
 
+    bool operator==(const TDBData &) const = default;
+
     // Ticks the UT classes named in a "; "-separated text among the fixed choices.
     void setSelectedUT(const QString &utClasses);
     void clearSelectedUT();

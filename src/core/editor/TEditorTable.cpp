@@ -151,3 +151,10 @@ void TEditorTable::clearRows()
     if (m_changeLog)
         m_changeLog->rowsReset();
 }
+
+void TEditorTable::restoreRows(const Rows &rows)
+{
+    m_rows = rows;
+    if (m_changeLog)
+        m_changeLog->rowsReset();
+}

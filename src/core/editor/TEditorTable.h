@@ -15,6 +15,17 @@ class TEditorTable
 public:
     enum class Kind { Positions, NameList };
 
+    struct Row
+    {
+        QStringList cells;
+        TDBData data;
+        bool marked = false;
+        bool fired = false;
+
+        bool operator==(const Row &) const = default;
+    };
+    using Rows = std::vector<Row>;
+
     // A table with the header row and one empty entry row.
     static TEditorTable positions();
     static TEditorTable nameList();
@@ -60,6 +71,10 @@ public:
     void removeRow(int row);
     // Back to the header and one empty entry row.
     void clearRows();
+    // Every row, the header and the entry row included, to be put back later by restoreRows.
+    const Rows &rows() const { return m_rows; }
+    // The rows exactly as rows() gave them (identities included); views must start over.
+    void restoreRows(const Rows &rows);
 
     // Every later change of a cell, a check box or the rows is noted in the log (nullptr: none),
     // and so is every change of the messages about the table's cells.
@@ -67,14 +82,6 @@ public:
     TTableChangeLog *changeLog() const { return m_changeLog; }
 
 private:
-    struct Row
-    {
-        QStringList cells;
-        TDBData data;
-        bool marked = false;
-        bool fired = false;
-    };
-
     TEditorTable(Kind kind, const QStringList &titles);
     static const QString &noCell();
     Row emptyRow() const;

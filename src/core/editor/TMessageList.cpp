@@ -189,6 +189,32 @@ TMessageTarget TMessageList::locate(Id id)
     return target;
 }
 
+void TMessageList::followRows()
+{
+    // Where each row identity is now, per table, found in one pass over the table's rows.
+    QHash<const TEditorTable *, QHash<int, int>> rowsOf;
+    const auto rowNow = [&rowsOf](const TEditorTable *table, int rowId) {
+        auto it = rowsOf.find(table);
+        if (it == rowsOf.end()) {
+            QHash<int, int> rows;
+            for (int row = table->rowCount() - 1; row >= 1; --row)
+                rows.insert(table->rowIdOf(row), row);
+            it = rowsOf.insert(table, rows);
+        }
+        return it->value(rowId, -1);
+    };
+    for (const Id id : ids()) {
+        TMessage &item = m_items.at(id);
+        if (!item.locator || !item.locator->table || item.locator->table->rowIdOf(item.locator->row) == item.locator->rowId)
+            continue;
+        const int row = rowNow(item.locator->table, item.locator->rowId);
+        if (row < 0)
+            remove(id);
+        else
+            relocateRow(item, id, row);
+    }
+}
+
 void TMessageList::relocateRow(TMessage &item, Id id, int newRow)
 {
     // "строка 5" must not also match inside "строка 52".

@@ -58,6 +58,10 @@ public:
     int warningCount() const;
     int errorCount() const;
 
+    // After rows were inserted or removed: each table message names the row its row is on now,
+    // and a message whose row is gone goes too.
+    void followRows();
+
     // The click on an item: where to go. A table row that moved is found again by its identity;
     // the row number in the text and the locator then follow it.
     TMessageTarget locate(Id id);

@@ -108,6 +108,7 @@ void TSubdivisionSession::resetForOpening()
     m_posDeleted.clear();
     m_namDeleted.clear();
     m_namPeriodDeleted.clear();
+    m_undo.clear();
     m_selectedRow = 1;
 }
 
@@ -411,6 +412,8 @@ void TSubdivisionSession::write(IProgress &progress)
     writer.writeNameList(m_nameList, m_nameTableImage, m_currSubdivId, progress);
     progress.setPosition(3);
     transaction.commit();
+    // What is stored now is the point nothing goes back beyond: the rows carry their new ids.
+    m_undo.clear();
     m_posDeleted.clear();
     m_namDeleted.clear();
     m_namPeriodDeleted.clear();
@@ -449,6 +452,7 @@ TSaveResult TSubdivisionSession::saveOnly(bool warningsConfirmed, IProgress &pro
 
 bool TSubdivisionSession::close()
 {
+    m_undo.clear();
     m_positions.clearRows();
     m_nameList.clearRows();
     return m_needUpdate;

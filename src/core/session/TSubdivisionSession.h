@@ -7,6 +7,7 @@
 #include "TRowMarker.h"
 #include "TSaveResult.h"
 #include "TTableSnapshot.h"
+#include "TUndoStack.h"
 #include "check/TEditorChecks.h"
 #include "check/TTest.h"
 #include "editor/TEditFields.h"
@@ -137,6 +138,9 @@ public:
 
     // A click on a check-box column (positions 0, named list 0 and 26).
     void clickBox(TEditorTable &table, int row, int column, bool shift);
+    // Delete on a cell: empties it as typing or choosing an empty value would, with the same
+    // checks; a cell that cannot be typed into (nor its text deleted) stays as it is.
+    void clearCell(TEditorTable &table, int row, int column);
 
     // "Добавить строчку ниже": an empty position row below the row; returns it.
     int addPositionRowBelow(int row);
@@ -147,8 +151,10 @@ public:
     int addPeriod(int row);
 
     // The question before deleting (marked rows, else the current row); empty: delete unasked.
+    // It counts every row that goes and names the employees that go with all their periods.
     QString deleteQuestion(const TEditorTable &table, int currentRow) const;
-    // Deletes the marked rows, or the current row when none is marked.
+    // Deletes the marked rows, or the current row when none is marked; an employee's first row
+    // takes the employee's further periods along.
     void deleteRows(TEditorTable &table, int currentRow);
     static QString clearNameListQuestion();
     void clearNameList();
@@ -172,6 +178,13 @@ public:
     const QString &strClipBoard() const { return m_strClipBoard; }
     // Into the cell (the caller puts the text into an open in-cell combo itself).
     void pasteCellText(TEditorTable &table, int row, int column);
+
+    // --- undo ------------------------------------------------------------------------------
+    // Every change of the tables (typed or chosen cells, ticks, added, deleted and pasted rows,
+    // clipped periods, recounted heads) is one step that can be taken back, back to the opening
+    // or the last save; the messages are then checked afresh.
+    bool canUndo() const { return m_undo.canUndo(); }
+    void undo();
 
     // --- saving ----------------------------------------------------------------------------
     // "Сохранить и закрыть": the full check, the error and warning decision, the uniqueness of
@@ -211,6 +224,17 @@ private:
     void chooseNameList(int row, int column, const QString &text);
     void fillFromStaffProfession(int row, int column, const QString &choice);
     void removeRowAt(TEditorTable &table, int row);
+    void editCell(TEditorTable &table, int row, int column, const QString &text);
+    void chooseCell(TEditorTable &table, int row, int column, const QString &text);
+    void clipPeriods();
+    // The messages as a full check of the tables as they are now gives them (after rows were
+    // deleted, pasted or put back, a message of another row may no longer hold, or hold anew).
+    void recheckMessages();
+    TEditorTablesState tablesState() const;
+    bool tablesAre(const TEditorTablesState &state) const;
+    // Runs a change of the tables as one undo step; a change that changed nothing leaves none.
+    template <typename Change>
+    decltype(auto) asUndoStep(Change &&change);
     TSaveResult checkBeforeWriting(bool warningsConfirmed, IProgress &progress);
     // What the progress window says while the full check runs: a check of its own, or in the
     // whole-list check (leadingText not empty) that text followed by "(Проверка)".
@@ -259,6 +283,7 @@ private:
     TEditFields m_fieldsImage;
     QStringList m_activityImage;
     TRowMarker m_marker;
+    TUndoStack m_undo;
     TEmployeeSearch m_search;
     TEditorChoices m_choices;
 };

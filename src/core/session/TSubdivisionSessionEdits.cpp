@@ -1,8 +1,11 @@
 // The edit operations of TSubdivisionSession: what the editor's widgets call while the user types,
 // chooses, marks, adds, deletes, searches, copies and pastes.
 #include "TBuffer.h"
+#include "CellEditor.h"
 #include "TCopyPaste.h"
+#include "TRowDeletion.h"
 #include "TSubdivisionSession.h"
+#include "TypingFilter.h"
 #include "app/DateFormat.h"
 #include "check/TCellChecks.h"
 #include "check/TCheckContext.h"
@@ -47,12 +50,56 @@ QStringList splitUtClasses(const QString &text)
     return classes;
 }
 
-QString deleteMarkedQuestion(int count)
+} // namespace
+
+template <typename Change>
+decltype(auto) TSubdivisionSession::asUndoStep(Change &&change)
 {
-    return QStringLiteral("Вы действительно хотите удалить выбранные строки (%1 шт.)?").arg(count);
+    m_undo.push(tablesState());
+    struct DropIfNothingChanged
+    {
+        TSubdivisionSession &session;
+        ~DropIfNothingChanged()
+        {
+            if (session.m_undo.canUndo() && session.tablesAre(session.m_undo.last()))
+                session.m_undo.dropLast();
+        }
+    } finish{*this};
+    return change();
 }
 
-} // namespace
+TEditorTablesState TSubdivisionSession::tablesState() const
+{
+    return {m_positions.rows(), m_nameList.rows(), m_posDeleted, m_namDeleted, m_namPeriodDeleted};
+}
+
+bool TSubdivisionSession::tablesAre(const TEditorTablesState &state) const
+{
+    return m_positions.rows() == state.positions && m_nameList.rows() == state.nameList
+           && m_posDeleted == state.posDeleted && m_namDeleted == state.namDeleted
+           && m_namPeriodDeleted == state.namPeriodDeleted;
+}
+
+void TSubdivisionSession::undo()
+{
+    if (!m_undo.canUndo())
+        return;
+    TEditorTablesState state = m_undo.pop();
+    m_positions.restoreRows(state.positions);
+    m_nameList.restoreRows(state.nameList);
+    m_posDeleted = std::move(state.posDeleted);
+    m_namDeleted = std::move(state.namDeleted);
+    m_namPeriodDeleted = std::move(state.namPeriodDeleted);
+    m_marker.reset();
+    updateWorkedTimeVisibility();
+    recheckMessages();
+}
+
+void TSubdivisionSession::recheckMessages()
+{
+    m_messages.clear();
+    CheckFields();
+}
 
 void TSubdivisionSession::setField(const QString &field, const QString &text)
 {
@@ -70,6 +117,11 @@ void TSubdivisionSession::appendIfLast(TEditorTable &table, int row)
 }
 
 void TSubdivisionSession::finishCellEdit(TEditorTable &table, int row, int column, const QString &text)
+{
+    asUndoStep([&] { editCell(table, row, column, text); });
+}
+
+void TSubdivisionSession::editCell(TEditorTable &table, int row, int column, const QString &text)
 {
     QString value = text;
     if (!table.isPositions() && column == NameCol::Address)
@@ -113,6 +165,11 @@ void TSubdivisionSession::afterNameListEdit(int row, int column)
 }
 
 void TSubdivisionSession::chooseFromCombo(TEditorTable &table, int row, int column, const QString &text)
+{
+    asUndoStep([&] { chooseCell(table, row, column, text); });
+}
+
+void TSubdivisionSession::chooseCell(TEditorTable &table, int row, int column, const QString &text)
 {
     if (table.isPositions())
         choosePosition(row, column, text);
@@ -248,20 +305,22 @@ QStringList TSubdivisionSession::okpdtrChoices(SqliteConnection &classifier, int
 
 QString TSubdivisionSession::toggleUtClass(int row, const QString &utClass)
 {
-    QStringList ticked = splitUtClasses(m_positions.cell(row, PosCol::UtClasses));
-    if (ticked.contains(utClass))
-        ticked.removeAll(utClass);
-    else
-        ticked.append(utClass);
-    QStringList ordered;
-    for (const QString &choice : comboChoices(m_positions, row, PosCol::UtClasses))
-        if (ticked.removeAll(choice) > 0)
-            ordered.append(choice);
-    ordered.append(ticked);
-    const QString text = ordered.join(QStringLiteral("; "));
-    m_positions.setCell(row, PosCol::UtClasses, text);
-    m_positions.data(row).setSelectedUT(text);
-    return text;
+    return asUndoStep([&] {
+        QStringList ticked = splitUtClasses(m_positions.cell(row, PosCol::UtClasses));
+        if (ticked.contains(utClass))
+            ticked.removeAll(utClass);
+        else
+            ticked.append(utClass);
+        QStringList ordered;
+        for (const QString &choice : comboChoices(m_positions, row, PosCol::UtClasses))
+            if (ticked.removeAll(choice) > 0)
+                ordered.append(choice);
+        ordered.append(ticked);
+        const QString text = ordered.join(QStringLiteral("; "));
+        m_positions.setCell(row, PosCol::UtClasses, text);
+        m_positions.data(row).setSelectedUT(text);
+        return text;
+    });
 }
 
 QStringList TSubdivisionSession::tickedUtClasses(int row) const
@@ -271,55 +330,75 @@ QStringList TSubdivisionSession::tickedUtClasses(int row) const
 
 void TSubdivisionSession::clickBox(TEditorTable &table, int row, int column, bool shift)
 {
+    // Row marks only choose rows for a command; the fired flag is data and can be taken back.
     if (table.isPositions() && column == PosCol::Mark)
         m_marker.click(table, TBoxType::btPosSelect, row, shift);
     else if (!table.isPositions() && column == NameCol::Mark)
         m_marker.click(table, TBoxType::btNlSelect, row, shift);
     else if (!table.isPositions() && column == NameCol::Fired)
-        m_marker.click(table, TBoxType::btNlFire, row, shift);
+        asUndoStep([&] { m_marker.click(table, TBoxType::btNlFire, row, shift); });
+}
+
+void TSubdivisionSession::clearCell(TEditorTable &table, int row, int column)
+{
+    if (table.cell(row, column).isEmpty()
+        || !TypingFilter::filterKey(table, row, column, table.cell(row, column), TypingFilter::Backspace,
+                                    partRateWarnings()))
+        return;
+    switch (cellEditorOf(table, row, column)) {
+    case CellEditor::Text:
+        finishCellEdit(table, row, column, QString());
+        break;
+    case CellEditor::Choice:
+        chooseFromCombo(table, row, column, QString());
+        break;
+    case CellEditor::CheckBox:
+    case CellEditor::None:
+        break;
+    }
 }
 
 int TSubdivisionSession::addPositionRowBelow(int row)
 {
-    const int added = m_positions.insertRow(std::min(row + 1, m_positions.rowCount() - 1));
-    renumber(m_positions);
-    return added;
+    return asUndoStep([&] {
+        const int added = m_positions.insertRow(std::min(row + 1, m_positions.rowCount() - 1));
+        renumber(m_positions);
+        m_messages.followRows();
+        return added;
+    });
 }
 
 int TSubdivisionSession::addEmployee(int row)
 {
     if (row > m_nameList.lastDataRow())
         return m_nameList.rowCount() - 1;
-    const int added = m_nameList.insertRow(TCopyPaste::lastRowOfEmployee(m_nameList, row) + 1);
-    renumber(m_nameList);
-    return added;
+    return asUndoStep([&] {
+        const int added = m_nameList.insertRow(TCopyPaste::lastRowOfEmployee(m_nameList, row) + 1);
+        renumber(m_nameList);
+        m_messages.followRows();
+        return added;
+    });
 }
 
 int TSubdivisionSession::addPeriod(int row)
 {
     if (row < 1 || row > m_nameList.lastDataRow() || !m_nameList.hasDataInRow(row))
         return -1;
-    const int added = TCopyPaste::insertPeriodRow(m_nameList, row);
-    renumber(m_nameList);
-    return added;
+    return asUndoStep([&] {
+        const int added = TCopyPaste::insertPeriodRow(m_nameList, row);
+        renumber(m_nameList);
+        m_messages.followRows();
+        return added;
+    });
 }
 
 QString TSubdivisionSession::deleteQuestion(const TEditorTable &table, int currentRow) const
 {
-    const auto marked = TCopyPaste::markedRows(table);
-    if (!marked.empty())
-        return deleteMarkedQuestion(int(marked.size()));
-    if (currentRow < 1 || currentRow > table.lastDataRow())
-        return QString();
-    if (!table.isPositions() && table.data(currentRow).rowType == 1
-        && TCopyPaste::lastRowOfEmployee(table, currentRow) > currentRow)
-        return QStringLiteral("Вы действительно хотите удалить информацию об этом сотруднике и всех его периодах работы?");
-    return table.hasDataInRow(currentRow) ? QStringLiteral("Вы действительно хотите удалить эту строчку?") : QString();
+    return TRowDeletion::question(table, currentRow);
 }
 
 void TSubdivisionSession::removeRowAt(TEditorTable &table, int row)
 {
-    m_tester.removeErrorsForAllString(table, row);
     const TDBData &data = table.data(row);
     if (table.isPositions()) {
         if (data.id != -1)
@@ -335,21 +414,16 @@ void TSubdivisionSession::removeRowAt(TEditorTable &table, int row)
 
 void TSubdivisionSession::deleteRows(TEditorTable &table, int currentRow)
 {
-    std::vector<int> rows = TCopyPaste::markedRows(table);
-    if (rows.empty() && currentRow >= 1 && currentRow <= table.lastDataRow())
-        rows.push_back(currentRow);
-    std::vector<bool> removing(std::size_t(table.rowCount()), false);
-    for (int row : rows) {
-        const int last = table.isPositions() || table.data(row).rowType != 1 ? row
-                                                                               : TCopyPaste::lastRowOfEmployee(table, row);
-        for (int r = row; r <= last; ++r)
-            removing[std::size_t(r)] = true;
-    }
-    for (int row = table.lastDataRow(); row >= 1; --row)
-        if (removing[std::size_t(row)])
-            removeRowAt(table, row);
-    m_marker.reset();
-    renumber(table);
+    const std::vector<int> rows = TRowDeletion::rowsGoing(table, currentRow);
+    if (rows.empty())
+        return;
+    asUndoStep([&] {
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            removeRowAt(table, *row);
+        m_marker.reset();
+        renumber(table);
+        recheckMessages();
+    });
 }
 
 QString TSubdivisionSession::clearNameListQuestion()
@@ -359,10 +433,13 @@ QString TSubdivisionSession::clearNameListQuestion()
 
 void TSubdivisionSession::clearNameList()
 {
-    for (int row = m_nameList.lastDataRow(); row >= 1; --row)
-        removeRowAt(m_nameList, row);
-    m_marker.reset();
-    renumber(m_nameList);
+    asUndoStep([&] {
+        for (int row = m_nameList.lastDataRow(); row >= 1; --row)
+            removeRowAt(m_nameList, row);
+        m_marker.reset();
+        renumber(m_nameList);
+        recheckMessages();
+    });
 }
 
 QString TSubdivisionSession::updatePeriodsQuestion() const
@@ -373,6 +450,11 @@ QString TSubdivisionSession::updatePeriodsQuestion() const
 }
 
 void TSubdivisionSession::updatePeriods()
+{
+    asUndoStep([&] { clipPeriods(); });
+}
+
+void TSubdivisionSession::clipPeriods()
 {
     for (int row = 1; row <= m_nameList.lastDataRow(); ++row) {
         QDate begin;
@@ -396,7 +478,7 @@ QString TSubdivisionSession::recalcFactQuestion()
 
 void TSubdivisionSession::recalcFact()
 {
-    m_checks->checkFactAll();
+    asUndoStep([&] { m_checks->checkFactAll(); });
 }
 
 int TSubdivisionSession::searchChanged(const TEmployeeSearchCriteria &criteria)
@@ -425,21 +507,15 @@ void TSubdivisionSession::copyRows(const TEditorTable &table, int row)
 
 int TSubdivisionSession::pasteRows(TEditorTable &table, int row)
 {
-    if (table.isPositions()) {
-        const auto pasted = TCopyPaste::pastePositions(table, row, m_clipBoard);
+    return asUndoStep([&] {
+        const auto pasted = table.isPositions() ? TCopyPaste::pastePositions(table, row, m_clipBoard)
+                                                : TCopyPaste::pasteEmployees(table, row, m_clipBoard);
         renumber(table);
-        for (int r : pasted.rows)
-            m_checks->positionRowCheck(r);
+        updateWorkedTimeVisibility();
+        // Pasted rows move the rows below and may repeat an insurance number already in the list.
+        recheckMessages();
         return pasted.currentRow;
-    }
-    const auto pasted = TCopyPaste::pasteEmployees(table, row, m_clipBoard);
-    renumber(table);
-    for (int r : pasted.rows) {
-        m_checks->doSetOfEmplTest(r);
-        m_checks->doSetOfNameListTest(r, NameCol::PeriodBeg);
-    }
-    updateWorkedTimeVisibility();
-    return pasted.currentRow;
+    });
 }
 
 void TSubdivisionSession::copyCellText(const TEditorTable &table, int row, int column)

@@ -165,6 +165,14 @@ void EditorTableModel::clickBox(const QModelIndex &index, bool shift)
     afterSessionCall();
 }
 
+void EditorTableModel::clearCell(const QModelIndex &index)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return;
+    m_session.clearCell(m_table, tableRowOf(index.row()), index.column());
+    afterSessionCall();
+}
+
 int EditorTableModel::addPositionRowBelow(int modelRow)
 {
     const int added = m_session.addPositionRowBelow(tableRowOf(modelRow));

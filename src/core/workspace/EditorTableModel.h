@@ -58,6 +58,8 @@ public:
 
     // A click on a check-box cell; with Shift the marking extends from the previously clicked row.
     void clickBox(const QModelIndex &index, bool shift);
+    // Delete on a cell: emptied as an empty entry would be.
+    void clearCell(const QModelIndex &index);
     // The row commands; each returns the model row to make current (-1: none).
     int addPositionRowBelow(int modelRow);
     int addEmployee(int modelRow);
