@@ -5,11 +5,11 @@
 #include "ReportTextDocument.h"
 
 #include "app/AppError.h"
+#include "app/SafeFileWriter.h"
 #include "report/RtfWriter.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
@@ -19,7 +19,7 @@ AppError writeError(const QString &fileName, const QString &reason)
     return AppError(QStringLiteral("Не удалось сохранить отчет в файле %1: %2").arg(fileName, reason));
 }
 
-void writePdf(const RenderedReport &report, const QPageLayout &pageLayout, QSaveFile &file)
+void writePdf(const RenderedReport &report, const QPageLayout &pageLayout, SafeFileWriter &file)
 {
     QPdfWriter writer(&file);
     writer.setResolution(static_cast<int>(ReportPages::unitsPerInch));
@@ -27,18 +27,18 @@ void writePdf(const RenderedReport &report, const QPageLayout &pageLayout, QSave
     writer.setTitle(report.document.title);
     writer.setCreator(QStringLiteral("Talven"));
     if (!ReportPainter::print(ReportLayout::layout(report.document, pageLayout), writer))
-        throw writeError(file.fileName(), QStringLiteral("не удалось сформировать PDF"));
+        throw writeError(file.target(), QStringLiteral("не удалось сформировать PDF"));
 }
 
 // Qt's writer closes the device when done, which would throw the save file's content away: it
 // writes into memory first.
-void writeWithQt(const RenderedReport &report, const QByteArray &qtFormat, QSaveFile &file)
+void writeWithQt(const RenderedReport &report, const QByteArray &qtFormat, SafeFileWriter &file)
 {
     const auto document = ReportTextDocument::build(report.document);
     QBuffer buffer;
     QTextDocumentWriter writer(&buffer, qtFormat);
     if (!writer.write(document.get()))
-        throw writeError(file.fileName(), QStringLiteral("не удалось сформировать документ"));
+        throw writeError(file.target(), QStringLiteral("не удалось сформировать документ"));
     file.write(buffer.data());
 }
 }
@@ -51,9 +51,9 @@ void ReportExport::save(const RenderedReport &report, const QString &format, con
 void ReportExport::save(const RenderedReport &report, const QString &format, const QString &fileName,
                         const QPageLayout &pageLayout)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw writeError(fileName, file.errorString());
+    SafeFileWriter file(fileName);
+    if (!file.open())
+        throw writeError(fileName, file.failure());
     if (format == QStringLiteral("pdf"))
         writePdf(report, pageLayout, file);
     else if (format == QStringLiteral("odt"))
@@ -63,5 +63,5 @@ void ReportExport::save(const RenderedReport &report, const QString &format, con
     else
         file.write(RtfWriter::write(report.document));
     if (!file.commit())
-        throw writeError(fileName, file.errorString());
+        throw writeError(fileName, file.failure());
 }

@@ -10,6 +10,8 @@ namespace PerechFileName {
 // becomes part of the name, so one that is not ddd-ddd-dddddd is refused (AppError): it could
 // otherwise name a file outside the chosen folder.
 QString forList(const TTheList &list);
+// A wildcard that matches the name of any list's file.
+QString anyList();
 // The period as the file tells it: a whole year (12) and an unchosen period (-1) are 0.
 int periodCode(int period);
 }

@@ -68,6 +68,7 @@ bool NameListStore::store(const std::vector<TNameListOnSubdiv> &subdivs, const Q
     progress.setMaximum(total);
     int done = 0;
     try {
+        m_connection.beforeRiskyChange(RiskyChange::NamedListLoad);
         SqlTransaction transaction(m_connection);
         for (const TNameListOnSubdiv &subdiv : subdivs) {
             protocol(QStringLiteral("Подразделение ") + subdiv.caption());

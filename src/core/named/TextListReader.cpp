@@ -4,6 +4,7 @@
 #include "ReadValues.h"
 
 #include "app/Cp1251.h"
+#include "app/FileErrorText.h"
 
 #include <QFile>
 
@@ -92,7 +93,7 @@ NamedReadResult TextListReader::read(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return NamedReadResult::failed(QStringLiteral("Не удается открыть файл %1: %2").arg(fileName, file.errorString()));
+        return NamedReadResult::failed(QStringLiteral("Не удается открыть файл %1: %2").arg(fileName, FileErrorText::ofFailedRead(file)));
     const bool utf8 = file.peek(3) == QByteArray("\xEF\xBB\xBF");
     if (utf8)
         file.read(3);
