@@ -1,6 +1,7 @@
 #include "cli_test_support.h"
 #include "db_test_support.h"
 
+#include "app/AppError.h"
 #include "db/DatabaseBackups.h"
 #include "db/ListDeletion.h"
 #include "db/ListStore.h"
@@ -366,6 +367,7 @@ TEST(DbBackupTest, DeleteListOnAFullDiskIsRefusedAndTheListStays)
 {
     TestHome home;
     homeWithBackedUpList(home);
+    ASSERT_EQ(runCli(home.path(), {QStringLiteral("lists")}).exitCode, 0) << "the program folder gets its data files";
     const qint64 databaseSize = QFileInfo(TListDBModule::databaseFileIn(home.path())).size();
 
     const CliRun run = runCliOnFullDisk(home.path(), {QStringLiteral("delete-list"), QStringLiteral("--list"), QStringLiteral("1")},
@@ -373,6 +375,6 @@ TEST(DbBackupTest, DeleteListOnAFullDiskIsRefusedAndTheListStays)
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Команда «Удалить Перечень» не выполнена"))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("файл превысил наибольший размер"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("ошибка чтения или записи файла базы данных на диске"))) << run.err.toStdString();
     EXPECT_EQ(runCli(home.path(), {QStringLiteral("lists")}).out.count(QLatin1Char('\n')), 1);
 }

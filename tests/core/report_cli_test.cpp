@@ -85,21 +85,38 @@ TEST_F(ReportCliTest, AWrongReportFormatOrListIsRefusedAndWritesNothing)
 }
 
 // A disk that fills up while the report is written: the command fails and says why in Russian,
-// and the report written before stays whole.
+// and the report written before stays whole. (The database's shared-memory file needs 32 KiB, so
+// the disk holds that much; the report of a large named list is larger.)
 TEST_F(ReportCliTest, PrintOnAFullDiskFailsWithTheReasonAndKeepsTheOldFile)
 {
+    constexpr qint64 diskBytes = 48 * 1024;
+    TTheList large = ReportSampleList::make();
+    large.year = u("2030");
+    const TEmployee model = large.subdiv.front().empl.front();
+    for (int i = 0; i < 400; ++i) {
+        TEmployee employee = model;
+        employee.fam += QString::number(i);
+        large.subdiv.front().empl.push_back(employee);
+    }
+    {
+        TListDBModule module(m_home.path(), TLogger::instance());
+        NullProgress progress;
+        ListStore(module.connection()).saveListToDB(large, QString(), progress);
+    }
+    const QString largeId = QString::number(large.list_id);
     for (const char *format : {"rtf", "html"}) {
         SCOPED_TRACE(format);
         const QString out = m_home.path() + u("report.") + QString::fromLatin1(format);
-        ASSERT_EQ(print(u("nameList"), QString::fromLatin1(format), out).exitCode, 0);
+        ASSERT_EQ(print(u("nameList"), QString::fromLatin1(format), out, largeId).exitCode, 0);
         QFile old(out);
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         const QByteArray before = old.readAll();
         old.close();
+        ASSERT_GT(before.size(), diskBytes);
 
-        const CliRun run = runCliOnFullDisk(m_home.path(), {u("print"), u("--list"), m_listId, u("--report"), u("nameList"),
+        const CliRun run = runCliOnFullDisk(m_home.path(), {u("print"), u("--list"), largeId, u("--report"), u("nameList"),
                                                              u("--format"), QString::fromLatin1(format), u("--out"), out},
-                                            before.size() / 2);
+                                            diskBytes);
 
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, QString());

@@ -305,17 +305,19 @@ TEST(XmlWriterTest, AFullDiskLeavesTheOlderFileAndSaysWhy)
 {
     TestHome home;
     NullProgress progress;
-    const QString old = home.writeFile(QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML"), "old");
+    const TTheList list = XmlSampleLists::full();
+    const QString old = home.writeFile(QStringLiteral("out/") + PerechFileName::forList(list), "old");
     QString message;
     try {
         const FileSizeLimit limit(64);
-        TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), XmlSampleLists::full(), false);
+        TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), list, false);
     } catch (const AppError &e) {
         message = e.message();
     }
     EXPECT_EQ(message, QStringLiteral("Файл %1 не сохранен: ошибка записи: файл превысил наибольший размер, допустимый для "
                                       "этого диска или пользователя.")
-                           .arg(QDir::toNativeSeparators(old)));
+                           .arg(QDir::toNativeSeparators(old)))
+        << message.toStdString();
     EXPECT_EQ(home.readFile(QStringLiteral("out/") + QFileInfo(old).fileName()), QByteArray("old"));
     EXPECT_EQ(QDir(home.path() + QStringLiteral("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
