@@ -8,8 +8,12 @@
 #include "db/TListDBModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString homeName = QStringLiteral("home");
@@ -78,6 +82,22 @@ int runProgram(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 }
 
+// Qt's GUI classes want a private runtime folder, which a session without a desktop (a terminal
+// over ssh, a scheduled job) lacks: Qt then takes one in the temporary folder and says so in English
+// on every print. The program names that folder itself, made private to the user as Qt requires;
+// one it cannot trust (another owner, open to others) is left to Qt, whose warning is then true.
+void provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/talven-runtime-" + QByteArray::number(::getuid());
+    ::mkdir(folder.constData(), 0700);
+    struct stat info {};
+    if (::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+        && (info.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", folder);
+}
+
 // Printing (the print command, or a search's --print) lays the pages out with fonts, which takes a
 // GUI application; without a display it runs on the offscreen platform.
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char *argv[])
@@ -86,6 +106,7 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char *argv[])
         if (qstrcmp(argv[i], "print") == 0 || qstrcmp(argv[i], "--print") == 0 || qstrncmp(argv[i], "--print=", 8) == 0) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
+            provideRuntimeFolder();
             return std::make_unique<QGuiApplication>(argc, argv);
         }
     }

@@ -4,12 +4,12 @@
 #include "ReportPainter.h"
 
 #include "app/AppError.h"
+#include "app/SafeFileWriter.h"
 #include "report/HtmlWriter.h"
 #include "report/OdtWriter.h"
 #include "report/RtfWriter.h"
 
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 AppError writeError(const QString &fileName, const QString &reason)
@@ -17,7 +17,7 @@ AppError writeError(const QString &fileName, const QString &reason)
     return AppError(QStringLiteral("Не удалось сохранить отчет в файле %1: %2").arg(fileName, reason));
 }
 
-void writePdf(const RenderedReport &report, const QPageLayout &pageLayout, QSaveFile &file)
+void writePdf(const RenderedReport &report, const QPageLayout &pageLayout, SafeFileWriter &file)
 {
     QPdfWriter writer(&file);
     writer.setResolution(static_cast<int>(ReportPages::unitsPerInch));
@@ -25,16 +25,16 @@ void writePdf(const RenderedReport &report, const QPageLayout &pageLayout, QSave
     writer.setTitle(report.document.title);
     writer.setCreator(QStringLiteral("Talven"));
     if (!ReportPainter::print(ReportLayout::layout(report.document, pageLayout), writer))
-        throw writeError(file.fileName(), QStringLiteral("не удалось сформировать PDF"));
+        throw writeError(file.target(), QStringLiteral("не удалось сформировать PDF"));
 }
 
 // The writers of the other formats write straight into the file and tell why a write failed.
 void writeWith(QString (*writer)(const ReportDocument::Document &, QIODevice &), const RenderedReport &report,
-               QSaveFile &file)
+               SafeFileWriter &file)
 {
     const QString problem = writer(report.document, file);
     if (!problem.isEmpty())
-        throw writeError(file.fileName(), problem);
+        throw writeError(file.target(), problem);
 }
 }
 
@@ -46,9 +46,9 @@ void ReportExport::save(const RenderedReport &report, const QString &format, con
 void ReportExport::save(const RenderedReport &report, const QString &format, const QString &fileName,
                         const QPageLayout &pageLayout)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw writeError(fileName, file.errorString());
+    SafeFileWriter file(fileName);
+    if (!file.open())
+        throw writeError(fileName, file.failure());
     if (format == QStringLiteral("pdf"))
         writePdf(report, pageLayout, file);
     else if (format == QStringLiteral("odt"))
@@ -58,5 +58,5 @@ void ReportExport::save(const RenderedReport &report, const QString &format, con
     else
         writeWith(RtfWriter::write, report, file);
     if (!file.commit())
-        throw writeError(fileName, file.errorString());
+        throw writeError(fileName, file.failure());
 }

@@ -1,6 +1,7 @@
 #include "cli_test_support.h"
 #include "db_test_support.h"
 
+#include "app/AppError.h"
 #include "db/DatabaseBackups.h"
 #include "db/ListDeletion.h"
 #include "db/ListStore.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 void storeSample(SqliteConnection &db)
@@ -56,6 +58,13 @@ const std::vector<LossCase> &lossCases()
          }},
     };
     return cases;
+}
+
+QString listNameIn(const QString &databaseFile)
+{
+    SqliteConnection database(databaseFile, SqliteConnection::Mode::ReadOnly);
+    auto statement = database.prepare(QStringLiteral("select name from List"));
+    return statement->next() ? statement->text(0) : QString();
 }
 
 QDateTime at(const char *text)
@@ -131,20 +140,49 @@ TEST(DbBackupTest, GoingOnWithoutTheListsKeepsTheirCopyAndEndsTheAdvice)
     EXPECT_EQ(listsIn(TListDBModule::backupFileIn(home.path())), 0);
 }
 
-TEST(DbBackupTest, EachStartAddsADatedCopyAndBackupDbIsTheNewest)
+TEST(DbBackupTest, EachStartAfterAChangeAddsADatedCopyAndBackupDbIsTheNewest)
 {
     TestHome home;
     homeWithBackedUpList(home);
-    for (int start = 0; start < 6; ++start)
+    for (int start = 0; start < 6; ++start) {
         TListDBModule module(home.path(), TLogger::instance());
+        module.connection().exec(QStringLiteral("update List set name = name || '.'"));
+    }
+    { TListDBModule last(home.path(), TLogger::instance()); }
     const DatabaseBackups backups(home.path());
-    // Seven copies taken on one day: the five newest stay.
+    // Eight copies taken on one day: the five newest stay.
     const QStringList copies = backups.datedCopies();
     ASSERT_EQ(copies.size(), 5);
     QFile latest(backups.latestFile());
     QFile newest(backups.folder() + copies.first());
     ASSERT_TRUE(latest.open(QIODevice::ReadOnly) && newest.open(QIODevice::ReadOnly));
     EXPECT_EQ(latest.readAll(), newest.readAll());
+}
+
+// Copying a large database at every start costs seconds; a database that is as it was when the
+// newest copy was taken is not copied again. A change still in the write-ahead log of a running
+// program counts as a change.
+TEST(DbBackupTest, AStartCopiesTheDatabaseOnlyWhenItChangedSinceTheNewestCopy)
+{
+    TestHome home;
+    homeWithBackedUpList(home);
+    DatabaseBackups backups(home.path());
+    const QString database = TListDBModule::databaseFileIn(home.path());
+    // File times are trusted only when the change lies well before the moment the state is noted.
+    const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
+    EXPECT_TRUE(backups.take(database, later));
+    const int copies = backups.datedCopies().size();
+
+    EXPECT_FALSE(backups.take(database, later.addSecs(60)));
+    { TListDBModule startedAndClosed(home.path(), TLogger::instance()); }
+    EXPECT_FALSE(backups.take(database, later.addSecs(120))) << "a start without a change changes nothing";
+    EXPECT_EQ(backups.datedCopies().size(), copies);
+
+    TListDBModule running(home.path(), TLogger::instance());
+    running.connection().exec(QStringLiteral("update List set name = 'Изменено'"));
+    EXPECT_TRUE(backups.take(database, later.addSecs(180)));
+    ASSERT_EQ(backups.datedCopies().size(), copies + 1);
+    EXPECT_EQ(listNameIn(backups.folder() + backups.datedCopies().first()), QStringLiteral("Изменено"));
 }
 
 TEST(DbBackupTest, KeepsTheFiveNewestCopiesAndTheNewestOfEachDayOfTheLastWeek)
@@ -200,4 +238,143 @@ TEST(DbBackupTest, AFailedBackupIsLoggedAndTheProgramWorksOn)
     EXPECT_EQ(home.readFile(QStringLiteral("backup.db")), before);
     EXPECT_EQ(module.connection().scalarInt(QStringLiteral("select count(*) from List")), 1);
     EXPECT_TRUE(TLogger::instance().entries().contains(QStringLiteral("Резервное копирование завершено")));
+}
+
+namespace {
+// The program folder's backup files (backup.db and those in backup/) that hold the list.
+QStringList backupsHolding(const QString &home, int listId)
+{
+    const DatabaseBackups backups(home);
+    QStringList files{backups.latestFile()};
+    for (const QString &name : QDir(backups.folder()).entryList({QStringLiteral("*.db")}, QDir::Files))
+        files << backups.folder() + name;
+    QStringList holding;
+    for (const QString &file : files) {
+        SqliteConnection copy(file, SqliteConnection::Mode::ReadOnly);
+        auto statement = copy.prepare(QStringLiteral("select count(*) from List where list_id=?"));
+        statement->bind(1, listId);
+        if (statement->firstInt(0) > 0)
+            holding << QFileInfo(file).fileName();
+    }
+    return holding;
+}
+
+ino_t inodeOf(const QString &file)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : 0;
+}
+}
+
+// A list deleted and then five starts, each after some work: the rolling copies all come after
+// the deletion, and only the copy kept before the command still holds the list.
+TEST(DbBackupTest, TheCopyKeptBeforeDeletingAListOutlivesTheStartsAfterIt)
+{
+    TestHome home;
+    int deleted = -1;
+    {
+        TListDBModule module(home.path(), TLogger::instance());
+        storeSample(module.connection());
+        TTheList other = sampleList();
+        other.year = QStringLiteral("2024");
+        NullProgress progress;
+        ListStore(module.connection()).saveListToDB(other, QString(), progress);
+        deleted = other.list_id;
+    }
+    const CliRun run = runCli(home.path(), {QStringLiteral("delete-list"), QStringLiteral("--list"), QString::number(deleted)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (int start = 0; start < 5; ++start) {
+        TListDBModule module(home.path(), TLogger::instance());
+        module.connection().exec(QStringLiteral("update List set name = name || '.'"));
+    }
+    { TListDBModule last(home.path(), TLogger::instance()); }
+
+    const DatabaseBackups backups(home.path());
+    const QStringList before = backups.copiesBeforeCommands();
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_TRUE(before.first().startsWith(QStringLiteral("before-delete-list-"))) << before.first().toStdString();
+    EXPECT_EQ(backupsHolding(home.path(), deleted), before);
+    EXPECT_FALSE(backups.datedCopies().contains(before.first()));
+    EXPECT_EQ(backups.datedCopies().size(), 5);
+}
+
+// Nothing changed since the newest copy: the copy kept before a command is that copy under a
+// second name. After a change it is a copy of its own; either is removed a week later.
+TEST(DbBackupTest, ACopyBeforeACommandIsStoredOnceAndKeptForAWeek)
+{
+    TestHome home;
+    homeWithBackedUpList(home);
+    DatabaseBackups backups(home.path());
+    const QString database = TListDBModule::databaseFileIn(home.path());
+    const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
+    backups.take(database, later);
+
+    const QString unchanged = backups.keepBefore(database, QStringLiteral("delete-list"), later.addSecs(60));
+    EXPECT_EQ(inodeOf(unchanged), inodeOf(backups.folder() + backups.datedCopies().first()));
+
+    { TListDBModule(home.path(), TLogger::instance()).connection().exec(QStringLiteral("update List set name = 'Изменено'")); }
+    const QString changed = backups.keepBefore(database, QStringLiteral("new-period"), later.addSecs(120));
+    EXPECT_NE(inodeOf(changed), inodeOf(unchanged));
+    EXPECT_EQ(listNameIn(changed), QStringLiteral("Изменено"));
+
+    backups.take(database, later.addDays(6));
+    EXPECT_EQ(backups.copiesBeforeCommands(), (QStringList{QFileInfo(changed).fileName(), QFileInfo(unchanged).fileName()}));
+    backups.take(database, later.addDays(8));
+    EXPECT_EQ(backups.copiesBeforeCommands(), QStringList());
+}
+
+// When no copy can be kept (here: a file stands where the backup folder belongs) a risky command
+// is refused with the reason and changes nothing.
+TEST(DbBackupTest, ARiskyCommandIsRefusedWhenNoCopyCanBeKept)
+{
+    struct Case
+    {
+        const char *command;
+        std::function<void(SqliteConnection &, const TTheList &)> run;
+    };
+    const Case cases[] = {
+        {"Удалить Перечень", [](SqliteConnection &db, const TTheList &list) { ListDeletion(db).deleteList(list.list_id); }},
+        {"Удалить подразделение",
+         [](SqliteConnection &db, const TTheList &list) { ListDeletion(db).deleteSubdivision(list.subdiv.front().subdiv_id); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        TestHome home;
+        TTheList list = sampleList();
+        NullProgress progress;
+        { ListStore(TListDBModule(home.path(), TLogger::instance()).connection()).saveListToDB(list, QString(), progress); }
+        TListDBModule module(home.path(), TLogger::instance());
+        QDir(DatabaseBackups(home.path()).folder()).removeRecursively();
+        home.writeFile(QStringLiteral("backup"), "not a folder");
+        const int subdivisions = module.connection().scalarInt(QStringLiteral("select count(*) from Subdivision"));
+
+        try {
+            c.run(module.connection(), list);
+            ADD_FAILURE() << "carried out without a copy";
+        } catch (const AppError &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Команда «%1» не выполнена: перед ней не удалось сохранить "
+                                                              "резервную копию базы данных (Не удалось создать папку резервных копий")
+                                                   .arg(QString::fromUtf8(c.command))))
+                << e.what();
+        }
+        EXPECT_EQ(module.connection().scalarInt(QStringLiteral("select count(*) from List")), 1);
+        EXPECT_EQ(module.connection().scalarInt(QStringLiteral("select count(*) from Subdivision")), subdivisions);
+    }
+}
+
+// The disk fills up as the copy is written: delete-list says why and the list stays.
+TEST(DbBackupTest, DeleteListOnAFullDiskIsRefusedAndTheListStays)
+{
+    TestHome home;
+    homeWithBackedUpList(home);
+    ASSERT_EQ(runCli(home.path(), {QStringLiteral("lists")}).exitCode, 0) << "the program folder gets its data files";
+    const qint64 databaseSize = QFileInfo(TListDBModule::databaseFileIn(home.path())).size();
+
+    const CliRun run = runCliOnFullDisk(home.path(), {QStringLiteral("delete-list"), QStringLiteral("--list"), QStringLiteral("1")},
+                                        databaseSize / 2);
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Команда «Удалить Перечень» не выполнена"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("ошибка чтения или записи файла базы данных на диске"))) << run.err.toStdString();
+    EXPECT_EQ(runCli(home.path(), {QStringLiteral("lists")}).out.count(QLatin1Char('\n')), 1);
 }

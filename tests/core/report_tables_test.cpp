@@ -105,8 +105,12 @@ TEST(ReportTablesTest, ABrokenTemplateIsReportedWithItsName)
         QString text;
         QString expected;
     } cases[] = {
-        {u("<html><body>{{#groups}}</body></html>"), u("Ошибка в шаблоне отчета list: ")},
-        {u("<html><body><p>{{orgName}}</body></html>"), u("Шаблон отчета list дал неправильный документ (строка 1): ")},
+        {u("<html><body>{{#groups}}</body></html>"), u("Ошибка в шаблоне отчета list: раздел «groups» открыт, но не закрыт")},
+        {u("<html><body>{{/groups}}</body></html>"), u("Ошибка в шаблоне отчета list: раздел «groups» закрыт, но не открыт")},
+        {u("<html><body>{{orgName</body></html>"), u("Ошибка в шаблоне отчета list: тег {{ не закрыт знаками }}")},
+        {u("<html><body><p>{{orgName}}</body></html>"),
+         u("Шаблон отчета list дал неправильный документ (строка 1): нарушены правила записи XHTML (")},
+        {u("<html><body><p>{{orgName}}</p>"), u("Шаблон отчета list дал неправильный документ (строка 1): документ оборван")},
     };
     for (const auto &c : cases) {
         try {

@@ -161,7 +161,7 @@ TEST(ProtocolFileTest, AFolderThatCannotHoldTheFileIsToldInRussianAndLeavesNoFil
     const QString fileName = notAFolder + QStringLiteral("/протокол.txt");
 
     const QString message = ProtocolFile::write(fileName, {heading1, error1});
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Не удалось сохранить протокол в файл ") + QDir::toNativeSeparators(fileName)))
-        << message.toStdString();
+    EXPECT_EQ(message, QStringLiteral("Не удалось сохранить протокол в файл ") + QDir::toNativeSeparators(fileName)
+                           + QStringLiteral(".\nПричина: ") + QDir::toNativeSeparators(notAFolder) + QStringLiteral(" — это файл, а не папка"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("файл")});
 }

@@ -359,6 +359,9 @@ TEST_F(XmlImportTest, HostileFilesAreRefusedWithoutExpandingOrFetchingAnything)
     for (char level = 'b'; level <= 'p'; ++level)
         bomb += QByteArray("<!ENTITY ") + level + " \"" + QByteArray("&").append(level - 1).append(";").repeated(16) + "\">\n";
     bomb += "]>\n<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\">&p;</ПеречниЛьготныхПрофессий>";
+    QFile sample(QStringLiteral(TALVEN_TEST_DATA_DIR "/xml/import-defaults.xml"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray wholeDocument = sample.readAll();
     const QByteArray external = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>\n"
                                 "<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\">&e;</ПеречниЛьготныхПрофессий>";
     const QByteArray deep = QByteArray("<ПеречниЛьготныхПрофессий>") + QByteArray("<a>").repeated(100000);
@@ -472,6 +475,9 @@ TEST_F(XmlImportTest, BadInputsGetATrueRussianMessageAndChangeNothing)
     for (char level = 'b'; level <= 'p'; ++level)
         bomb += QByteArray("<!ENTITY ") + level + " \"" + QByteArray("&").append(level - 1).append(";").repeated(16) + "\">\n";
     bomb += "]>\n<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\">&p;</ПеречниЛьготныхПрофессий>";
+    QFile sample(QStringLiteral(TALVEN_TEST_DATA_DIR "/xml/import-defaults.xml"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray wholeDocument = sample.readAll();
     struct Case
     {
         QByteArray content;
@@ -488,6 +494,8 @@ TEST_F(XmlImportTest, BadInputsGetATrueRussianMessageAndChangeNothing)
         {"<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\"><![CDATA[x</ПеречниЛьготныхПрофессий>",
          "Документ XML оборван или нарушены правила его записи: корневой элемент не закрыт."},
         {"<ПеречниЛьготныхПрофессий ВерсияФормата=\"1.25\"/>", "Элемент «ПеречниЛьготныхПрофессий»: не хватает вложенного элемента"},
+        // A whole document with something after its closed root.
+        {wholeDocument + "junk\n", "После корневого элемента есть лишние данные."},
     };
     for (const Case &c : cases) {
         PerechXmlImport loader(db(), m_progress);

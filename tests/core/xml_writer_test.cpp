@@ -1,5 +1,6 @@
 #include "xml_sample_lists.h"
 
+#include "FileSizeLimit.h"
 #include "TestHome.h"
 
 #include "app/AppError.h"
@@ -280,6 +281,45 @@ TEST(XmlWriterTest, LinkAtTheTargetNameIsReplacedNotWrittenThrough)
     EXPECT_EQ(home.readFile(QStringLiteral("outside.txt")), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(target).isSymLink());
     EXPECT_EQ(home.readFile(QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML")), compose(list));
+}
+
+// An export killed while writing leaves its hidden temporary file; the next export into the
+// folder removes it, whichever list it was for, and leaves other files alone.
+TEST(XmlWriterTest, TheNextExportRemovesWhatAKilledExportLeft)
+{
+    TestHome home;
+    NullProgress progress;
+    const QStringList leftovers{home.writeFile(QStringLiteral("out/.PERECH-Y-2009-P-0-ORG-087-001-000124.XML.Ab3dE9"), "<half"),
+                                home.writeFile(QStringLiteral("out/.PERECH-Y-2021-P-3-ORG-071-001-000123.XML.zz00QQ"), "<half")};
+    const QString foreign = home.writeFile(QStringLiteral("out/.notes.txt.Ab3dE9"), "someone's");
+
+    TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), XmlSampleLists::minimal(), false);
+
+    for (const QString &leftover : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(leftover)) << leftover.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+}
+
+// A disk that fills up: the export fails with the reason in Russian and the older file stays.
+TEST(XmlWriterTest, AFullDiskLeavesTheOlderFileAndSaysWhy)
+{
+    TestHome home;
+    NullProgress progress;
+    const TTheList list = XmlSampleLists::full();
+    const QString old = home.writeFile(QStringLiteral("out/") + PerechFileName::forList(list), "old");
+    QString message;
+    try {
+        const FileSizeLimit limit(64);
+        TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), list, false);
+    } catch (const AppError &e) {
+        message = e.message();
+    }
+    EXPECT_EQ(message, QStringLiteral("Файл %1 не сохранен: ошибка записи: файл превысил наибольший размер, допустимый для "
+                                      "этого диска или пользователя.")
+                           .arg(QDir::toNativeSeparators(old)))
+        << message.toStdString();
+    EXPECT_EQ(home.readFile(QStringLiteral("out/") + QFileInfo(old).fileName()), QByteArray("old"));
+    EXPECT_EQ(QDir(home.path() + QStringLiteral("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(XmlWriterTest, ListOutsideTheSchemaIsNotWrittenAndTheSchemaSaysWhy)

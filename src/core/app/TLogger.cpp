@@ -2,8 +2,7 @@
 
 #include "AppError.h"
 #include "Cp1251.h"
-
-#include <QFile>
+#include "SafeFileWriter.h"
 
 TLogger &TLogger::instance()
 {
@@ -23,7 +22,7 @@ void TLogger::Save(const QString &fileName) const
         bytes += Cp1251::encode(entry);
         bytes += "\r\n";
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw AppError(QStringLiteral("Не удалось записать лог в файл %1: %2").arg(fileName, file.errorString()));
+    SafeFileWriter file(fileName);
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(QStringLiteral("Не удалось записать лог в файл %1: %2").arg(fileName, file.failure()));
 }

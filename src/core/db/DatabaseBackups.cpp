@@ -3,17 +3,22 @@
 #include "SqliteConnection.h"
 #include "SqliteFileCopy.h"
 #include "app/AppError.h"
+#include "app/SafeFileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 const QString timeFormat = QStringLiteral("yyyyMMdd-hhmmss-zzz");
 const QString datedPrefix = QStringLiteral("source-");
+const QString beforePrefix = QStringLiteral("before-");
+const QString extension = QStringLiteral(".db");
+const QString newestNote = QStringLiteral("newest.txt");
 constexpr int keptStarts = 5;
 constexpr int keptDays = 7;
 // A temporary file of an interrupted copy; one this old belongs to no running copy of the program.
@@ -37,18 +42,74 @@ int DatabaseBackups::listsIn(const QString &databaseFile)
     }
 }
 
-void DatabaseBackups::take(const QString &databaseFile, const QDateTime &now)
+bool DatabaseBackups::take(const QString &databaseFile, const QDateTime &now)
+{
+    makeFolder();
+    const std::optional<DatabaseFileState> state = DatabaseFileState::settled(databaseFile);
+    const bool changed = copyMatching(state).isEmpty();
+    if (changed) {
+        const QString copy = freeName(datedPrefix, now);
+        copyDatabaseFile(databaseFile, folder() + copy);
+        noteNewest(copy, state, now);
+        if (listsIn(folder() + copy) > 0 || listsIn(latestFile()) == 0)
+            makeLatest(folder() + copy);
+    }
+    prune(now);
+    return changed;
+}
+
+QString DatabaseBackups::keepBefore(const QString &databaseFile, const QString &tag, const QDateTime &now)
+{
+    makeFolder();
+    const std::optional<DatabaseFileState> state = DatabaseFileState::settled(databaseFile);
+    const QString copy = freeName(beforePrefix + tag + QLatin1Char('-'), now);
+    const QString same = copyMatching(state);
+    if (same.isEmpty() || !linkFile(folder() + same, folder() + copy)) {
+        copyDatabaseFile(databaseFile, folder() + copy);
+        noteNewest(copy, state, now);
+    }
+    prune(now);
+    return folder() + copy;
+}
+
+void DatabaseBackups::makeFolder() const
 {
     if (!QDir().mkpath(folder()))
         throw AppError(QStringLiteral("Не удалось создать папку резервных копий %1").arg(folder()));
+}
+
+QString DatabaseBackups::freeName(const QString &prefix, const QDateTime &now) const
+{
     QDateTime time = now;
-    while (QFileInfo::exists(folder() + datedPrefix + time.toString(timeFormat) + QStringLiteral(".db")))
+    while (QFileInfo::exists(folder() + prefix + time.toString(timeFormat) + extension))
         time = time.addMSecs(1);
-    const QString copy = folder() + datedPrefix + time.toString(timeFormat) + QStringLiteral(".db");
-    copyDatabaseFile(databaseFile, copy);
-    if (listsIn(copy) > 0 || listsIn(latestFile()) == 0)
-        makeLatest(copy);
-    prune(now);
+    return prefix + time.toString(timeFormat) + extension;
+}
+
+QString DatabaseBackups::copyMatching(const std::optional<DatabaseFileState> &state) const
+{
+    QFile note(folder() + newestNote);
+    if (!state || !note.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(note.readAll()).split(QLatin1Char('\n'));
+    if (lines.size() < 2 || DatabaseFileState::fromText(lines.at(1)) != state)
+        return {};
+    const QString copy = lines.at(0).trimmed();
+    return !copy.contains(QLatin1Char('/')) && QFileInfo(folder() + copy).isFile() ? copy : QString();
+}
+
+// A state that the file system's clock cannot tell from a later one is not noted: the next copy
+// is then taken whatever the state.
+void DatabaseBackups::noteNewest(const QString &copy, const std::optional<DatabaseFileState> &state, const QDateTime &now)
+{
+    QFile::remove(folder() + newestNote);
+    if (!state || !state->trustedAt(now))
+        return;
+    SafeFileWriter note(folder() + newestNote);
+    if (note.open()) {
+        note.write((copy + QLatin1Char('\n') + state->toText() + QLatin1Char('\n')).toUtf8());
+        note.commit();
+    }
 }
 
 void DatabaseBackups::setAsideLatest(const QDateTime &now)
@@ -60,15 +121,31 @@ void DatabaseBackups::setAsideLatest(const QDateTime &now)
         throw AppError(QStringLiteral("Не удалось перенести резервную копию %1 в %2").arg(latestFile(), kept));
 }
 
-QStringList DatabaseBackups::datedCopies() const
+namespace {
+// The copies whose names start with the prefix and end with a valid time, newest first.
+QStringList copiesNamed(const QString &folder, const QString &prefix)
 {
     QStringList copies;
-    const QStringList names = QDir(folder()).entryList({datedPrefix + QStringLiteral("*.db")}, QDir::Files, QDir::Name | QDir::Reversed);
+    const QStringList names = QDir(folder).entryList({prefix + QLatin1Char('*') + extension}, QDir::Files);
     for (const QString &name : names) {
-        if (timeOf(name).isValid())
+        if (DatabaseBackups::timeOfCopy(name).isValid())
             copies << name;
     }
+    std::sort(copies.begin(), copies.end(), [](const QString &a, const QString &b) {
+        return DatabaseBackups::timeOfCopy(a) > DatabaseBackups::timeOfCopy(b);
+    });
     return copies;
+}
+}
+
+QStringList DatabaseBackups::datedCopies() const
+{
+    return copiesNamed(folder(), datedPrefix);
+}
+
+QStringList DatabaseBackups::copiesBeforeCommands() const
+{
+    return copiesNamed(folder(), beforePrefix);
 }
 
 // backup.db becomes a second name of the dated copy, which saves copying a large database twice;
@@ -77,7 +154,7 @@ void DatabaseBackups::makeLatest(const QString &copy)
 {
     const QString temporary = latestFile() + QStringLiteral(".part");
     QFile::remove(temporary);
-    if (::link(QFile::encodeName(copy).constData(), QFile::encodeName(temporary).constData()) != 0) {
+    if (!linkFile(copy, temporary)) {
         copyDatabaseFile(copy, latestFile());
         return;
     }
@@ -93,12 +170,17 @@ void DatabaseBackups::prune(const QDateTime &now)
     const QDate oldestKeptDay = now.date().addDays(1 - keptDays);
     QSet<QDate> daysKept;
     for (qsizetype i = 0; i < copies.size(); ++i) {
-        const QDate day = timeOf(copies.at(i)).date();
+        const QDate day = timeOfCopy(copies.at(i)).date();
         const bool newestOfRecentDay = day >= oldestKeptDay && !daysKept.contains(day);
         if (i < keptStarts || newestOfRecentDay)
             daysKept.insert(day);
         else
             QFile::remove(folder() + copies.at(i));
+    }
+    const QDateTime oldestKeptBefore = now.addDays(-keptDays);
+    for (const QString &copy : copiesBeforeCommands()) {
+        if (timeOfCopy(copy) < oldestKeptBefore)
+            QFile::remove(folder() + copy);
     }
     const QFileInfoList temporaries = QDir(folder()).entryInfoList({QStringLiteral("*.part")}, QDir::Files);
     for (const QFileInfo &temporary : temporaries) {
@@ -107,7 +189,16 @@ void DatabaseBackups::prune(const QDateTime &now)
     }
 }
 
-QDateTime DatabaseBackups::timeOf(const QString &copyName)
+QDateTime DatabaseBackups::timeOfCopy(const QString &copyName)
 {
-    return QDateTime::fromString(copyName.mid(datedPrefix.size(), timeFormat.size()), timeFormat);
+    if (!copyName.endsWith(extension))
+        return {};
+    return QDateTime::fromString(copyName.chopped(extension.size()).right(timeFormat.size()), timeFormat);
+}
+
+// A second name of the same file: no second copy of a large database. False where the file system
+// has no such names (the caller then copies).
+bool DatabaseBackups::linkFile(const QString &existing, const QString &newName)
+{
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(newName).constData()) == 0;
 }

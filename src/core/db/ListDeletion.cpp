@@ -15,6 +15,7 @@ void ListDeletion::run(std::initializer_list<const char *> statements, int key)
 
 void ListDeletion::deleteList(int listId)
 {
+    m_connection.beforeRiskyChange(RiskyChange::ListDeletion);
     SqlTransaction transaction(m_connection);
     run({"delete from privilegeBasis where period_id in (select period_id from (employee as e inner join subdivision as s "
          "on (e.subdiv_id=s.subdiv_id)) inner join workperiod as p on (p.empl_id=e.empl_id) where s.list_id=?1)",
@@ -47,6 +48,7 @@ void ListDeletion::deleteList(int listId)
 
 void ListDeletion::deleteSubdivision(int subdivId)
 {
+    m_connection.beforeRiskyChange(RiskyChange::SubdivisionDeletion);
     run({"delete from privilegeBasis where period_id in (select period_id from employee as e inner join workperiod as p "
          "on (p.empl_id=e.empl_id) where subdiv_id=?1)",
          "delete from workperiod where empl_id in (select empl_id from employee as e where e.subdiv_id=?1)",

@@ -1,6 +1,7 @@
 #include "ProfessionsTable.h"
 
 #include "app/AppError.h"
+#include "app/FileErrorText.h"
 #include "app/ProgramDir.h"
 #include "SqlTransaction.h"
 #include "SqliteConnection.h"
@@ -16,7 +17,7 @@ std::vector<ProfessionsTable::Entry> ProfessionsTable::read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw AppError(QStringLiteral("Не удалось открыть классификатор профессий %1: %2").arg(path, file.errorString()));
+        throw AppError(QStringLiteral("Не удалось открыть классификатор профессий %1: %2").arg(path, FileErrorText::ofFailedRead(file)));
     std::vector<Entry> entries;
     int lineNo = 0;
     while (!file.atEnd()) {

@@ -64,6 +64,12 @@ SqliteStatement &SqliteConnection::cached(const QString &sql)
     return statement;
 }
 
+void SqliteConnection::beforeRiskyChange(RiskyChange change)
+{
+    if (m_beforeRiskyChange)
+        m_beforeRiskyChange(change);
+}
+
 int SqliteConnection::lastInsertId() const
 {
     return static_cast<int>(sqlite3_last_insert_rowid(m_db));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "RiskyChange.h"
 #include "SqliteStatement.h"
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // One open SQLite database with the functions and the collation that the program's statements
@@ -35,6 +37,13 @@ public:
     bool tableExists(const QString &table);
     bool columnExists(const QString &table, const QString &column);
 
+    // Called by every command that removes stored data or changes it in bulk, before it changes
+    // anything: runs the step the connection's owner set (the program's database module keeps a
+    // copy of the database and throws AppError when it cannot, which refuses the command). A
+    // connection without one (tests, tools) goes ahead.
+    void beforeRiskyChange(RiskyChange change);
+    void setBeforeRiskyChange(std::function<void(RiskyChange)> step) { m_beforeRiskyChange = std::move(step); }
+
     const QString &fileName() const { return m_fileName; }
     sqlite3 *handle() const { return m_db; }
 
@@ -42,4 +51,5 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_fileName;
     QHash<QString, std::shared_ptr<SqliteStatement>> m_cache;
+    std::function<void(RiskyChange)> m_beforeRiskyChange;
 };

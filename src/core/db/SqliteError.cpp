@@ -1,9 +1,22 @@
 #include "SqliteError.h"
 
+#include "app/FileErrorText.h"
+
 #include <sqlite3.h>
 
-SqliteError::SqliteError(const QString &context, int code, const QString &engineMessage)
-    : AppError(context + QStringLiteral(": ") + explanation(code) + QStringLiteral(" (") + engineMessage + QLatin1Char(')')),
+namespace {
+// What the operating system said about a failed file access, where the engine's code is general.
+QString systemReason(int code, int systemErrno)
+{
+    const int primary = code & 0xff;
+    const bool fileAccess = primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN;
+    return fileAccess && systemErrno != 0 ? QStringLiteral(": ") + FileErrorText::ofErrno(systemErrno) : QString();
+}
+}
+
+SqliteError::SqliteError(const QString &context, int code, const QString &engineMessage, int systemErrno)
+    : AppError(context + QStringLiteral(": ") + explanation(code) + systemReason(code, systemErrno) + QStringLiteral(" (")
+               + engineMessage + QLatin1Char(')')),
       m_code(code)
 {
 }
@@ -54,5 +67,5 @@ SqliteError sqliteError(sqlite3 *db, const QString &context)
 {
     if (!db)
         return SqliteError(context, SQLITE_NOMEM, QStringLiteral("no connection"));
-    return SqliteError(context, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    return SqliteError(context, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_system_errno(db));
 }

@@ -9,7 +9,8 @@ struct sqlite3;
 class SqliteError : public AppError
 {
 public:
-    SqliteError(const QString &context, int code, const QString &engineMessage);
+    // systemErrno: the operating system's error behind a failed read, write or open, when known.
+    SqliteError(const QString &context, int code, const QString &engineMessage, int systemErrno = 0);
 
     // SQLite's extended result code.
     int code() const { return m_code; }

@@ -129,6 +129,22 @@ void TListDBModule::backUp()
     m_log.AddEntry(QStringLiteral("Резервное копирование завершено"));
 }
 
+void TListDBModule::keepCopyBefore(RiskyChange change)
+{
+    try {
+        const QString copy = DatabaseBackups(m_folder).keepBefore(m_databaseFile, RiskyChanges::tag(change), QDateTime::currentDateTime());
+        m_log.AddEntry(QStringLiteral("Перед командой «%1» сохранена резервная копия базы данных %2")
+                           .arg(RiskyChanges::command(change), QDir::toNativeSeparators(copy)));
+    } catch (const AppError &e) {
+        const QString refusal = QStringLiteral("Команда «%1» не выполнена: перед ней не удалось сохранить резервную копию "
+                                               "базы данных (%2). Без копии то, что команда удалит или заменит, нельзя было бы "
+                                               "вернуть; устраните причину и повторите команду.")
+                                    .arg(RiskyChanges::command(change), e.message());
+        m_log.AddEntry(refusal);
+        throw AppError(refusal);
+    }
+}
+
 void TListDBModule::compact()
 {
     m_lock = std::make_unique<DbFileLock>(m_folder + QStringLiteral("source.lock"));
@@ -153,6 +169,7 @@ void TListDBModule::connect()
     m_connection = std::make_unique<SqliteConnection>(m_databaseFile);
     m_connection->exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF"));
     DbUpgrade(*m_connection, m_log).reorganize();
+    m_connection->setBeforeRiskyChange([this](RiskyChange change) { keepCopyBefore(change); });
 }
 
 void TListDBModule::connectClassifier()

@@ -16,9 +16,9 @@ class TLogger;
 //  2. checks source.db (PRAGMA quick_check) and throws DatabaseDamagedError when it is damaged;
 //  3. notes when source.db holds no list (empty, missing or emptied) while backup.db holds some
 //     (restoreAdvice), so that the program can offer the restore;
-//  4. copies it with SQLite's online backup (a consistent copy) into the kept copies
-//     (DatabaseBackups; a failed copy is logged and the program goes on) and writes the program
-//     version as dbversion of section backup in list.ini;
+//  4. copies it with SQLite's online backup (a consistent copy) into the kept copies when it
+//     changed since the newest one (DatabaseBackups; a failed copy is logged and the program goes
+//     on) and writes the program version as dbversion of section backup in list.ini;
 //  5. compacts it (VACUUM) when free pages make up more than a quarter of the file, unless another
 //     running copy of the program holds it (DbFileLock);
 //  6. connects (WAL journal, synchronous=FULL, no declared foreign keys) and upgrades the schema
@@ -27,6 +27,9 @@ class TLogger;
 //     filling it from the shipped professions table when empty.
 // Any failure throws AppError, which the start-up turns into its init-failure path; a program
 // folder without write permission is reported as such before anything is touched.
+//
+// Before each risky command on its connection (SqliteConnection::beforeRiskyChange) the module
+// keeps a copy of the database; when that copy cannot be made the command is refused (AppError).
 //
 // The program has one module (current()); tests and tools may create others on any folder.
 class TListDBModule
@@ -71,6 +74,7 @@ private:
     void checkIntegrity();
     void checkForLostLists();
     void backUp();
+    void keepCopyBefore(RiskyChange change);
     void compact();
     void connect();
     void connectClassifier();

@@ -18,6 +18,11 @@ bool isYear(const QString &year)
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}")));
     return pattern.match(year).hasMatch();
 }
+
+QString nameOf(const QString &year, const QString &period, const QString &num)
+{
+    return QStringLiteral("PERECH-Y-%1-P-%2-ORG-%3.XML").arg(year, period, num);
+}
 }
 
 namespace PerechFileName {
@@ -31,7 +36,12 @@ QString forList(const TTheList &list)
     if (!isYear(list.year))
         throw AppError(QStringLiteral("Отчетный год «%1» не является четырехзначным числом. Файл не сохранен.")
                            .arg(list.year));
-    return QStringLiteral("PERECH-Y-%1-P-%2-ORG-%3.XML").arg(list.year).arg(periodCode(list.period)).arg(list.num);
+    return nameOf(list.year, QString::number(periodCode(list.period)), list.num);
+}
+
+QString anyList()
+{
+    return nameOf(QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"));
 }
 
 QString replaceQuestion(const QString &folder, const TTheList &list)

@@ -13,6 +13,8 @@ QString forList(const TTheList &list);
 // The question asked before the list's file would replace a file of the same name in the folder;
 // empty when the folder holds none. Throws as forList.
 QString replaceQuestion(const QString &folder, const TTheList &list);
+// A wildcard that matches the name of any list's file.
+QString anyList();
 // The period as the file tells it: a whole year (12) and an unchosen period (-1) are 0.
 int periodCode(int period);
 }

@@ -9,6 +9,7 @@
 #include "db/ListStore.h"
 #include "db/ObjectStore.h"
 #include "db/SqlTransaction.h"
+#include "db/SqliteConnection.h"
 #include "reference/ReferenceDataLoader.h"
 
 namespace {
@@ -141,6 +142,9 @@ int PerechXmlImport::loadList()
     XmlStreamReader reader;
     if (!reader.open(m_fileName))
         throw AppError(reader.problem().reason);
+    // Subdivisions added to a stored list change it; a file of new lists only adds.
+    if (hasReloadSubdivision())
+        m_connection.beforeRiskyChange(RiskyChange::SubdivisionImport);
     SqlTransaction transaction(m_connection);
     ListStore store(m_connection);
     size_t listsStarted = 0;

@@ -11,17 +11,13 @@
 #include "model/TReferenceData.h"
 
 #include "app/ProgramDir.h"
+#include "app/SafeFileWriter.h"
 #include "reference/ReferenceDataLoader.h"
 #include "xml/XmlSchema.h"
 #include "xml/XmlStreamReader.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <functional>
 
 namespace {
@@ -49,27 +45,26 @@ void checkAgainstSchema(const QString &fileName, const QString &path)
                        .arg(problem.column));
 }
 
-// The file is written beside the target under a temporary name and then renamed over it. A rename
-// replaces whatever stands at the target's name, a symbolic link included, instead of writing
-// through it into a file outside the folder.
+// The file is written beside the target and renamed over it at the end (SafeFileWriter). A
+// temporary file left by an export that was killed is removed by the next export into the folder.
 void writeFile(const QString &folder, const QString &fileName, const std::function<bool(QIODevice &)> &write)
 {
     if (!QFileInfo(folder).isDir())
         throw AppError(QStringLiteral("Папка %1 не найдена. Файл не сохранен.").arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(fileName);
-    QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".%1.XXXXXX").arg(fileName)));
+    SafeFileWriter file(path, SafeFileWriter::leftoversOf(PerechFileName::anyList()));
+    const auto notSaved = [&] {
+        return AppError(QStringLiteral("Файл %1 не сохранен: %2.").arg(QDir::toNativeSeparators(path), file.failure()));
+    };
     if (!file.open())
-        throw AppError(QStringLiteral("Не удалось создать файл %1: нет права записи в папку (%2).")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (!write(file) || !file.flush())
-        throw AppError(QStringLiteral("Ошибка записи в файл %1 (%2). Файл не сохранен.")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
-    checkAgainstSchema(file.fileName(), path);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw AppError(QStringLiteral("Ошибка записи в файл %1 (%2). Файл не сохранен.")
-                           .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
-    file.setAutoRemove(false);
+        throw notSaved();
+    if (!write(file) && file.failure().isEmpty())
+        throw AppError(QStringLiteral("Файл %1 не сохранен.").arg(QDir::toNativeSeparators(path)));
+    if (!file.failure().isEmpty())
+        throw notSaved();
+    checkAgainstSchema(file.temporaryFile(), path);
+    if (!file.commit())
+        throw notSaved();
 }
 }
 

@@ -93,6 +93,7 @@ bool NameListStore::store(const std::vector<TNameListOnSubdiv> &subdivs, const Q
 
 void NameListStore::begin(const QString &year, Protocol protocol)
 {
+    m_connection.beforeRiskyChange(RiskyChange::NamedListLoad);
     m_transaction = std::make_unique<SqlTransaction>(m_connection);
     m_year = year;
     m_protocol = std::move(protocol);

@@ -7,6 +7,7 @@
 #include "ReadValues.h"
 
 #include "app/Cp1251.h"
+#include "app/FileErrorText.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -123,7 +124,7 @@ NamedReadResult TextListReader::read(const QString &fileName)
         return NamedReadResult::notRead(problem);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return NamedReadResult::failed(QStringLiteral("Не удается открыть файл %1: %2").arg(fileName, file.errorString()));
+        return NamedReadResult::failed(QStringLiteral("Не удается открыть файл %1: %2").arg(fileName, FileErrorText::ofFailedRead(file)));
     const bool utf8 = isUtf8(file);
     file.seek(0);
     if (file.peek(kUtf8Mark.size()) == kUtf8Mark)
@@ -157,7 +158,7 @@ NamedReadResult TextListReader::read(const QString &fileName)
     if (result.ok())
         lines.finish();
     if (file.error() != QFileDevice::NoError)
-        result = NamedReadResult::failed(QStringLiteral("Ошибка чтения файла %1: %2").arg(fileName, file.errorString()));
+        result = NamedReadResult::failed(QStringLiteral("Ошибка чтения файла %1: %2").arg(fileName, FileErrorText::ofFailedRead(file)));
     else if (result.ok() && !anyLine)
         result = NamedReadResult::refused(QStringLiteral("Файл %1 не содержит ни одной строки.").arg(fileName));
     result.rowsRead = intake.rowsRead();

@@ -115,6 +115,7 @@ int ListCarryOver::copyListToNewPeriod(int sourceId, const Target &target, bool 
     list.isProgrTotal = target.progressive;
     fitWorkPeriods(list, *newPeriod);
     refreshDopTariffs(list, m_tariffRules);
+    m_connection.beforeRiskyChange(RiskyChange::CarryOver);
     ListStore(m_connection).saveListToDB(list, QStringLiteral("Сохранение данных..."), progress);
     return list.list_id;
 }

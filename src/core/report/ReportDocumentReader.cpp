@@ -2,6 +2,8 @@
 
 #include "app/AppError.h"
 
+#include "TemplateErrorText.h"
+
 #include <QXmlStreamReader>
 #include <optional>
 
@@ -110,7 +112,7 @@ public:
             throw AppError(QStringLiteral("Шаблон отчета %1 дал неправильный документ (строка %2): %3")
                                .arg(m_templateName)
                                .arg(m_xml.lineNumber())
-                               .arg(m_xml.errorString()));
+                               .arg(TemplateErrorText::ofPage(m_xml.error(), m_xml.errorString())));
         }
         return std::move(m_document);
     }

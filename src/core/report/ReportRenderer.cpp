@@ -1,9 +1,11 @@
 #include "ReportRenderer.h"
 
 #include "ReportDocumentReader.h"
+#include "TemplateErrorText.h"
 #include "TReportManager.h"
 
 #include "app/AppError.h"
+#include "app/FileErrorText.h"
 #include "app/ProgramDir.h"
 
 #include <QBuffer>
@@ -72,7 +74,7 @@ void setGroups(mustache::data &parent, const TReportManager &report)
 AppError templateError(const QString &templateName, const mustache::mustache &compiled)
 {
     return AppError(QStringLiteral("Ошибка в шаблоне отчета %1: %2")
-                        .arg(templateName, QString::fromStdString(compiled.error_message())));
+                        .arg(templateName, TemplateErrorText::ofTemplate(QString::fromStdString(compiled.error_message()))));
 }
 
 mustache::data flag(bool on)
@@ -117,7 +119,7 @@ RenderedReport ReportRenderer::renderFromProgramDir(const QString &templateName,
 {
     QFile file(templateFile(templateName));
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Не удалось открыть шаблон отчета %1: %2").arg(file.fileName(), file.errorString()));
+        throw AppError(QStringLiteral("Не удалось открыть шаблон отчета %1: %2").arg(file.fileName(), FileErrorText::ofFailedRead(file)));
     if (file.size() > kMaxTemplateSize)
         throw AppError(QStringLiteral("Шаблон отчета %1 слишком велик (%2 КБ); допускается не более %3 КБ.")
                            .arg(file.fileName())

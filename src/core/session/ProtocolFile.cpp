@@ -1,7 +1,8 @@
 #include "ProtocolFile.h"
 
+#include "app/SafeFileWriter.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 QString failure(const QString &fileName, const QString &reason)
@@ -21,12 +22,10 @@ QByteArray text(const QStringList &lines)
 
 QString ProtocolFile::write(const QString &fileName, const QStringList &lines)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(fileName, file.errorString());
+    SafeFileWriter file(fileName);
     const QByteArray content = text(lines);
-    if (file.write(content) != content.size() || !file.commit())
-        return failure(fileName, file.errorString());
+    if (!file.open() || file.write(content) != content.size() || !file.commit())
+        return failure(fileName, file.failure());
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "XmlErrorText.h"
 
 #include <libxml/globals.h>
+#include <libxml/parser.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -54,6 +55,10 @@ void XmlErrorCatcher::take(const xmlError &error)
                          schema ? XmlProblem::Kind::Invalid : XmlProblem::Kind::Malformed};
     m_firstCode = error.code;
     m_firstOriginal = QString::fromUtf8(error.message).trimmed();
+    // The reader may report an error in what follows the root before it has handed out the root's
+    // end: the parser itself knows whether the root was closed.
+    if (error.domain == XML_FROM_PARSER && error.ctxt)
+        m_firstOpenElements = static_cast<const xmlParserCtxt *>(error.ctxt)->nameNr;
     if (schema) {
         m_firstElement = XmlErrorText::subjectElement(error);
         if (m_inputOffset)

@@ -50,6 +50,9 @@ public:
     // For a schema error: the element it names and the parser's input offset when it came.
     const QString &firstElement() const { return m_firstElement; }
     long firstOffset() const { return m_firstOffset; }
+    // For a parser error: how many elements were open when it came (0 once the root is closed);
+    // -1 when not known.
+    int firstOpenElements() const { return m_firstOpenElements; }
 
 private:
     void take(const xmlError &error);
@@ -62,4 +65,5 @@ private:
     QString m_unhandled;
     QString m_firstElement;
     long m_firstOffset = -1;
+    int m_firstOpenElements = -1;
 };

@@ -3,6 +3,8 @@
 #include "XmlSchema.h"
 #include "XmlTagPlace.h"
 
+#include "app/FileErrorText.h"
+
 #include <QBuffer>
 #include <QFile>
 
@@ -41,7 +43,7 @@ bool XmlStreamReader::open(const QString &fileName)
 {
     auto file = std::make_unique<QFile>(fileName);
     if (!file->open(QIODevice::ReadOnly))
-        return fail(unreadable(QStringLiteral("Не удается открыть файл %1: %2").arg(fileName, file->errorString())));
+        return fail(unreadable(QStringLiteral("Не удается открыть файл %1: %2").arg(fileName, FileErrorText::ofFailedRead(*file))));
     return start(std::move(file), fileName);
 }
 
@@ -215,7 +217,7 @@ XmlProblem XmlStreamReader::caughtProblem()
     if (code == XML_ERR_DOCUMENT_END || code == XML_ERR_EXTRA_CONTENT) {
         if (!doc || !xmlDocGetRootElement(doc))
             problem.reason = QStringLiteral("Файл не является документом XML: в нём нет корневого элемента.");
-        else if (!m_rootClosed)
+        else if (!m_rootClosed && m_catcher.firstOpenElements() != 0)
             problem.reason = QStringLiteral("Документ XML оборван или нарушены правила его записи: корневой элемент не закрыт.");
     }
     if (problem.kind == XmlProblem::Kind::Invalid)
