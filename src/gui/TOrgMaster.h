@@ -56,6 +56,8 @@ private:
     TWizardPanel *createPanel(const WizardPage &page);
     class TStage4_1_Subdiv *subdivisionPanel(int subdivisionPageId) const;
     void setButtons(const WizardPage &shown);
+    // In the status line and in the hint of "Дальше".
+    void showNextRefusal(const QString &refusal);
     void runMove(const std::function<void()> &step);
     void drawTree();
     void stageTreeClick(QTreeWidgetItem *item);
@@ -68,6 +70,7 @@ private:
     TProcessForm *m_progress = nullptr;
     QHash<int, TWizardPanel *> m_panels;
     std::unique_ptr<WizardFlow> m_flow;
+    QString m_nextHint;
     bool m_isOk = false;
     bool m_drawing = false;
 };

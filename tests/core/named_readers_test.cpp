@@ -382,6 +382,8 @@ TEST(NamedReaders, ATextLineOfTheWrongShapeStopsTheReadingAfterTheRowsBefore)
                                        .read(home.writeFile(QStringLiteral("list.txt"), Cp1251::encode(text)));
     EXPECT_EQ(result.kind, NamedReadResult::Kind::Failed);
     EXPECT_EQ(result.message, QStringLiteral("Выбранный Вами файл не соответствует требуемому формату (подробности в "
-                                             "руководстве пользователя, п. 6.2)."));
+                                             "руководстве пользователя, п. 6.2).\nСтрока 2: строка должна начинаться "
+                                             "со страхового номера вида XXX-XXX-XXX XX и запятой и содержать не меньше "
+                                             "семи полей через запятую."));
     EXPECT_EQ(surnames, QStringList{QStringLiteral("Иванов")});
 }

@@ -96,7 +96,7 @@ NamedReadResult TextListReader::read(const QString &fileName)
     const bool utf8 = file.peek(3) == QByteArray("\xEF\xBB\xBF");
     if (utf8)
         file.read(3);
-    while (!file.atEnd()) {
+    for (int lineNumber = 1; !file.atEnd(); ++lineNumber) {
         QByteArray bytes = file.readLine();
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
             bytes.chop(1);
@@ -105,7 +105,7 @@ NamedReadResult TextListReader::read(const QString &fileName)
         const QString line = utf8 ? QString::fromUtf8(bytes) : Cp1251::decode(bytes);
         std::optional<Row> row = parseLine(line);
         if (!row)
-            return NamedReadResult::failed(NamedMessages::wrongTextFormat());
+            return NamedReadResult::failed(NamedMessages::wrongTextFormat(lineNumber));
         m_sink(std::move(*row));
     }
     if (file.error() != QFileDevice::NoError)
