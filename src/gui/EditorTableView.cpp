@@ -1,5 +1,6 @@
 #include "EditorTableView.h"
 
+#include "ColumnWidths.h"
 #include "EditorCellDelegate.h"
 
 #include "editor/TEditorTable.h"
@@ -37,19 +38,9 @@ void EditorTableView::setEditorModel(EditorTableModel *model, int headerLines)
     connect(model, &QAbstractItemModel::modelReset, this, &EditorTableView::applyColumnWidths);
 }
 
-// The widths are pixels of a small 8-point font in which a date just fits the 57-pixel date
-// columns; with the desktop's font they grow in proportion, so dates, insurance numbers and titles
-// keep their room.
-double EditorTableView::widthScale() const
-{
-    constexpr double dateColumnWidth = 57.0;
-    constexpr int cellPadding = 8;
-    return qMax(1.0, (fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + cellPadding) / dateColumnWidth);
-}
-
 void EditorTableView::applyColumnWidths()
 {
-    const double scale = widthScale();
+    const double scale = ColumnWidths::scale(*this);
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const QVariant width = m_model->headerData(column, Qt::Horizontal, EditorTableModel::ColumnWidthRole);
         setColumnHidden(column, width.isValid() && width.toInt() == 0);

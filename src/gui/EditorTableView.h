@@ -36,7 +36,6 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    double widthScale() const;
     void applyColumnWidths();
     void fitHeaderToTitles();
     bool isCheckBox(const QModelIndex &index) const;

@@ -6,38 +6,42 @@
 #include <QPrinter>
 #include <memory>
 
-class QPrintPreviewWidget;
+class ReportPageView;
 
 namespace Ui {
 class ReportPreview;
 }
 
-// The pages of a report as they will print, with printing, page setup, zoom, paging and saving to
-// a file in RTF, ODT, PDF or HTML (the format of the settings chosen first).
+// The pages of a report as they will print, with printing, page setup, zoom, paging (first, last,
+// previous, next, a page by its number) and saving to a file in RTF, ODT, PDF or HTML (the format
+// of the settings chosen first).
 class ReportPreview : public QDialog
 {
     Q_OBJECT
 public:
-    ReportPreview(const RenderedReport &report, QWidget *parent);
+    ReportPreview(RenderedReport report, QWidget *parent);
     ~ReportPreview() override;
 
     // Shows the report modally over the parent.
-    static void show(QWidget *parent, const RenderedReport &report);
+    static void show(QWidget *parent, RenderedReport report);
     using QDialog::show;
 
-    QPrintPreviewWidget *previewWidget() const { return m_preview; }
+    ReportPageView *pageView() const { return m_view; }
+    Ui::ReportPreview *ui() const { return m_ui.get(); }
     // Saves the report as the file dialog's choice asks; the file dialog is the child
     // "exportDialog" while it is open.
     void exportToFile();
 
 private:
-    void paintPages(QPrinter *printer);
+    void setUpButtons();
+    void setUpKeys();
+    void layOutPages();
     void printReport();
     void setUpPage();
-    void showPageNumber();
+    void showPageNumber(int page);
 
-    std::unique_ptr<Ui::ReportPreview> ui;
+    std::unique_ptr<Ui::ReportPreview> m_ui;
     RenderedReport m_report;
     QPrinter m_printer;
-    QPrintPreviewWidget *m_preview = nullptr;
+    ReportPageView *m_view = nullptr;
 };

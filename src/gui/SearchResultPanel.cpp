@@ -1,5 +1,6 @@
 #include "SearchResultPanel.h"
 
+#include "ColumnWidths.h"
 #include "EnterKeyFilter.h"
 #include "ReportPreview.h"
 
@@ -20,9 +21,15 @@ SearchResultPanel::SearchResultPanel(QTableView *table, QLabel *result, QPushBut
     m_table->setModel(m_model);
     // The rows come in the search's own order; a click on a title sorts from then on.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    std::map<int, int> widths;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        widths[column] = m_model->columns()[static_cast<size_t>(column)].width;
+    ColumnWidths::apply(*m_table, widths);
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        if (const int width = m_model->columns()[static_cast<size_t>(column)].width)
-            m_table->setColumnWidth(column, width);
+        const SearchColumn &described = m_model->columns()[static_cast<size_t>(column)];
+        const QString sample = described.kind == SearchColumn::Kind::Date ? ColumnWidths::dateSample() : described.sample;
+        if (!sample.isEmpty())
+            ColumnWidths::fitSample(*m_table, column, sample);
     }
     connect(m_table, &QTableView::doubleClicked, this, &SearchResultPanel::chooseCurrent);
     EnterKeyFilter::runOnEnter(m_table, [this] { chooseCurrent(); });

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
@@ -27,20 +28,31 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     title->setWordWrap(true);
     layout->addWidget(title, 0, 1);
 
-    lVersion = new QLabel(QStringLiteral("Тальвен версия ") + TEXEVersionData::fromBuild().FileVersion, this);
+    const QString fileVersion = TEXEVersionData::fromBuild().FileVersion;
+    lVersion = new QLabel(QStringLiteral("Тальвен версия ") + fileVersion, this);
     lVersion->setObjectName(QStringLiteral("lVersion"));
+    lVersion->setToolTip(TEXEVersionData::explanation(fileVersion));
     layout->addWidget(lVersion, 1, 1);
 
     lDiscription = new QLabel(this);
     lDiscription->setObjectName(QStringLiteral("lDiscription"));
     lDiscription->setWordWrap(true);
+    lDiscription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lDiscription->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lDiscription->setText(QStringLiteral(
         "     Предназначено для подготовки страхователями Перечня рабочих мест, профессий, должностей, "
         "занятость на которых дает право застрахованным лицам на досрочное пенсионное обеспечение в "
         "соответствии со статьями статьями 30-33 Федерального закона от 28.12.2013 № 400–ФЗ «О страховых "
         "пенсиях»\n\r     Предполагается к использованию на рабочих местах специалистов кадровых служб, "
         "ответственных за ведение персонального учета на предприятии"));
-    layout->addWidget(lDiscription, 2, 1);
+    // With a large desktop font the text is longer than the window: it scrolls instead of being cut.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("descriptionArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(lDiscription);
+    layout->addWidget(scroll, 2, 1);
     layout->setRowStretch(2, 1);
 
     auto *notice = new QLabel(QStringLiteral("© Тальвен. Все права защищены."), this);

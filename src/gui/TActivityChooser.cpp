@@ -3,6 +3,8 @@
 #include "EnterKeyFilter.h"
 #include "ui_TActivityChooser.h"
 
+#include "model/CodeCaption.h"
+
 #include <QMessageBox>
 #include <QStyle>
 
@@ -24,6 +26,12 @@ TActivityChooser::~TActivityChooser() = default;
 void TActivityChooser::setOffered(const QStringList &offered)
 {
     m_choice.setOffered(offered);
+    showChoice(nullptr, -1);
+}
+
+void TActivityChooser::setNames(const QHash<QString, QString> &names)
+{
+    m_names = names;
     showChoice(nullptr, -1);
 }
 
@@ -55,10 +63,8 @@ void TActivityChooser::removeSelected()
 
 void TActivityChooser::showChoice(QListWidget *movedFrom, int row)
 {
-    m_ui->lstAll->clear();
-    m_ui->lstAll->addItems(m_choice.available());
-    m_ui->lstSelected->clear();
-    m_ui->lstSelected->addItems(m_choice.chosen());
+    fill(m_ui->lstAll, m_choice.available());
+    fill(m_ui->lstSelected, m_choice.chosen());
     if (movedFrom && movedFrom->count() > 0)
         movedFrom->setCurrentRow(std::min(row, movedFrom->count() - 1));
 }
@@ -67,4 +73,13 @@ int TActivityChooser::selectedRow(const QListWidget *list)
 {
     const QList<QListWidgetItem *> selected = list->selectedItems();
     return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void TActivityChooser::fill(QListWidget *list, const QStringList &codes) const
+{
+    list->clear();
+    for (const QString &code : codes) {
+        auto *item = new QListWidgetItem(CodeCaption::of(code, m_names), list);
+        item->setToolTip(item->text());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "session/ActivityChoice.h"
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
 
     // The kinds on offer; the chosen list is emptied.
     void setOffered(const QStringList &offered);
+    // The classifier's names of the kinds: each entry reads "code — name".
+    void setNames(const QHash<QString, QString> &names);
     void chooseByName(const QString &name);
     QStringList chosen() const { return m_choice.chosen(); }
     // Each chosen kind followed by a blank.
@@ -36,7 +39,9 @@ private:
     // several entries can be moved one after another.
     void showChoice(QListWidget *movedFrom, int row);
     static int selectedRow(const QListWidget *list);
+    void fill(QListWidget *list, const QStringList &codes) const;
 
     std::unique_ptr<Ui::TActivityChooser> m_ui;
     ActivityChoice m_choice;
+    QHash<QString, QString> m_names;
 };

@@ -17,6 +17,11 @@ void TActivitySelectForm::filllstAll(const QStringList &offered)
     m_ui->chooser->setOffered(offered);
 }
 
+void TActivitySelectForm::setNames(const QHash<QString, QString> &names)
+{
+    m_ui->chooser->setNames(names);
+}
+
 void TActivitySelectForm::selectActivity(const QString &name)
 {
     m_ui->chooser->chooseByName(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <memory>
 
 class TActivityChooser;
@@ -20,6 +21,8 @@ public:
 
     // The kinds on offer; the chosen list is emptied.
     void filllstAll(const QStringList &offered);
+    // The classifier's names of the kinds, shown beside their codes.
+    void setNames(const QHash<QString, QString> &names);
     // Moves the kind of that name to the chosen list.
     void selectActivity(const QString &name);
     // The chosen kinds, each followed by a blank.

@@ -15,6 +15,7 @@
 #include "app/TEXEVersionData.h"
 #include "app/TLogger.h"
 #include "db/DatabaseDamagedError.h"
+#include "db/ProfessionsTable.h"
 #include "db/TListDBModule.h"
 #include "reference/ReferenceDataLoader.h"
 
@@ -151,6 +152,7 @@ void TApplicationShell::createForms()
 void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
 {
     ReferenceDataLoader::loadEditor(m_reference, status);
+    m_reference.list12Names = ProfessionsTable::allNames(TListDBModule::current().classifConnection());
 }
 
 // Without the main window's classifiers no list can be edited: the message is shown once the

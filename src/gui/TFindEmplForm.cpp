@@ -1,5 +1,6 @@
 #include "TFindEmplForm.h"
 
+#include "CodeNameDelegate.h"
 #include "EnterKeyFilter.h"
 #include "SearchResultPanel.h"
 #include "ThemeIcon.h"
@@ -37,6 +38,7 @@ void TFindEmplForm::fillChoices(const TReferenceData &reference)
     m_ui->cbList12->addItems(reference.list12);
     m_ui->cbBasis->setCurrentIndex(-1);
     m_ui->cbList12->setCurrentIndex(-1);
+    CodeNameDelegate::install(m_ui->cbList12, reference.list12Names);
 }
 
 void TFindEmplForm::showEvent(QShowEvent *event)

@@ -1,6 +1,8 @@
 #include "TMainForm.h"
 #include "ui_TMainForm.h"
 
+#include "AbbreviationHints.h"
+#include "ColumnWidths.h"
 #include "EnterKeyFilter.h"
 #include "TActivitySelectForm.h"
 #include "TNameLoadProcess.h"
@@ -15,6 +17,7 @@
 #include "db/ListQueries.h"
 #include "db/ObjectStore.h"
 #include "db/TListDBModule.h"
+#include "model/CodeCaption.h"
 #include "model/ReportingPeriods.h"
 #include "session/ActivityChoice.h"
 #include "reference/ReferenceDataLoader.h"
@@ -54,10 +57,7 @@ TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QW
 
     m_subdivisions = new SubdivisionTableModel(db(), this);
     ui->SubdivDBGrid->setModel(m_subdivisions);
-    const int widths[] = {40, 270, 210, 80, 80};
-    for (int column = 0; column < SubdivisionTableModel::ColumnCount; ++column)
-        ui->SubdivDBGrid->setColumnWidth(
-            column, qMax(widths[column], ui->SubdivDBGrid->horizontalHeader()->sectionSizeHint(column)));
+    ColumnWidths::apply(*ui->SubdivDBGrid, {{0, 40}, {1, 270}, {2, 210}, {3, 80}, {4, 80}});
     // Like a cursor over the subdivisions: a shown list always has a current row, so Enter opens it.
     connect(m_subdivisions, &QAbstractItemModel::modelReset, this, [this] {
         if (!ui->SubdivDBGrid->currentIndex().isValid() && m_subdivisions->rowCount() > 0)
@@ -69,6 +69,7 @@ TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QW
     createToolBar();
     fillChoiceLists();
     connectFirstTab();
+    AbbreviationHints::install(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -98,6 +99,8 @@ void TMainForm::createDialogs()
     m_orgSelect = new TOrgSelect(db(), this);
     m_officialForm = new TOfficialForm(this);
     m_activityForm = new TActivitySelectForm(this);
+    m_activityForm->setNames(m_reference.activityNames);
+    m_activityHint = ui->fActivityType->toolTip();
     m_periodSelect = new TPeriodSelectForm(this);
     m_progress = new TProcessForm(this);
     m_protocol = new TNameLoadProcess(this);
@@ -167,7 +170,7 @@ void TMainForm::clearListFields()
                             ui->fNav2Beg, ui->fNav2End, ui->fOt1Beg, ui->fOt1End, ui->fOt2Beg, ui->fOt2End})
         edit->clear();
     ui->lName->clear();
-    selActivityType.clear();
+    showActivities({});
     ui->cbOrgType->setCurrentIndex(-1);
     ui->cbPeriod->setCurrentIndex(-1);
     ui->chbProgrTotal->setChecked(false);
@@ -212,8 +215,7 @@ void TMainForm::showCurrentList()
         {ui->fOt2Beg, &list.ot2beg},   {ui->fOt2End, &list.ot2end}};
     for (const auto &[edit, value] : dates)
         edit->setText(*value);
-    selActivityType = list.actTypes;
-    ui->fActivityType->setText(ActivityChoice::asText(list.actTypes));
+    showActivities(list.actTypes);
     showOfficial(*m_director, list.dir);
     showOfficial(*m_bossOK, list.bossOK);
     showOfficial(*m_bossPK, list.bossPK);
@@ -363,8 +365,16 @@ void TMainForm::bActivityClick()
         m_activityForm->selectActivity(kind);
     if (m_activityForm->exec() != QDialog::Accepted)
         return;
-    selActivityType = m_activityForm->getlstSelected();
-    ui->fActivityType->setText(m_activityForm->getSelectedAsString());
+    showActivities(m_activityForm->getlstSelected());
+}
+
+// The field holds the codes; its hint names them.
+void TMainForm::showActivities(const QStringList &kinds)
+{
+    selActivityType = kinds;
+    ui->fActivityType->setText(ActivityChoice::asText(kinds));
+    const QString names = CodeCaption::lines(kinds, m_reference.activityNames);
+    ui->fActivityType->setToolTip(m_activityHint + (names.isEmpty() ? QString() : QStringLiteral(":\n") + names));
 }
 
 void TMainForm::editOfficial(const QString &caption, OfficialFields &official)

@@ -100,6 +100,7 @@ private slots:
     void fYearChange();
     void refreshPeriodCaption();
     void bActivityClick();
+    void showActivities(const QStringList &kinds);
     void bBossSettingsClick();
     void bBossOKSettingsClick();
     void bBossPKSettingsClick();
@@ -179,6 +180,7 @@ private:
     std::unique_ptr<OfficialFields> m_bossOK;
     std::unique_ptr<OfficialFields> m_bossPK;
     QStringList selActivityType;
+    QString m_activityHint; // the activity field's own hint, before the names of the kinds
     int m_storedListsAtStart = 0;
 
     TParamForm *m_paramForm = nullptr;

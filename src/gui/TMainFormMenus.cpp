@@ -9,6 +9,7 @@
 
 #include <QActionGroup>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolBar>
 
 namespace {
@@ -23,18 +24,18 @@ QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QK
 
 void TMainForm::createMenus()
 {
-    QMenu *actions = menuBar()->addMenu(QStringLiteral("Действия"));
+    QMenu *actions = menuBar()->addMenu(QStringLiteral("&Действия"));
     actions->setObjectName(QStringLiteral("miActions"));
-    QAction *save = addItem(actions, "miSave", QStringLiteral("Сохранить Перечень в файле xml"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction *open = addItem(actions, "miOpenFile", QStringLiteral("Загрузить Перечень из файла xml"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QAction *save = addItem(actions, "miSave", QStringLiteral("&Сохранить Перечень в файле xml"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *open = addItem(actions, "miOpenFile", QStringLiteral("&Загрузить Перечень из файла xml"), QKeySequence(Qt::CTRL | Qt::Key_L));
     actions->addSeparator();
-    QAction *fromIS = addItem(actions, "miLoadFromIS", QStringLiteral("Загрузить поименный список из ИС"));
-    QAction *fromFile = addItem(actions, "miLoadFromFile", QStringLiteral("Загрузить поименный список из файла"));
-    QAction *fromList = addItem(actions, "miLoadFromOtherList", QStringLiteral("Загрузить поименный список из другого Перечня..."));
+    QAction *fromIS = addItem(actions, "miLoadFromIS", QStringLiteral("Загрузить поименный список из &ИС"));
+    QAction *fromFile = addItem(actions, "miLoadFromFile", QStringLiteral("Загрузить поименный список из &файла"));
+    QAction *fromList = addItem(actions, "miLoadFromOtherList", QStringLiteral("Загрузить поименный список из &другого Перечня..."));
     actions->addSeparator();
-    QAction *repair = addItem(actions, "miRepairBasis", QStringLiteral("Исправить коды оснований льгот..."));
+    QAction *repair = addItem(actions, "miRepairBasis", QStringLiteral("Исправить &коды оснований льгот..."));
     actions->addSeparator();
-    QAction *exit = addItem(actions, "miExit", QStringLiteral("Выход"));
+    QAction *exit = addItem(actions, "miExit", QStringLiteral("&Выход"));
     save->setToolTip(QStringLiteral("Сохранить Перечень в файле xml"));
     open->setToolTip(QStringLiteral("Загрузить Перечень из файла xml"));
     save->setIcon(ThemeIcon::get("document-save", QStyle::SP_DialogSaveButton));
@@ -47,52 +48,56 @@ void TMainForm::createMenus()
     connect(fromList, &QAction::triggered, this, &TMainForm::miLoadFromOtherListClick);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *list = menuBar()->addMenu(QStringLiteral("Перечень"));
+    QMenu *list = menuBar()->addMenu(QStringLiteral("&Перечень"));
     list->setObjectName(QStringLiteral("miList"));
-    m_saveGeneral = addItem(list, "miSaveGeneral", QStringLiteral("Сохранить общие данные о Перечне"), QKeySequence(Qt::Key_F2));
+    m_saveGeneral = addItem(list, "miSaveGeneral", QStringLiteral("&Сохранить общие данные о Перечне"), QKeySequence(Qt::Key_F2));
     connect(m_saveGeneral, &QAction::triggered, this, &TMainForm::saveGeneralData);
-    QMenu *newList = list->addMenu(QStringLiteral("Начать заполнение нового Перечня"));
+    QMenu *newList = list->addMenu(QStringLiteral("&Начать заполнение нового Перечня"));
     newList->setObjectName(QStringLiteral("miNewList"));
-    connect(addItem(newList, "miNewYear", QStringLiteral("Для нового отчетного периода...")), &QAction::triggered, this,
+    connect(addItem(newList, "miNewYear", QStringLiteral("Для &нового отчетного периода...")), &QAction::triggered, this,
             &TMainForm::miNewYearClick);
-    connect(addItem(newList, "miAddOrg", QStringLiteral("Для другой организации")), &QAction::triggered, this,
+    connect(addItem(newList, "miAddOrg", QStringLiteral("Для &другой организации")), &QAction::triggered, this,
             &TMainForm::miAddOrgClick);
-    m_listMenu = list->addMenu(QStringLiteral("Выбрать Перечень для редактирования"));
+    m_listMenu = list->addMenu(QStringLiteral("&Выбрать Перечень для редактирования"));
     m_listMenu->setObjectName(QStringLiteral("miSelectList"));
     m_chooseFromList = addItem(m_listMenu, "miChangeOrg", QStringLiteral("Выбрать из списка..."), QKeySequence(Qt::Key_F4));
     connect(m_chooseFromList, &QAction::triggered, this, &TMainForm::miChangeOrgClick);
-    connect(addItem(list, "miDelOrg", QStringLiteral("Удалить Перечень")), &QAction::triggered, this,
+    connect(addItem(list, "miDelOrg", QStringLiteral("&Удалить Перечень")), &QAction::triggered, this,
             &TMainForm::miDelOrgClick);
 
-    QMenu *print = menuBar()->addMenu(QStringLiteral("Печать"));
+    QMenu *print = menuBar()->addMenu(QStringLiteral("Пе&чать"));
     print->setObjectName(QStringLiteral("miPrint"));
-    connect(addItem(print, "miPrintList", QStringLiteral("Печатать Перечень"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+    connect(addItem(print, "miPrintList", QStringLiteral("Печатать &Перечень"), QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &TMainForm::miPrintListClick);
-    connect(addItem(print, "miPrintNameList", QStringLiteral("Печатать поименный список"), QKeySequence(Qt::CTRL | Qt::Key_R)),
+    connect(addItem(print, "miPrintNameList", QStringLiteral("Печатать по&именный список"), QKeySequence(Qt::CTRL | Qt::Key_R)),
             &QAction::triggered, this, &TMainForm::miPrintNameListClick);
-    connect(addItem(print, "miReportList", QStringLiteral("Печатать отчет по Перечню")), &QAction::triggered, this,
+    connect(addItem(print, "miReportList", QStringLiteral("Печатать &отчет по Перечню")), &QAction::triggered, this,
             &TMainForm::miPrintReportClick);
-    connect(addItem(print, "miReportNameList", QStringLiteral("Печатать отчет по поименному списку")),
+    connect(addItem(print, "miReportNameList", QStringLiteral("Печатать отчет по поименному &списку")),
             &QAction::triggered, this, &TMainForm::miPrintNameListReportClick);
-    QMenu *search = menuBar()->addMenu(QStringLiteral("Поиск"));
+    QMenu *search = menuBar()->addMenu(QStringLiteral("По&иск"));
     search->setObjectName(QStringLiteral("miSearch"));
-    connect(addItem(search, "miFindEmpl", QStringLiteral("Поиск работника..."), QKeySequence(Qt::CTRL | Qt::Key_F)),
+    connect(addItem(search, "miFindEmpl", QStringLiteral("Поиск &работника..."), QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, &TMainForm::miFindEmplClick);
-    connect(addItem(search, "miToPension", QStringLiteral("Уходящие на пенсию...")), &QAction::triggered, this,
+    connect(addItem(search, "miToPension", QStringLiteral("&Уходящие на пенсию...")), &QAction::triggered, this,
             &TMainForm::miToPensionClick);
 
-    QMenu *program = menuBar()->addMenu(QStringLiteral("Программа"));
+    QMenu *program = menuBar()->addMenu(QStringLiteral("П&рограмма"));
     program->setObjectName(QStringLiteral("miProgram"));
-    connect(addItem(program, "miParams", QStringLiteral("Параметры...")), &QAction::triggered, this, &TMainForm::miParamsClick);
-    connect(addItem(program, "miUpdateReference", QStringLiteral("Обновить справочники...")), &QAction::triggered, this,
+    connect(addItem(program, "miParams", QStringLiteral("&Параметры...")), &QAction::triggered, this, &TMainForm::miParamsClick);
+    connect(addItem(program, "miUpdateReference", QStringLiteral("&Обновить справочники...")), &QAction::triggered, this,
             &TMainForm::miUpdateReferenceClick);
-    connect(addItem(program, "miAbout", QStringLiteral("О программе...")), &QAction::triggered, this, &TMainForm::miAboutClick);
-    QAction *help = addItem(program, "miHelp", QStringLiteral("Помощь"), QKeySequence::HelpContents);
+    connect(addItem(program, "miAbout", QStringLiteral("О про&грамме...")), &QAction::triggered, this, &TMainForm::miAboutClick);
+    QAction *help = addItem(program, "miHelp", QStringLiteral("Помо&щь"), QKeySequence::HelpContents);
     help->setToolTip(QStringLiteral("Помощь по программе"));
     help->setIcon(ThemeIcon::get("help-contents", QStyle::SP_DialogHelpButton));
     connect(help, &QAction::triggered, this, &TMainForm::miHelpClick);
-    connect(addItem(program, "MnISaveCurrentLog", QStringLiteral("Сохранить текущий лог")), &QAction::triggered, this,
+    connect(addItem(program, "MnISaveCurrentLog", QStringLiteral("Сохранить текущий &лог")), &QAction::triggered, this,
             &TMainForm::MnISaveCurrentLogClick);
+
+    // F10 opens the first menu, so that every command is reached from the keyboard.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 void TMainForm::createToolBar()

@@ -41,7 +41,7 @@ void TMainForm::printCurrentList(const QString &reportName)
             ProgressShown shown(*m_progress, QString(), 0);
             report = StoredListReports::make(reportName, db(), currentListId, *m_progress, ProgramSettings());
         }
-        ReportPreview::show(this, report);
+        ReportPreview::show(this, std::move(report));
     } catch (const AppError &e) {
         QMessageBox::critical(this, windowTitle(), QStringLiteral("Возникла ошибка при формировании протокола: ") + e.message());
     }

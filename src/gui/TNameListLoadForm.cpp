@@ -1,12 +1,14 @@
 #include "TNameListLoadForm.h"
 #include "ui_TNameListLoadForm.h"
 
+#include "ColumnWidths.h"
 #include "EmplDataTableModel.h"
 #include "ProgressShown.h"
 #include "TNameLoadProcess.h"
 #include "TProcessForm.h"
 #include "ThemeIcon.h"
 
+#include "model/Snils.h"
 #include "named/NameListStore.h"
 
 #include <QDate>
@@ -64,12 +66,12 @@ TNameListLoadForm::~TNameListLoadForm() = default;
 
 void TNameListLoadForm::setColumnWidths(QTableView *grid, bool lower)
 {
-    grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    grid->horizontalHeader()->setDefaultSectionSize(64);
-    for (const auto &[column, width] : {std::pair{0, 80}, {1, 90}, {2, 85}, {3, 90}, {4, 35}, {7, 90}})
-        grid->setColumnWidth(column, width);
+    grid->verticalHeader()->setDefaultSectionSize(qMax(kRowHeight, grid->fontMetrics().height() + 4));
+    std::map<int, int> widths{{0, 80}, {1, 90}, {2, 85}, {3, 90}, {4, 35}, {7, 90}};
     if (lower)
-        grid->setColumnWidth(20, 90);
+        widths[20] = 90;
+    ColumnWidths::apply(*grid, widths, 64);
+    ColumnWidths::fitSample(*grid, 0, Snils::writtenSample());
 }
 
 void TNameListLoadForm::reset(const QString &title)

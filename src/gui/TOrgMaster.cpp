@@ -1,7 +1,9 @@
 #include "TOrgMaster.h"
 #include "ui_TOrgMaster.h"
 
+#include "AbbreviationHints.h"
 #include "DesktopOpen.h"
+#include "EnterKeyFilter.h"
 #include "TNameLoadProcess.h"
 #include "TPeriodForm.h"
 #include "TProcessForm.h"
@@ -31,6 +33,7 @@ TOrgMaster::TOrgMaster(TListDBModule &module, const TReferenceData &reference, Q
     m_ui->lPicture->setPixmap(ThemeIcon::get("system-run", QStyle::SP_CommandLink).pixmap(32, 32));
     m_ui->bHelp->setIcon(ThemeIcon::get("help-contents", QStyle::SP_DialogHelpButton));
     m_ui->bReady->hide();
+    m_nextHint = m_ui->bNext->toolTip();
     m_periodForm = new TPeriodForm(reference, this);
     m_progress = new TProcessForm(this);
     m_protocol = new TNameLoadProcess(this);
@@ -40,6 +43,13 @@ TOrgMaster::TOrgMaster(TListDBModule &module, const TReferenceData &reference, Q
     connect(m_ui->bReady, &QPushButton::clicked, this, &TOrgMaster::bReadyClick);
     connect(m_ui->bHelp, &QPushButton::clicked, this, &TOrgMaster::bHelpClick);
     connect(m_ui->StageTree, &QTreeWidget::itemClicked, this, &TOrgMaster::stageTreeClick);
+    // Enter on a focused button presses it, as Space does: the keys that move through a page also
+    // move through the wizard.
+    for (QPushButton *button : {m_ui->bHelp, m_ui->bCancel, m_ui->bPrev, m_ui->bNext, m_ui->bReady})
+        EnterKeyFilter::runOnEnter(button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
     m_flow = std::make_unique<WizardFlow>(static_cast<WizardPageHost &>(*this));
     setButtons(m_flow->currentPage());
     drawTree();
@@ -113,6 +123,11 @@ void TOrgMaster::pageCreated(const WizardPage &page)
 {
     TWizardPanel *panel = createPanel(page);
     m_panels.insert(page.id, panel);
+    AbbreviationHints::install(panel);
+    connect(panel, &TWizardPanel::nextRefusalChanged, this, [this, panel](const QString &refusal) {
+        if (panel == m_ui->pClient->currentWidget())
+            showNextRefusal(refusal);
+    });
     m_ui->pClient->addWidget(panel);
 }
 
@@ -144,7 +159,14 @@ void TOrgMaster::showPage(const WizardPage &page)
         static_cast<TStage4_2_Subdiv *>(panel)->setChangeTypeComboboxVisible(listData->correctingList());
     }
     setButtons(page);
+    showNextRefusal(QString());
     panel->arrive();
+}
+
+void TOrgMaster::showNextRefusal(const QString &refusal)
+{
+    m_ui->lStatus->setText(refusal);
+    m_ui->bNext->setToolTip(refusal.isEmpty() ? m_nextHint : refusal);
 }
 
 void TOrgMaster::setButtons(const WizardPage &shown)

@@ -57,6 +57,8 @@ private:
     TWizardPanel *createPanel(const WizardPage &page);
     class TStage4_1_Subdiv *subdivisionPanel(int subdivisionPageId) const;
     void setButtons(const WizardPage &shown);
+    // In the status line and in the hint of "Дальше".
+    void showNextRefusal(const QString &refusal);
     void runMove(const std::function<void()> &step);
     void drawTree();
     void stageTreeClick(QTreeWidgetItem *item);
@@ -70,6 +72,7 @@ private:
     TNameLoadProcess *m_protocol = nullptr;
     QHash<int, TWizardPanel *> m_panels;
     std::unique_ptr<WizardFlow> m_flow;
+    QString m_nextHint;
     bool m_isOk = false;
     bool m_drawing = false;
 };

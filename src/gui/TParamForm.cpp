@@ -2,6 +2,8 @@
 
 #include "ui_TParamForm.h"
 
+#include "AbbreviationHints.h"
+
 #include <QFocusEvent>
 #include <QMessageBox>
 
@@ -12,6 +14,7 @@ TParamForm::TParamForm(QWidget *parent) : QDialog(parent), m_ui(std::make_unique
     connect(m_ui->bCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TParamForm::Button1Click);
     installExplanations();
+    AbbreviationHints::install(this);
 }
 
 TParamForm::~TParamForm() = default;
@@ -37,16 +40,30 @@ void TParamForm::installExplanations()
         {m_ui->rbPrintNameStaff, namePrint + QStringLiteral("в алфавитном порядке наименований профессий, а при совпадении профессии в алфавитном порядке фамилий, имен, отчеств")},
         {m_ui->rbPrintNameSNILS, namePrint + QStringLiteral("в соответствии с их страховым номером, то есть работники со страховым номером,начинающимся с 1 будут выведены ранее работников с номером, начинающимся на 2 и т.д.")},
     };
-    for (QObject *control : m_explanations.keys())
-        control->installEventFilter(this);
+    for (auto it = m_explanations.cbegin(); it != m_explanations.cend(); ++it) {
+        it.key()->installEventFilter(this);
+        static_cast<QWidget *>(it.key())->setToolTip(it.value());
+    }
 }
 
+// The explanation follows the focus, and the mouse over a setting: reading it needs no click,
+// which would also change the setting.
 bool TParamForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::Enter:
         m_ui->lExplain->setText(m_explanations.value(watched));
-    else if (event->type() == QEvent::FocusOut)
+        break;
+    case QEvent::FocusOut:
         m_ui->lExplain->clear();
+        break;
+    case QEvent::Leave:
+        m_ui->lExplain->setText(m_explanations.value(focusWidget()));
+        break;
+    default:
+        break;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

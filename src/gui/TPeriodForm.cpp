@@ -1,6 +1,8 @@
 #include "TPeriodForm.h"
 #include "ui_TPeriodForm.h"
 
+#include "CodeNameDelegate.h"
+#include "ColumnWidths.h"
 #include "DecimalKeyFilter.h"
 #include "EnterKeyFilter.h"
 
@@ -37,8 +39,8 @@ TPeriodForm::TPeriodForm(const TReferenceData &reference, QWidget *parent)
     m_ui->DBPeriodGrid->setHorizontalHeaderLabels({QStringLiteral("period_id"), QStringLiteral("Дата начала"),
                                                    QStringLiteral("Дата окончания")});
     m_ui->DBPeriodGrid->setColumnHidden(0, true);
-    m_ui->DBPeriodGrid->setColumnWidth(1, 88);
-    m_ui->DBPeriodGrid->setColumnWidth(2, 88);
+    ColumnWidths::apply(*m_ui->DBPeriodGrid, {{1, 88}, {2, 88}});
+    CodeNameDelegate::install(m_ui->cbPosList12, reference.list12Names);
     for (QComboBox *combo : basisCombos(*m_ui)) {
         combo->addItems(reference.basisCodes);
         connect(combo, &QComboBox::editTextChanged, this, &TPeriodForm::basisChanged);

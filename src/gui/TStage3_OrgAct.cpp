@@ -12,14 +12,14 @@
 TStage3_OrgAct::TStage3_OrgAct(QPushButton *next, WizardSession &session, QWidget *parent)
     : TWizardPanel(next, parent), m_ui(std::make_unique<Ui::TStage3_OrgAct>()), m_session(&session)
 {
-    setUp(session.reference().activityTypes);
+    setUp(session.reference().activityTypes, session.reference().activityNames);
 }
 
 TStage3_OrgAct::TStage3_OrgAct(QPushButton *next, SubdivisionStage &subdivision, const QString &subdivisionName,
                                QWidget *parent)
     : TWizardPanel(next, parent), m_ui(std::make_unique<Ui::TStage3_OrgAct>()), m_subdivision(&subdivision)
 {
-    setUp(subdivision.session().list().actTypes);
+    setUp(subdivision.session().list().actTypes, subdivision.session().reference().activityNames);
     m_ui->lTitle->setText(QStringLiteral("Этап 4. Сбор сведений о подразделениях"));
     m_ui->lText->setText(QStringLiteral("Используя кнопки \"Выбрать\" и \"Убрать\" сформируйте в правом поле список видов "
                                         "деятельности, характерных для подразделения (цеха) ")
@@ -33,7 +33,7 @@ TStage3_OrgAct::~TStage3_OrgAct()
     m_ui->chooser->ui()->lstSelected->model()->disconnect(this);
 }
 
-void TStage3_OrgAct::setUp(const QStringList &offered)
+void TStage3_OrgAct::setUp(const QStringList &offered, const QHash<QString, QString> &names)
 {
     m_ui->setupUi(this);
     Ui::TActivityChooser *chooser = m_ui->chooser->ui();
@@ -41,6 +41,7 @@ void TStage3_OrgAct::setUp(const QStringList &offered)
     chooser->lstAll->setToolTip(QStringLiteral("Виды деятельности по классификатору"));
     chooser->lstAll->setAccessibleName(m_ui->lAllCaption->text());
     chooser->lstSelected->setAccessibleName(m_ui->lSelectCaption->text());
+    m_ui->chooser->setNames(names);
     m_ui->chooser->setOffered(offered);
     QAbstractItemModel *chosen = chooser->lstSelected->model();
     connect(chosen, &QAbstractItemModel::rowsInserted, this, &TStage3_OrgAct::setBNextEnabled);

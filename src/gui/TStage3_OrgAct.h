@@ -2,6 +2,7 @@
 
 #include "TWizardPanel.h"
 
+#include <QHash>
 #include <memory>
 
 namespace Ui {
@@ -30,7 +31,7 @@ public:
     Ui::TStage3_OrgAct *ui() const { return m_ui.get(); }
 
 private:
-    void setUp(const QStringList &offered);
+    void setUp(const QStringList &offered, const QHash<QString, QString> &names);
     void setBNextEnabled();
 
     std::unique_ptr<Ui::TStage3_OrgAct> m_ui;

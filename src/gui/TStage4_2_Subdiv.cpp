@@ -1,6 +1,7 @@
 #include "TStage4_2_Subdiv.h"
 #include "ui_TStage4_2_Subdiv.h"
 
+#include "CodeNameDelegate.h"
 #include "DecimalKeyFilter.h"
 #include "UpperCaseInput.h"
 
@@ -24,6 +25,7 @@ TStage4_2_Subdiv::TStage4_2_Subdiv(QPushButton *next, SubdivisionStage &subdivis
         UpperCaseInput::install(basis);
         connect(basis, &QComboBox::editTextChanged, this, &TStage4_2_Subdiv::basisChange);
     }
+    CodeNameDelegate::install(m_ui->cbPosList12, reference.list12Names);
     m_ui->cbPosChangeType->addItems(reference.changeTypes);
     m_ui->cbPosChangeType->setCurrentIndex(-1);
     m_ui->bDelProff->setWhatsThis(QStringLiteral("по причине ошибочного ввода"));

@@ -1,8 +1,10 @@
 #include "TStage4_3_Subdiv.h"
 #include "ui_TStage4_3_Subdiv.h"
 
+#include "ColumnWidths.h"
 #include "TPeriodForm.h"
 
+#include "model/Abbreviations.h"
 #include "wizard/SubdivisionStage.h"
 #include "wizard/WizardSession.h"
 
@@ -16,12 +18,12 @@ TStage4_3_Subdiv::TStage4_3_Subdiv(QPushButton *next, SubdivisionStage &subdivis
       m_delThisEmpl(std::move(delThisEmpl))
 {
     m_ui->setupUi(this);
+    m_regNumHint = Abbreviations::explained(m_ui->fRegNum->toolTip());
     m_ui->DBGrid1->setColumnCount(3);
     m_ui->DBGrid1->setHorizontalHeaderLabels({QStringLiteral("period_id"), QStringLiteral("Дата начала"),
                                               QStringLiteral("Дата окончания")});
     m_ui->DBGrid1->setColumnHidden(0, true);
-    m_ui->DBGrid1->setColumnWidth(1, 88);
-    m_ui->DBGrid1->setColumnWidth(2, 88);
+    ColumnWidths::apply(*m_ui->DBGrid1, {{1, 88}, {2, 88}});
     connect(m_ui->DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row) {
         const QTableWidgetItem *item = m_ui->DBGrid1->item(row, 0);
         m_ui->DBMemo1->setPlainText(item ? item->data(Qt::UserRole).toString() : QString());
@@ -67,9 +69,14 @@ void TStage4_3_Subdiv::updateEmplButtons()
     markMissing(m_ui->lFam, isMissing(Field::Fam));
     markMissing(m_ui->lNam, isMissing(Field::Nam));
     markMissing(m_ui->lOt, isMissing(Field::Ot));
+    const QString numberProblem = EmployeeStage::regNumProblem(typed.regNum);
+    m_ui->fRegNum->setToolTip(numberProblem.isEmpty() ? m_regNumHint : numberProblem);
+    m_ui->lRegNum->setToolTip(numberProblem);
     const EmployeeStage::Buttons buttons = m_stage.buttons(typed);
-    if (isVisible())
+    if (isVisible()) {
         nextButton()->setEnabled(buttons.next);
+        emit nextRefusalChanged(buttons.refusal);
+    }
     m_ui->bAddEmpl->setEnabled(buttons.next);
     m_ui->bPeriod->setEnabled(buttons.periods);
 }

@@ -40,4 +40,5 @@ private:
     TPeriodForm &m_periodForm;
     std::function<void()> m_addNewEmpl;
     std::function<void()> m_delThisEmpl;
+    QString m_regNumHint; // the field's own hint, shown while the number is right
 };

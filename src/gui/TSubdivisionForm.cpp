@@ -1,6 +1,7 @@
 #include "TSubdivisionForm.h"
 #include "ui_TSubdivisionForm.h"
 
+#include "AbbreviationHints.h"
 #include "EditorCellDelegate.h"
 #include "EnterKeyFilter.h"
 #include "FlowLayout.h"
@@ -30,6 +31,7 @@ TSubdivisionForm::TSubdivisionForm(SqliteConnection &connection, SqliteConnectio
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    m_activityForm->setNames(reference.activityNames);
     // The named list's six buttons need about 1,100 pixels in one line: on a narrower screen they
     // wrap instead of pushing the window past the screen's edge.
     FlowLayout::replace(ui->namButtons, ui->pNameListLayout);
@@ -42,6 +44,7 @@ TSubdivisionForm::TSubdivisionForm(SqliteConnection &connection, SqliteConnectio
     connect(m_captionTimer, &QTimer::timeout, this, &TSubdivisionForm::captionTimerTick);
     ui->splitErrors->setStretchFactor(0, 5);
     ui->splitErrors->setStretchFactor(1, 1);
+    AbbreviationHints::install(this);
 }
 
 TSubdivisionForm::~TSubdivisionForm()

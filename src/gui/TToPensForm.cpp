@@ -17,8 +17,9 @@ TToPensForm::TToPensForm(SqliteConnection &connection, QWidget *parent)
     const QDate today = QDate::currentDate();
     m_ui->fFormDate->setDate(ReachingPensionFinder::defaultFrom(today));
     m_ui->fToDate->setDate(ReachingPensionFinder::defaultTo(today));
-    EnterKeyFilter::moveOnEnter(m_ui->fFormDate);
-    EnterKeyFilter::moveOnEnter(m_ui->fToDate);
+    // As in the employee search: Enter in a condition searches.
+    for (QWidget *date : {m_ui->fFormDate, m_ui->fToDate})
+        EnterKeyFilter::runOnEnter(date, [this] { search(); });
     connect(m_ui->bFind, &QPushButton::clicked, this, &TToPensForm::search);
     connect(m_ui->bPrint, &QPushButton::clicked, this, &TToPensForm::print);
     connect(m_ui->bClose, &QPushButton::clicked, this, &QDialog::reject);

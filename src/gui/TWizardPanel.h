@@ -24,6 +24,10 @@ public:
     virtual LeaveResult leave() { return {}; }
     virtual void arrive() {}
 
+signals:
+    // Why "Дальше" is not allowed on the shown page; empty when it is.
+    void nextRefusalChanged(const QString &refusal);
+
 protected:
     QPushButton *nextButton() const { return m_next; }
     // Enter in the control moves the focus to the next control of this panel (after the last comes

@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <tuple>
 
-namespace {
 // The painter's coordinates are scaled to the layout's units, which would scale the fonts a second
 // time: their point sizes are taken down by the same factor.
-std::vector<QFont> deviceFonts(const ReportPages &pages, double deviceDpi)
+std::vector<QFont> ReportPainter::deviceFonts(const ReportPages &pages, double deviceDpi)
 {
     const double fontScale = ReportPages::unitsPerInch / deviceDpi;
     std::vector<QFont> fonts = pages.fonts;
@@ -19,6 +18,8 @@ std::vector<QFont> deviceFonts(const ReportPages &pages, double deviceDpi)
         font.setPointSizeF(font.pointSizeF() * fontScale);
     return fonts;
 }
+
+namespace {
 
 // A straight piece of a table ruling: its place across the ruling's direction, and its extent along it.
 struct Segment

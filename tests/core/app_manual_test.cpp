@@ -1,4 +1,5 @@
 #include "app/ProgramDir.h"
+#include "named/NamedMessages.h"
 
 #include "TestHome.h"
 #include "cli_test_support.h"
@@ -96,6 +97,20 @@ TEST(UserManualTest, NamesEveryMainMenuItemWithItsMenuAndShortcut)
             texts << QString::fromUtf8(entry.keys);
         EXPECT_TRUE(someLineHoldsAll(lines, texts)) << texts.join(QStringLiteral(" | ")).toStdString();
     }
+}
+
+// The refusal of a text file sends the user to a point of the manual: that point is the one on
+// text files.
+TEST(UserManualTest, TheTextFileRefusalPointsToTheSectionOnTextFiles)
+{
+    const QRegularExpression point(QStringLiteral("п\\. (\\d+\\.\\d+)"));
+    const QRegularExpressionMatch match = point.match(NamedMessages::wrongTextFormat(1));
+    ASSERT_TRUE(match.hasMatch());
+    const QString heading = QStringLiteral("### ") + match.captured(1) + QStringLiteral(". ");
+    const QStringList lines = manualLines();
+    const auto section = std::find_if(lines.begin(), lines.end(), [&](const QString &line) { return line.startsWith(heading); });
+    ASSERT_NE(section, lines.end()) << heading.toStdString();
+    EXPECT_TRUE(section->contains(QStringLiteral("текстового файла"))) << section->toStdString();
 }
 
 TEST(UserManualTest, DescribesEveryCommandOfTalvenCli)

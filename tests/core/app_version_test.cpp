@@ -14,6 +14,17 @@ TEST(VersionTest, ProgramVersionIsTheFirstThreeComponents)
     EXPECT_TRUE(DateFormat::tryStrToDate(programReleaseDate(), release));
 }
 
+// The about window shows four numbers where files and reports show three: its hint says which.
+TEST(VersionTest, TheExplanationNamesTheProgramVersionAndTheBuild)
+{
+    const QString full = TEXEVersionData::explanation(QStringLiteral("3.6.17.1151"));
+    EXPECT_TRUE(full.startsWith(QStringLiteral("Версия программы 3.6.17:"))) << full.toStdString();
+    EXPECT_TRUE(full.endsWith(QStringLiteral("Последнее число (1151) — номер сборки этой версии."))) << full.toStdString();
+    const QString three = TEXEVersionData::explanation(QStringLiteral("1.0.0"));
+    EXPECT_TRUE(three.startsWith(QStringLiteral("Версия программы 1.0.0:"))) << three.toStdString();
+    EXPECT_FALSE(three.contains(QStringLiteral("сборки"))) << three.toStdString();
+}
+
 TEST(DateFormatTest, DatesAreDayMonthYearAndNumbersUseThePoint)
 {
     DateFormat::setDateFormat(0);

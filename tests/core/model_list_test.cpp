@@ -1,5 +1,6 @@
 #include "app/AppError.h"
 #include "app/DateFormat.h"
+#include "model/Abbreviations.h"
 #include "model/BasisCodes.h"
 #include "model/RussianCollation.h"
 #include "model/Snils.h"
@@ -138,4 +139,28 @@ TEST(RussianCollationTest, IgnoresCaseAndPutsYoBesideYe)
     EXPECT_LT(RussianCollation::compare(QStringLiteral("ёж"), QStringLiteral("Жук")), 0);
     EXPECT_LT(RussianCollation::compare(QStringLiteral("Zeta"), QStringLiteral("абв")), 0);
     EXPECT_LT(RussianCollation::compare(QStringLiteral("Цех"), QStringLiteral("цеха")), 0);
+}
+
+// Hints spell out the abbreviations of a text; a longer word holding the letters is no abbreviation.
+TEST(AbbreviationsTest, HintsSpellOutTheAbbreviationsOfTheText)
+{
+    struct Case
+    {
+        const char16_t *text;
+        const char16_t *hint;
+    };
+    const Case cases[] = {
+        {u"Загрузить поименный список из ИС", u"Загрузить поименный список из ИС\n\nИС — индивидуальные сведения персонифицированного учета"},
+        {u"последнюю позицию ЗЛ, класс УТ", u"последнюю позицию ЗЛ, класс УТ\n\nЗЛ — застрахованное лицо, то есть работник\nУТ — условия труда"},
+        {u"Номер страхового свидетельства КЦВ работника",
+         u"Номер страхового свидетельства КЦВ работника\n\nКЦВ — территориальный орган, принимающий сведения персонифицированного учета"},
+        {u"Файл ЭДКЦВ и ИСПРАВИТЬ", u"Файл ЭДКЦВ и ИСПРАВИТЬ"},
+        {u"Сохранить Перечень", u"Сохранить Перечень"},
+        {u"ДТ", u"ДТ\n\nДТ — дополнительный тариф страховых взносов"},
+    };
+    for (const Case &c : cases) {
+        const QString hint = Abbreviations::explained(QString::fromUtf16(c.text));
+        EXPECT_EQ(hint, QString::fromUtf16(c.hint)) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(Abbreviations::explained(hint), hint) << "explained once";
+    }
 }

@@ -53,7 +53,9 @@ TEST(NamedCli, ReadTextPrintsTheRowsBeforeALineOfTheWrongShape)
     EXPECT_EQ(run.out, QStringLiteral("112-233-445 95\tПетров\tИван\t\t27-2\t01.01.2023\t31.12.2023\t\t27-ГД") + QString(13, QLatin1Char('\t'))
                            + QLatin1Char('\n'));
     EXPECT_EQ(run.err, QStringLiteral("Выбранный Вами файл не соответствует требуемому формату (подробности в руководстве "
-                                      "пользователя, п. 6.2).\nСтрока 2: bad line,,,,,,\n"));
+                                      "пользователя, п. 6.2).\nСтрока 2: строка должна начинаться со страхового номера "
+                                      "вида XXX-XXX-XXX XX и запятой и содержать не меньше семи полей через запятую.\n"
+                                      "Содержимое строки: bad line,,,,,,\n"));
 }
 
 class NamedRoundTrip : public DbTest

@@ -386,7 +386,9 @@ TEST(NamedReaders, ATextLineOfTheWrongShapeStopsTheReadingAfterTheRowsBefore)
                                        .read(home.writeFile(QStringLiteral("list.txt"), Cp1251::encode(text)));
     EXPECT_EQ(result.kind, NamedReadResult::Kind::Failed);
     EXPECT_EQ(result.message, QStringLiteral("Выбранный Вами файл не соответствует требуемому формату (подробности в "
-                                             "руководстве пользователя, п. 6.2).\n\rСтрока 2: 11223344595,Петров,Пётр,,"
+                                             "руководстве пользователя, п. 6.2).\nСтрока 2: строка должна начинаться "
+                                             "со страхового номера вида XXX-XXX-XXX XX и запятой и содержать не меньше "
+                                             "семи полей через запятую.\n\rСодержимое строки: 11223344595,Петров,Пётр,,"
                                              "01.01.2023,31.12.2023,,,27-2"));
     EXPECT_EQ(surnames, QStringList{QStringLiteral("Иванов")});
 }

@@ -220,6 +220,9 @@ TEST_F(ReferenceFileUpdateTest, ASchemaIsToldByItsContentTakenAndUsedAtOnceWithT
     EXPECT_EQ(home.readFile(kSchema), schemaWithNewBasis());
     EXPECT_TRUE(reference.basisCodes.contains(QStringLiteral("НОВЫЙ-КОД")));
     EXPECT_FALSE(reference.list12.isEmpty()) << "the whole reference data were read again";
+    EXPECT_EQ(reference.list12Names, ProfessionsTable::allNames(module->classifConnection()))
+        << "the names of the list positions are kept";
+    EXPECT_FALSE(reference.list12Names.isEmpty());
     const QStringList kept = keptCopiesOf(kSchema);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(home.readFile(kept.first()), oldSchema);
@@ -250,6 +253,9 @@ TEST_F(ReferenceFileUpdateTest, AProfessionsTableRefillsTheClassifierDatabase)
     ASSERT_TRUE(outcome.replaced) << outcome.message.toStdString();
     EXPECT_EQ(home.readFile(kProfessions), professionsWithNewLine());
     EXPECT_EQ(module->okpdtrName(QString::fromUtf8(kNewProfessionCode)), QStringLiteral("Новая профессия нового издания"));
+    // The choosers name the codes from the new edition at once.
+    EXPECT_EQ(reference.list12Names.value(QString::fromUtf8(kNewProfessionCode)),
+              QStringLiteral("Новая профессия нового издания"));
     EXPECT_EQ(module->classifConnection().scalarInt(QStringLiteral("SELECT count(*) FROM OKPDTR")),
               int(ProfessionsTable::read(ProfessionsTable::textTablePath()).size()))
         << "the old edition's rows are replaced, not added to";

@@ -1,4 +1,6 @@
 #include "app/AppError.h"
+#include "app/ProgramDir.h"
+#include "model/CodeCaption.h"
 #include "reference/ClassifierReader.h"
 #include "reference/RuleFileReader.h"
 
@@ -74,6 +76,31 @@ TEST(ClassifierReaderTest, ReadsBothReadersInOrderWithStatusTexts)
                          u("Идет загрузка: загрузка классификатора профессий"),
                          u("Идет загрузка: загрузка классификатора профессий завершена"),
                      }));
+}
+
+// The classifier names its codes in their documentation; the choosers show both.
+TEST(ClassifierReaderTest, ActivityKindsKeepTheirNames)
+{
+    TReferenceData data;
+    ClassifierReader::readMain(SchemaClassifiers::load(fixturePath("classifiers.xsd")), data, {});
+    EXPECT_EQ(data.activityNames, (QHash<QString, QString>{{u("01.1"), u("Выращивание однолетних культур")}}));
+    EXPECT_EQ(CodeCaption::of(u("01.1"), data.activityNames), u("01.1 — Выращивание однолетних культур"));
+    EXPECT_EQ(CodeCaption::of(u("02.2"), data.activityNames), u("02.2"));
+    EXPECT_EQ(CodeCaption::lines({u("02.2"), u("01.1")}, data.activityNames),
+              u("02.2\n01.1 — Выращивание однолетних культур"));
+    EXPECT_EQ(CodeCaption::lines({}, data.activityNames), QString());
+}
+
+// Every activity kind of the shipped schema has its name.
+TEST(ClassifierReaderTest, TheShippedActivityKindsAreAllNamed)
+{
+    const SchemaClassifiers schema =
+        SchemaClassifiers::load(ProgramDir::shippedDataDir() + QStringLiteral("/perech-vemt.xsd"));
+    TReferenceData data;
+    ClassifierReader::readMain(schema, data, {});
+    ASSERT_FALSE(data.activityTypes.isEmpty());
+    for (const QString &code : data.activityTypes)
+        EXPECT_FALSE(data.activityNames.value(code).isEmpty()) << code.toStdString();
 }
 
 TEST(ClassifierReaderTest, ProfessionsSkipTheFirstValue)

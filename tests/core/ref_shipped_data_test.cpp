@@ -193,3 +193,17 @@ TEST(ProfessionsTableTest, MalformedLineNamesItsLine)
         EXPECT_TRUE(e.message().contains(u("строка 4"))) << e.message().toStdString();
     }
 }
+
+// The choosers show each list-position code with its names; a code with two names shows both.
+TEST(ProfessionsTableTest, AllNamesJoinTheNamesOfACode)
+{
+    TestHome home;
+    SqliteConnection classif(home.path() + QStringLiteral("/classif.db"));
+    classif.exec(QStringLiteral("CREATE TABLE OKPDTR (kod TEXT, name TEXT)"));
+    ProfessionsTable::replaceAll(classif, {{QStringLiteral("1010100а"), QStringLiteral("Горные мастера")},
+                                           {QStringLiteral("2010100а"), QStringLiteral("Бурильщики")},
+                                           {QStringLiteral("1010100а"), QStringLiteral("Взрывники")}});
+    EXPECT_EQ(ProfessionsTable::allNames(classif),
+              (QHash<QString, QString>{{QStringLiteral("1010100а"), QStringLiteral("Горные мастера; Взрывники")},
+                                       {QStringLiteral("2010100а"), QStringLiteral("Бурильщики")}}));
+}

@@ -458,6 +458,46 @@ TEST_F(WizardStagesTest, anEmployeeNeedsAValidNumberNamesAndAPeriodToGoOn)
     EXPECT_EQ(stage.periods().size(), 1u);
 }
 
+// "Дальше" that stays disabled says why: the first thing wrong, the insurance number's right control
+// number included, so that a typing slip in the number can be found.
+TEST_F(WizardStagesTest, aRefusedEmployeeSaysWhy)
+{
+    struct Case
+    {
+        const char16_t *regNum;
+        const char16_t *fam;
+        const char16_t *refusal;
+    };
+    const Case cases[] = {
+        {u"112-233-445 96", u"Сидоров",
+         u"Страховой номер 112-233-445 96 неверен: его контрольное число (две последние цифры) должно быть 95, "
+         u"проверьте цифры номера."},
+        {u"050-234-316 01", u"Сидоров",
+         u"Страховой номер 050-234-316 01 неверен: его контрольное число (две последние цифры) должно быть 00, "
+         u"проверьте цифры номера."},
+        {u"112-233-44  95", u"Сидоров", u"Страховой номер введен не полностью: нужны все 11 цифр."},
+        {u"112-233-445 96", u"", u"Страховой номер 112-233-445 96 неверен: его контрольное число (две последние "
+                                 u"цифры) должно быть 95, проверьте цифры номера."},
+        {u"112-233-445 95", u" ", u"Укажите фамилию работника."},
+        {u"112-233-445 95", u"Сидоров", u"Введите период работы кнопкой «Периоды работы...»."},
+    };
+    SubdivisionStage subdivision(*session, 1);
+    EmployeeStage stage(subdivision);
+    for (const Case &c : cases) {
+        EmployeeStage::Entry entry = worker();
+        entry.regNum = QString::fromUtf16(c.regNum);
+        entry.fam = QString::fromUtf16(c.fam);
+        const EmployeeStage::Buttons buttons = stage.buttons(entry);
+        EXPECT_FALSE(buttons.next) << entry.regNum.toStdString();
+        EXPECT_EQ(buttons.refusal, QString::fromUtf16(c.refusal)) << entry.regNum.toStdString();
+    }
+    EmployeeStage::Entry noPatronymic = worker();
+    noPatronymic.ot.clear();
+    EXPECT_EQ(stage.buttons(noPatronymic).refusal, QStringLiteral("Укажите отчество работника или отметьте «нет отчества»."));
+    noPatronymic.noOt = true;
+    EXPECT_EQ(stage.buttons(noPatronymic).refusal, QStringLiteral("Введите период работы кнопкой «Периоды работы...»."));
+}
+
 TEST_F(WizardStagesTest, anEmployeeIsStoredWithoutPatronymicAndDeletedWithItsPeriods)
 {
     storeOrganisation();

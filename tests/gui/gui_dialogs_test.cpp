@@ -1,4 +1,5 @@
 #include "TActivityChooser.h"
+#include "TAboutBox.h"
 #include "TActivitySelectForm.h"
 #include "TOfficialForm.h"
 #include "TOrgSelect.h"
@@ -21,7 +22,10 @@
 #include <QHash>
 #include <QLocale>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +42,8 @@ private slots:
     void enterInTheOfficialsFieldsMovesOn();
     void activitiesMoveByDoubleClickButtonsAndEnter();
     void movingAnActivityWithoutASelectionIsRefused();
+    void activitiesReadWithTheirClassifierNames();
+    void theAboutTextScrollsWhenItDoesNotFit();
     void theNewPeriodShowsItsIntervalAndNeedsAYear();
     void tabGoesThroughTheControlsInTheOrderTheyAreSeen();
     void everyControlHasAnAccessibleName();
@@ -339,6 +345,50 @@ void DialogsTest::movingAnActivityWithoutASelectionIsRefused()
     QVERIFY(form.isVisible());
     QCOMPARE(entries(chooser->lstAll), (QStringList{QStringLiteral("01.1"), QStringLiteral("02.2")}));
     QCOMPARE(form.getlstSelected(), QStringList());
+}
+
+// Both lists name each kind as the classifier does; the chosen kinds are still the codes.
+void DialogsTest::activitiesReadWithTheirClassifierNames()
+{
+    TActivitySelectForm form;
+    form.setNames({{QStringLiteral("01.1"), QStringLiteral("Выращивание однолетних культур")},
+                   {QStringLiteral("02.2"), QStringLiteral("Лесозаготовки")}});
+    form.filllstAll({QStringLiteral("01.1"), QStringLiteral("02.2"), QStringLiteral("99.9")});
+    form.selectActivity(QStringLiteral("02.2"));
+    showAndActivate(form);
+    const Ui::TActivityChooser *chooser = form.chooser()->ui();
+    QCOMPARE(entries(chooser->lstAll),
+             (QStringList{QStringLiteral("01.1 — Выращивание однолетних культур"), QStringLiteral("99.9")}));
+    QCOMPARE(entries(chooser->lstSelected), QStringList{QStringLiteral("02.2 — Лесозаготовки")});
+    QCOMPARE(chooser->lstAll->item(0)->toolTip(), QStringLiteral("01.1 — Выращивание однолетних культур"));
+    doubleClick(chooser->lstAll, 0);
+    QCOMPARE(form.getlstSelected(), (QStringList{QStringLiteral("02.2"), QStringLiteral("01.1")}));
+    QCOMPARE(form.getSelectedAsString(), QStringLiteral("02.2 01.1 "));
+}
+
+// A desktop font larger than the window was made for: the purpose text can be scrolled to its end.
+void DialogsTest::theAboutTextScrollsWhenItDoesNotFit()
+{
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSize(16);
+    QApplication::setFont(large);
+    {
+        TAboutBox about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto *area = about.findChild<QScrollArea *>(QStringLiteral("descriptionArea"));
+        QVERIFY(area);
+        auto *text = about.findChild<QLabel *>(QStringLiteral("lDiscription"));
+        QVERIFY(text->text().contains(QStringLiteral("ответственных за ведение персонального учета на предприятии")));
+        const int needed = text->heightForWidth(area->viewport()->width());
+        QTRY_VERIFY2(area->verticalScrollBar()->maximum() + area->viewport()->height() >= needed,
+                     qPrintable(QStringLiteral("%1 of %2 pixels reachable")
+                                    .arg(area->verticalScrollBar()->maximum() + area->viewport()->height())
+                                    .arg(needed)));
+        QVERIFY(!about.findChild<QLabel *>(QStringLiteral("lVersion"))->toolTip().isEmpty());
+    }
+    QApplication::setFont(usual);
 }
 
 void DialogsTest::theNewPeriodShowsItsIntervalAndNeedsAYear()

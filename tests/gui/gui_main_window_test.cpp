@@ -147,6 +147,8 @@ private slots:
     void loadingAFileRefusesABadOneAndShowsAGoodOne();
     void theCommandsOfLaterWorkAreHiddenNotDisabled();
     void everyControlOfTheWindowHasAnAccessibleName();
+    void everyMenuCommandIsReachedFromTheKeyboard();
+    void theHintsSpellOutTheAbbreviations();
     void tabAndEnterGoThroughTheFirstTabInTheFormsOrder();
     void theRepairWritesItsProtocolLineByLineAndLetsItBeClosed();
     void aPrintAsksToSaveGeneralDataNotStoredYet();
@@ -651,6 +653,94 @@ void MainWindowTest::theCommandsOfLaterWorkAreHiddenNotDisabled()
     QVERIFY(!action("miSaveGeneral")->isVisible());
     QVERIFY(action("tbDelSubdiv")->isVisible());
     QVERIFY(action("tbNewSubdiv")->isVisible() && action("tbEditSubdiv")->isVisible());
+}
+
+namespace {
+// Every item of the menu and its submenus has an underlined letter of its own in that menu, or a
+// shortcut; what is wrong, or an empty text.
+QString keyboardGaps(const QMenu *menu)
+{
+    QString gaps;
+    QSet<QKeySequence> letters;
+    for (QAction *item : menu->actions()) {
+        if (item->isSeparator())
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(item->text());
+        if (letter.isEmpty() && item->shortcut().isEmpty())
+            gaps += QStringLiteral("no key: ") + item->text() + QLatin1Char('\n');
+        if (!letter.isEmpty() && letters.contains(letter))
+            gaps += QStringLiteral("letter used twice: ") + item->text() + QLatin1Char('\n');
+        letters.insert(letter);
+        if (item->menu())
+            gaps += keyboardGaps(item->menu());
+    }
+    return gaps;
+}
+
+// A letter typed on the Russian layout: the key event carries the letter as its text.
+void typeLetter(QWidget *target, QChar letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), QString(letter), modifiers);
+}
+}
+
+void MainWindowTest::everyMenuCommandIsReachedFromTheKeyboard()
+{
+    const int listId = storeList(storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12));
+    showList(listId);
+    QMenuBar *bar = form()->menuBar();
+    QSet<QKeySequence> titles;
+    for (QAction *title : bar->actions()) {
+        const QKeySequence letter = QKeySequence::mnemonic(title->text());
+        QVERIFY2(!letter.isEmpty() && !titles.contains(letter), qPrintable(title->text()));
+        titles.insert(letter);
+        QVERIFY2(keyboardGaps(title->menu()).isEmpty(), qPrintable(keyboardGaps(title->menu())));
+    }
+
+    // F10 opens the first menu; Escape closes it.
+    QTest::keyClick(form(), Qt::Key_F10);
+    QTRY_VERIFY(bar->actions().first()->menu()->isVisible());
+    QCOMPARE(bar->activeAction(), bar->actions().first());
+    QTest::keyClick(bar->actions().first()->menu(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->actions().first()->menu()->isVisible());
+
+    // Alt and a letter open a menu, its item's letter runs the command: the settings, then the
+    // pension search, which the tool bar does not offer.
+    const struct
+    {
+        const char *menu;
+        const char *item;
+        const char *window;
+    } commands[] = {{"miProgram", "miParams", "TParamForm"}, {"miSearch", "miToPension", "TToPensForm"}};
+    for (const auto &command : commands) {
+        auto *menu = form()->findChild<QMenu *>(QString::fromLatin1(command.menu));
+        const QString title = menu->title();
+        typeLetter(form(), title.at(title.indexOf(QLatin1Char('&')) + 1), Qt::AltModifier);
+        QTRY_VERIFY2(menu->isVisible(), command.menu);
+        QString opened;
+        ModalScript script({[&opened](QWidget *modal) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            QMetaObject::invokeMethod(modal, "reject");
+        }});
+        const QString item = action(command.item)->text();
+        typeLetter(menu, item.at(item.indexOf(QLatin1Char('&')) + 1).toLower());
+        QTRY_VERIFY(script.finished());
+        QCOMPARE(opened, QString::fromLatin1(command.window));
+    }
+}
+
+void MainWindowTest::theHintsSpellOutTheAbbreviations()
+{
+    QVERIFY2(action("miLoadFromIS")->toolTip().contains(QStringLiteral("ИС — индивидуальные сведения")),
+             qPrintable(action("miLoadFromIS")->toolTip()));
+    QVERIFY(form()->findChild<QMenu *>(QStringLiteral("miActions"))->toolTipsVisible());
+    const QString progressive = ui()->chbProgrTotal->toolTip();
+    QVERIFY2(progressive.startsWith(QStringLiteral("Данные будут внесены за период с начала года."))
+                 && progressive.contains(QStringLiteral("\n\nКЦВ — ")),
+             qPrintable(progressive));
+    // The window's own texts stay as they are.
+    QCOMPARE(action("miLoadFromIS")->text(), QStringLiteral("Загрузить поименный список из &ИС"));
 }
 
 void MainWindowTest::everyControlOfTheWindowHasAnAccessibleName()

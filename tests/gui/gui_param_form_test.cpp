@@ -19,6 +19,7 @@ private slots:
     void applyWritesEveryOptionAndCancelWritesNothing();
     void defaultsSetTheControlsButWriteNothing();
     void focusShowsTheExplanation();
+    void theMouseOverASettingShowsItsExplanationWithoutChangingIt();
 };
 
 namespace {
@@ -128,6 +129,28 @@ void ParamFormTest::focusShowsTheExplanation()
     form.ui()->PageControl1->setCurrentIndex(1);
     form.ui()->rbPrintListNum->setFocus();
     QTRY_VERIFY(form.ui()->lExplain->text().contains(QStringLiteral(" c наименьшим номером")));
+    form.close();
+}
+
+// Reading an explanation needs no click, which would also change the setting.
+void ParamFormTest::theMouseOverASettingShowsItsExplanationWithoutChangingIt()
+{
+    TestHome home;
+    TParamForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCheckBox *setting = form.ui()->cbAutoFact;
+    const bool before = setting->isChecked();
+    QTest::mouseMove(setting);
+    QTRY_VERIFY(form.ui()->lExplain->text().startsWith(QStringLiteral("Если данный параметр отмечен галочкой, то значение в поле")));
+    QCOMPARE(setting->isChecked(), before);
+    QCOMPARE(setting->toolTip(), form.ui()->lExplain->text());
+    // Away from it: the explanation of the focused control again ("Отмена" has none).
+    QTest::mouseMove(form.ui()->bApplay);
+    QTRY_COMPARE(form.ui()->lExplain->text(), QString());
+    // The hint also spells out the abbreviation of the caption.
+    QVERIFY2(form.ui()->cbUseLastPosition->toolTip().contains(QStringLiteral("ЗЛ — застрахованное лицо")),
+             qPrintable(form.ui()->cbUseLastPosition->toolTip()));
     form.close();
 }
 

@@ -2,7 +2,9 @@
 #include "ReportExport.h"
 #include "ReportLayout.h"
 #include "ReportPainter.h"
+#include "ReportPageView.h"
 #include "ReportPreview.h"
+#include "ui_ReportPreview.h"
 #include "ReportSampleList.h"
 #include "TestHome.h"
 
@@ -24,7 +26,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -631,23 +632,81 @@ private slots:
                                                               sample->listId, progress, ProgramSettings());
         ReportPreview preview(report, nullptr);
         preview.show();
-        QTRY_VERIFY(preview.previewWidget()->pageCount() > 0);
-        QCOMPARE(preview.previewWidget()->orientation(), QPageLayout::Landscape);
+        QTRY_VERIFY(preview.pageView()->pageCount() > 0);
+        QCOMPARE(preview.pageView()->orientation(), QPageLayout::Landscape);
         const QString target = sample->home.path() + u("поименный");
         bool dialogSeen = false;
+        QString offeredName;
         QTimer::singleShot(100, [&] {
             auto *dialog = preview.findChild<QFileDialog *>(u("exportDialog"));
             if (!dialog)
                 return;
             dialogSeen = dialog->selectedNameFilter() == u("Документ PDF (*.pdf)");
+            offeredName = dialog->findChild<QLineEdit *>(u("fileNameEdit"))->text();
             dialog->findChild<QLineEdit *>(u("fileNameEdit"))->setText(target);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         preview.exportToFile();
         QVERIFY2(dialogSeen, "the format of the settings is chosen first");
+        // Named after the report and the organisation, as a name a file system takes.
+        QVERIFY2(offeredName.startsWith(u("Поименный список ")) && offeredName.endsWith(u(".pdf"))
+                     && offeredName.contains(u("Север")) && !offeredName.contains(QLatin1Char('<')),
+                 qPrintable(offeredName));
         QFile saved(target + u(".pdf"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().startsWith("%PDF"));
+    }
+
+    // Paging from the keyboard and the tool bar: first, last, next, and a page by its number; the
+    // pages in view are painted.
+    void thePreviewGoesToAnyPage()
+    {
+        TestHome home;
+        ReportPreview preview(RenderedReport{u("test"), groupedTable(12, 15, true)}, nullptr);
+        preview.resize(900, 700);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        ReportPageView *view = preview.pageView();
+        Ui::ReportPreview *ui = preview.ui();
+        const int count = view->pageCount();
+        QVERIFY2(count >= 3, qPrintable(QString::number(count)));
+        QCOMPARE(ui->lPage->text(), u("из %1").arg(count));
+        auto shows = [&](int page) {
+            return view->currentPage() == page && ui->sbPage->value() == page
+                && ui->bFirstPage->isEnabled() == (page > 1) && ui->bLastPage->isEnabled() == (page < count);
+        };
+        QVERIFY(shows(1));
+        const QImage first = view->viewport()->grab().toImage();
+        QVERIFY2(first.pixelColor(first.width() / 2, 0) != first.pixelColor(first.width() / 2, first.height() / 4),
+                 "the first page is painted");
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_End);
+        QVERIFY(shows(count));
+        QVERIFY2(view->viewport()->grab().toImage() != first, "the view moved to the last page");
+        QTest::keyClick(view, Qt::Key_Home);
+        QVERIFY(shows(1));
+        QTest::keyClick(&preview, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(shows(count));
+        QTest::keyClick(&preview, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(shows(1));
+        QTest::keyClick(&preview, Qt::Key_PageDown, Qt::ControlModifier);
+        QVERIFY(shows(2));
+        QTest::mouseClick(ui->bLastPage, Qt::LeftButton);
+        QVERIFY(shows(count));
+        QTest::mouseClick(ui->bFirstPage, Qt::LeftButton);
+        QVERIFY(shows(1));
+
+        // Ctrl+G, the number, Enter: that page, and the window stays open.
+        QTest::keyClick(&preview, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), ui->sbPage);
+        QTest::keyClicks(ui->sbPage, QString::number(count - 1));
+        QTest::keyClick(ui->sbPage, Qt::Key_Return);
+        QVERIFY(shows(count - 1));
+        QVERIFY(preview.isVisible());
+        // Zooming keeps the page in view.
+        QTest::mouseClick(ui->bZoomIn, Qt::LeftButton);
+        QVERIFY(shows(count - 1));
     }
 
     void samplesOfTheSixReports()

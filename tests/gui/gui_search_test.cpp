@@ -1,6 +1,7 @@
 #include "SearchResultPanel.h"
 #include "EditorTableView.h"
 #include "ModalScript.h"
+#include "ReportPageView.h"
 #include "ReportPreview.h"
 #include "TApplicationShell.h"
 #include "TestHome.h"
@@ -29,7 +30,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
-#include <QPrintPreviewWidget>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -164,6 +164,7 @@ public:
         ListStore(connection()).saveListToDB(list, QString(), progress);
         reference.basisCodes = {QStringLiteral("27-1"), QStringLiteral("27-2"), QStringLiteral("28-ПД")};
         reference.list12 = {QStringLiteral("23200000-19756"), QStringLiteral("23200000-19905")};
+        reference.list12Names = {{QStringLiteral("23200000-19756"), QStringLiteral("Электрогазосварщики")}};
     }
 
     SqliteConnection &connection() { return m_module->connection(); }
@@ -427,7 +428,13 @@ void SearchTest::theBasisComboNarrowsTheSearch()
     QTest::mouseClick(ui->bFind, Qt::LeftButton);
     QCOMPARE(column(ui->tResult, 3), (QStringList{QStringLiteral("Ёлкин"), QStringLiteral("Елкина")}));
     QCOMPARE(column(ui->tResult, 6), (QStringList{QStringLiteral("Электрик"), QStringLiteral("Сварщик")}));
+    ui->cbList12->setCurrentIndex(ui->cbList12->findText(QStringLiteral("23200000-19756")));
+    // The chosen code is named in the hint; the condition is the code.
+    QVERIFY2(ui->cbList12->toolTip().endsWith(QStringLiteral("\n23200000-19756 — Электрогазосварщики")),
+             qPrintable(ui->cbList12->toolTip()));
+    QCOMPARE(ui->cbList12->currentText(), QStringLiteral("23200000-19756"));
     ui->cbList12->setCurrentIndex(ui->cbList12->findText(QStringLiteral("23200000-19905")));
+    QVERIFY(!ui->cbList12->toolTip().contains(QStringLiteral("—")));
     QTest::mouseClick(ui->bFind, Qt::LeftButton);
     QCOMPARE(ui->tResult->model()->rowCount(), 0);
 }
@@ -460,8 +467,11 @@ void SearchTest::thePensionSearchListsTheRangeAndOpensTheEmployeeWithoutAPeriod(
     QCOMPARE(ui->lResult->text(), QStringLiteral("По заданным условиям поиска не найдено ни одного работника"));
     QVERIFY(!ui->bGoToSubdiv->isEnabled());
 
+    // Enter in a date field searches as "Найти!" does.
     ui->fToDate->setDate(QDate(2030, 12, 31));
-    QTest::mouseClick(ui->bFind, Qt::LeftButton);
+    ui->fToDate->setFocus();
+    QTest::keyClick(ui->fToDate, Qt::Key_Return);
+    QCOMPARE(ui->lResult->text(), QStringLiteral("Найдено 1 записей"));
     doubleClickRow(ui->tResult, 0);
     QVERIFY(!form.isVisible());
     QCOMPARE(chosen.size(), 1);
@@ -650,7 +660,7 @@ void SearchTest::printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem()
             [&pages](QWidget *modal) {
                 auto *preview = qobject_cast<ReportPreview *>(modal);
                 QVERIFY2(preview, qPrintable(modal->metaObject()->className()));
-                pages = preview->previewWidget()->pageCount();
+                pages = preview->pageView()->pageCount();
                 preview->reject();
             },
             [&c] { QTest::mouseClick(c.print, Qt::LeftButton); });

@@ -293,7 +293,10 @@ void WizardWindowTest::enterSubdivision()
     next();
     QCOMPARE(currentNode(), QStringLiteral("Позиции штатного расписания"));
     QVERIFY(m_wizard->ui()->bNext->isEnabled());
-    next();
+    // Enter on the focused "Дальше" goes on as its click does.
+    m_wizard->ui()->bNext->setFocus();
+    QTest::keyClick(m_wizard->ui()->bNext, Qt::Key_Return);
+    QVERIFY(current<TStage4_2_Subdiv>());
 }
 
 void WizardWindowTest::enterPosition(const QString &profession, const QString &basis, const QString &listCode)
@@ -325,15 +328,29 @@ void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, c
 {
     auto *page = current<TStage4_3_Subdiv>();
     QVERIFY(page);
-    typeMasked(page->ui()->fRegNum, snils);
+    const QString numberHint = page->ui()->fRegNum->toolTip();
+    QString slip = snils;
+    slip.back() = QChar(u'0' + (slip.back().digitValue() + 1) % 10);
+    typeMasked(page->ui()->fRegNum, slip);
     typeText(page->ui()->fFam, fam);
     typeText(page->ui()->fNam, QStringLiteral("Пётр"));
+    QTest::mouseClick(page->ui()->chNoOt, Qt::LeftButton);
+    // A slip in the control number keeps the page, and the status line and the hints say why.
+    QVERIFY(!page->ui()->bPeriod->isEnabled());
+    const QString refusal = m_wizard->ui()->lStatus->text();
+    QVERIFY2(refusal.contains(QStringLiteral("контрольное число")) && refusal.contains(snils.right(2)), qPrintable(refusal));
+    QCOMPARE(m_wizard->ui()->bNext->toolTip(), refusal);
+    QCOMPARE(page->ui()->fRegNum->toolTip(), refusal);
+    QTest::mouseClick(page->ui()->chNoOt, Qt::LeftButton);
+    typeMasked(page->ui()->fRegNum, snils);
+    QCOMPARE(page->ui()->fRegNum->toolTip(), numberHint);
     QVERIFY(!page->ui()->bPeriod->isEnabled()); // the patronymic is missing
     QTest::mouseClick(page->ui()->chNoOt, Qt::LeftButton);
     QVERIFY(page->ui()->bPeriod->isEnabled());
-    // Without a work period the page cannot be left forward.
+    // Without a work period the page cannot be left forward, and says so.
     QVERIFY(!m_wizard->ui()->bNext->isEnabled());
     QVERIFY(!page->ui()->bAddEmpl->isEnabled());
+    QVERIFY2(m_wizard->ui()->lStatus->text().contains(page->ui()->bPeriod->text()), qPrintable(m_wizard->ui()->lStatus->text()));
 
     OnNextModal periods([profession, year = m_year](QWidget *modal) {
         auto *form = qobject_cast<TPeriodForm *>(modal);
@@ -354,6 +371,7 @@ void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, c
     QCOMPARE(page->ui()->DBGrid1->rowCount(), 1);
     QCOMPARE(page->ui()->DBMemo1->toPlainText(), profession);
     QVERIFY(m_wizard->ui()->bNext->isEnabled());
+    QCOMPARE(m_wizard->ui()->lStatus->text(), QString());
     QVERIFY(page->ui()->bAddEmpl->isEnabled());
 }
 

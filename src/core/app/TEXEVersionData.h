@@ -12,6 +12,8 @@ struct TEXEVersionData
 
     // The first three components of the file version (3.6.17.1151 -> 3.6.17, 1.0.0.7 -> 1.0.0).
     static QString shortVersion(const QString &fileVersion);
+    // What the four numbers of the file version are, for a reader who sees three elsewhere.
+    static QString explanation(const QString &fileVersion);
 };
 
 QString programVersion();

@@ -75,3 +75,15 @@ QStringList ProfessionsTable::names(SqliteConnection &classif, const QString &co
     query.reset();
     return names;
 }
+
+QHash<QString, QString> ProfessionsTable::allNames(SqliteConnection &classif)
+{
+    SqliteStatement &query = classif.cached(QStringLiteral("SELECT kod, name FROM OKPDTR order by rowid"));
+    QHash<QString, QString> names;
+    while (query.next()) {
+        QString &known = names[query.text(0)];
+        known += (known.isEmpty() ? QString() : QStringLiteral("; ")) + query.text(1);
+    }
+    query.reset();
+    return names;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,8 @@ public:
     static void replaceAll(SqliteConnection &classif, const std::vector<Entry> &entries);
     // The profession names of a list-position code, in the order stored.
     static QStringList names(SqliteConnection &classif, const QString &code);
+    // Every code with its names, "; " between two names of one code.
+    static QHash<QString, QString> allNames(SqliteConnection &classif);
 
 private:
     static void insert(SqliteConnection &classif, const std::vector<Entry> &entries);

@@ -18,13 +18,16 @@ bool checkSNILS(const QString &text)
         if (digit(i) < 0 || digit(i) > 9)
             return false;
     const int control = digit(9) * 10 + digit(10);
+    return control == controlNumber(digits.left(9));
+}
+
+int controlNumber(const QString &nineDigits)
+{
     int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += (9 - i) * digit(i);
-    int expected = sum % 101;
-    if (expected == 100)
-        expected = 0;
-    return control == expected;
+    for (int i = 0; i < 9 && i < nineDigits.size(); ++i)
+        sum += (9 - i) * (static_cast<int>(nineDigits.at(i).unicode()) - '0');
+    const int control = sum % 101;
+    return control == 100 ? 0 : control;
 }
 
 QString typedPrefix(const QString &typed)

@@ -15,6 +15,7 @@ struct TReferenceData
     QStringList listTypes;     // КлассификаторТиповПеречня
     QStringList orgTypes;      // КлассификаторТиповПредприятий
     QStringList activityTypes; // КлассификаторВидовДеятельности
+    QHash<QString, QString> activityNames; // activity code -> its name in the classifier
 
     // Classifiers read with the subdivision editor.
     QStringList changeTypes;  // КлассификаторТиповИзмененияПеречня (cbPosChangeType)
@@ -24,6 +25,7 @@ struct TReferenceData
     QStringList terrConds;    // КлассификаторТерриториальныхУсловий (TerrConds)
     QStringList dopTariffs;   // КлассификаторДополнительныйТариф (slDopTariff)
     QStringList list12;       // КлассификаторПрофессий from its second value on
+    QHash<QString, QString> list12Names; // list-position code -> its names in the professions table
     QStringList list1only;    // entries of list12 that begin with "1"
     QStringList list2only;    // entries of list12 that begin with "2"
     // Lower-cased list-position code -> the classifier's spelling.

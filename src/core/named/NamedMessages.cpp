@@ -16,10 +16,12 @@ QString analysisError(const QString &reason)
     return QStringLiteral("При анализе файла произошла ошибка:\n\r") + reason;
 }
 
-QString wrongTextFormat()
+QString wrongTextFormat(int lineNumber)
 {
     return QStringLiteral("Выбранный Вами файл не соответствует требуемому формату (подробности в руководстве "
-                          "пользователя, п. 6.2).");
+                          "пользователя, п. 6.2).\nСтрока %1: строка должна начинаться со страхового номера вида "
+                          "XXX-XXX-XXX XX и запятой и содержать не меньше семи полей через запятую.")
+        .arg(lineNumber);
 }
 
 QString storingFailed(const QString &reason)

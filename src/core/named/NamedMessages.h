@@ -11,7 +11,8 @@ QString noBeneficiaries();
 // The heading of a reading error of an individual-records file before 2017.
 QString analysisError(const QString &reason);
 // A text-file line of the wrong shape.
-QString wrongTextFormat();
+// The refusal of a text file, with the line (from 1) that is not of the format.
+QString wrongTextFormat(int lineNumber);
 // The last line of a protocol whose storing failed and was undone.
 QString storingFailed(const QString &reason);
 // The last line of a load's protocol: the file's rows, those stored, those refused, and the

@@ -114,7 +114,7 @@ QString wrongShape(int lineNumber, const QString &line)
 {
     constexpr int kShown = 60;
     const QString shown = line.size() > kShown ? line.left(kShown) + QStringLiteral("…") : line;
-    return NamedMessages::wrongTextFormat() + QStringLiteral("\n\rСтрока %1: %2").arg(lineNumber).arg(shown);
+    return NamedMessages::wrongTextFormat(lineNumber) + QStringLiteral("\n\rСодержимое строки: ") + shown;
 }
 }
 

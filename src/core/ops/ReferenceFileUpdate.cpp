@@ -127,6 +127,8 @@ void ReferenceFileUpdate::takeEdition(ReferenceFileKind::Kind kind)
 {
     if (kind != ReferenceFileKind::ProfessionsTable)
         m_reference = std::move(m_checkedReference);
+    // The names the choosers show beside the list-position codes are those of the table in use.
+    m_reference.list12Names = ProfessionsTable::allNames(m_classif);
 }
 
 // A copy, not a move: until the new file is renamed into place the old one stays where it is.

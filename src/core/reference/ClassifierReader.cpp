@@ -85,6 +85,7 @@ QString readRows(std::span<const ClassifierRow> rows, const SchemaClassifiers &s
 void ClassifierReader::readMain(const SchemaClassifiers &schema, TReferenceData &data, const StatusCallback &status)
 {
     data.mainFailure = readRows(mainRows, schema, data, status);
+    data.activityNames = schema.names(SchemaClassifiers::activityType());
 }
 
 void ClassifierReader::readEditor(const SchemaClassifiers &schema, TReferenceData &data,

@@ -15,6 +15,20 @@ QStringList enumerationValues(const XmlElement &simpleType)
     return values;
 }
 
+// The name a classifier gives each of its codes: the documentation of the enumeration facet.
+QHash<QString, QString> valueNames(const XmlElement &simpleType)
+{
+    QHash<QString, QString> names;
+    for (const XmlElement &restriction : simpleType.children("restriction")) {
+        for (const XmlElement &facet : restriction.children("enumeration")) {
+            const QString name = facet.child("annotation").child("documentation").text().simplified();
+            if (!name.isEmpty())
+                names.insert(facet.attributeOr("value"), name);
+        }
+    }
+    return names;
+}
+
 // A classifier that holds only a subset of the official codes says so in its annotation.
 bool markedIncomplete(const XmlElement &simpleType)
 {
@@ -52,11 +66,17 @@ SchemaClassifiers SchemaClassifiers::fromDocument(const XmlFileReader &doc, cons
         const std::optional<QString> name = type.attribute("name");
         if (name && !result.m_types.contains(*name)) {
             result.m_types.insert(*name, enumerationValues(type));
+            result.m_names.insert(*name, valueNames(type));
             if (markedIncomplete(type))
                 result.m_incomplete.insert(*name);
         }
     }
     return result;
+}
+
+QHash<QString, QString> SchemaClassifiers::names(const QString &typeName) const
+{
+    return m_names.value(typeName);
 }
 
 bool SchemaClassifiers::isMarkedIncomplete(const QString &typeName) const

@@ -14,4 +14,8 @@ QString filter(const QString &format);
 QString fromFilter(const QString &filter);
 // The file name with the format's extension added unless it already ends with it.
 QString withExtension(const QString &fileName, const QString &format);
+// The file name a saved report is offered under: the report's title (what it is and for which
+// organisation) without the characters a file name cannot hold, or `fallback` for a report
+// without a title; with the format's extension.
+QString suggestedFileName(const QString &title, const QString &fallback, const QString &format);
 }

@@ -1,5 +1,7 @@
 #include "EmployeeFinder.h"
 
+#include "model/Snils.h"
+
 std::vector<SearchResultRow> EmployeeFinder::find(int listId, const EmployeeSearchConditions &conditions)
 {
     ReportQueries queries(m_connection);
@@ -22,7 +24,9 @@ std::vector<SearchResultRow> EmployeeFinder::find(int listId, const EmployeeSear
 const std::vector<SearchColumn> &EmployeeFinder::columns()
 {
     static const std::vector<SearchColumn> all{
-        {QStringLiteral("Подразделение")}, {QStringLiteral("Участок"), 53}, {QStringLiteral("Стр. номер"), 83},
+        {QStringLiteral("Подразделение")},
+        {QStringLiteral("Участок"), 53},
+        {QStringLiteral("Стр. номер"), 83, SearchColumn::Kind::Text, Snils::writtenSample()},
         {QStringLiteral("Фамилия")},       {QStringLiteral("Имя")},         {QStringLiteral("Отчество")},
         {QStringLiteral("Профессия")},     {QStringLiteral("Основание")},   {QStringLiteral("Список 1,2"), 110}};
     return all;

@@ -2,6 +2,7 @@
 
 #include "app/DateFormat.h"
 #include "db/SqliteConnection.h"
+#include "model/Snils.h"
 
 std::vector<SearchResultRow> ReachingPensionFinder::find(int listId, const QDate &from, const QDate &to)
 {
@@ -28,7 +29,9 @@ std::vector<SearchResultRow> ReachingPensionFinder::find(int listId, const QDate
 const std::vector<SearchColumn> &ReachingPensionFinder::columns()
 {
     static const std::vector<SearchColumn> all{
-        {QStringLiteral("Подразделение"), 97}, {QStringLiteral("Участок"), 63}, {QStringLiteral("Стр. номер"), 83},
+        {QStringLiteral("Подразделение"), 97},
+        {QStringLiteral("Участок"), 63},
+        {QStringLiteral("Стр. номер"), 83, SearchColumn::Kind::Text, Snils::writtenSample()},
         {QStringLiteral("Фамилия")},           {QStringLiteral("Имя")},         {QStringLiteral("Отчество")},
         {QStringLiteral("Дата выхода на пенсию"), 0, SearchColumn::Kind::Date}};
     return all;

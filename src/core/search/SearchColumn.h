@@ -11,4 +11,5 @@ struct SearchColumn
     QString title;
     int width = 0;
     Kind kind = Kind::Text;
+    QString sample; // the widest text the column holds, shown whole whatever the font; may be empty
 };

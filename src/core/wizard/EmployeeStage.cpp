@@ -7,12 +7,46 @@
 
 EmployeeStage::EmployeeStage(SubdivisionStage &subdivision) : m_subdivision(subdivision) {}
 
+namespace {
+QString digitsOf(const QString &regNum)
+{
+    QString digits = regNum;
+    return digits.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+}
+
+QString fieldRefusal(EmployeeStage::Field field, const EmployeeStage::Entry &entry)
+{
+    switch (field) {
+    case EmployeeStage::Field::RegNum:
+        return EmployeeStage::regNumProblem(entry.regNum);
+    case EmployeeStage::Field::Fam:
+        return QStringLiteral("Укажите фамилию работника.");
+    case EmployeeStage::Field::Nam:
+        return QStringLiteral("Укажите имя работника.");
+    case EmployeeStage::Field::Ot:
+        return QStringLiteral("Укажите отчество работника или отметьте «нет отчества».");
+    }
+    return {};
+}
+}
+
+QString EmployeeStage::regNumProblem(const QString &regNum)
+{
+    const QString digits = digitsOf(regNum);
+    if (digits.size() < 11)
+        return QStringLiteral("Страховой номер введен не полностью: нужны все 11 цифр.");
+    if (Snils::checkSNILS(digits))
+        return {};
+    return QStringLiteral("Страховой номер %1 неверен: его контрольное число (две последние цифры) должно быть %2, "
+                          "проверьте цифры номера.")
+        .arg(regNum)
+        .arg(Snils::controlNumber(digits.left(9)), 2, 10, QLatin1Char('0'));
+}
+
 std::vector<EmployeeStage::Field> EmployeeStage::missing(const Entry &entry)
 {
     std::vector<Field> fields;
-    QString digits = entry.regNum;
-    digits.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
-    if (digits.size() < 11 || !Snils::checkSNILS(digits))
+    if (!regNumProblem(entry.regNum).isEmpty())
         fields.push_back(Field::RegNum);
     if (entry.fam.trimmed().isEmpty())
         fields.push_back(Field::Fam);
@@ -25,8 +59,12 @@ std::vector<EmployeeStage::Field> EmployeeStage::missing(const Entry &entry)
 
 EmployeeStage::Buttons EmployeeStage::buttons(const Entry &entry) const
 {
-    const bool complete = missing(entry).empty();
-    return Buttons{complete && !periods().empty(), complete};
+    const std::vector<Field> absent = missing(entry);
+    if (!absent.empty())
+        return Buttons{false, false, fieldRefusal(absent.front(), entry)};
+    if (periods().empty())
+        return Buttons{false, true, QStringLiteral("Введите период работы кнопкой «Периоды работы...».")};
+    return Buttons{true, true, QString()};
 }
 
 void EmployeeStage::leave(const Entry &entry)

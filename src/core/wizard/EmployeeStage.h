@@ -31,11 +31,15 @@ public:
     {
         bool next = false;    // "Дальше" and "Добавить еще одного работника"
         bool periods = false; // "Периоды работы..."
+        QString refusal;      // why "Дальше" is not allowed; empty when it is
     };
 
     explicit EmployeeStage(SubdivisionStage &subdivision);
 
     static std::vector<Field> missing(const Entry &entry);
+    // What is wrong with the typed insurance number; empty when it is complete and its control
+    // number is right.
+    static QString regNumProblem(const QString &regNum);
     Buttons buttons(const Entry &entry) const;
 
     // The hide handler: the employee is created when absent, gets the entries and is stored when
