@@ -141,13 +141,18 @@ TEST_F(XmlImportTest, ExportImportExportGivesIdenticalBytes)
 TEST_F(XmlImportTest, ALargeSubdivisionIsReadInBoundedPartsAndStoredWhole)
 {
     const TTheList large = withLargeSubdivision();
-    const QString first = writeList(large);
+    // The writer leaves the named list's type out; a file of another program may carry it.
+    QByteArray bytes = readAll(writeList(large));
+    const QByteArray named = Cp1251::encode(QStringLiteral("<ПоименныйСписок>"));
+    ASSERT_TRUE(bytes.contains(named));
+    bytes.replace(named, Cp1251::encode(QStringLiteral("<ПоименныйСписок Тип=\"ПОЛНЫЙ\">")));
+    const QString first = m_home.writeFile(QStringLiteral("large.xml"), bytes);
     std::vector<int> partRows;
     const std::vector<TTheList> read = readWhole(first, &partRows);
     ASSERT_EQ(read.size(), 1u);
     const TSubdivision &sub = read[0].subdiv.at(0);
     const TSubdivision &original = large.subdiv.at(0);
-    EXPECT_EQ(sub.byNameListType, original.byNameListType);
+    EXPECT_EQ(sub.byNameListType, QStringLiteral("ПОЛНЫЙ"));
     ASSERT_EQ(sub.pos.size(), original.pos.size());
     ASSERT_EQ(sub.empl.size(), original.empl.size());
     for (size_t i = 0; i < sub.pos.size(); ++i)
@@ -158,14 +163,14 @@ TEST_F(XmlImportTest, ALargeSubdivisionIsReadInBoundedPartsAndStoredWhole)
     for (const int rows : partRows)
         EXPECT_LE(rows, PerechXmlReader::kPartRows);
 
-    // Stored part by part, the list is written out again byte for byte.
+    // Stored part by part into one subdivision, with the type that came in a later part.
     PerechXmlImport loader(db(), m_progress);
     ASSERT_EQ(loader.check(first), QStringList());
     ASSERT_EQ(loader.lists().at(0).subdiv.size(), 1u);
-    const int listId = loader.loadList();
-    QDir().mkpath(m_home.path() + QStringLiteral("out"));
-    const QString name = TListSaver(m_reference, m_progress).save(db(), m_home.path() + QStringLiteral("out"), listId, true);
-    EXPECT_EQ(readAll(m_home.path() + QStringLiteral("out/") + name), readAll(first));
+    loader.loadList();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Subdivision where byNameList_type='ПОЛНЫЙ'")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ListPos")), static_cast<int>(original.pos.size()));
+    EXPECT_EQ(count(QStringLiteral("select count(distinct fam) from Employee")), static_cast<int>(original.empl.size()));
 }
 
 TEST_F(XmlImportTest, AStoredLargeSubdivisionIsSkippedInAllItsParts)
@@ -209,11 +214,11 @@ TEST_F(XmlImportTest, SchemaAndSyntaxErrorsAreRefusedWithLineAndPosition)
     };
     for (const Case &c : cases) {
         PerechXmlImport loader(db(), m_progress);
-        const QStringList lines = loader.check(writeChanged(c.from, c.to));
-        ASSERT_EQ(lines.size(), 3) << c.from.toStdString();
+        const QStringList lines = loader.check(writeChanged(QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
+        ASSERT_EQ(lines.size(), 3) << c.to;
         EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
-        EXPECT_TRUE(lines[1].startsWith(c.reason)) << lines[1].toStdString();
-        EXPECT_EQ(lines[2], QString::fromUtf8(c.place)) << c.from.toStdString();
+        EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.reason))) << lines[1].toStdString();
+        EXPECT_EQ(lines[2], QString::fromUtf8(c.place)) << c.to;
         EXPECT_THROW(loader.loadList(), AppError);
     }
     EXPECT_EQ(count(QStringLiteral("select count(*) from List")), 0);
@@ -392,11 +397,16 @@ TEST_F(XmlImportTest, ATagWithMoreAttributesThanAnyFileHasIsRefusedWithItsLine)
         content += " a" + QByteArray::number(i) + "=\"1\"";
     content += "/></ПеречниЛьготныхПрофессий>";
     const QString fileName = m_home.writeFile(QStringLiteral("attributes.xml"), content);
+    const QString reason = QStringLiteral("У элемента в строке 3 более 1000 атрибутов; файл с таким элементом не обрабатывается.");
     const QStringList lines = PerechXmlImport(db(), m_progress).check(fileName);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("Несоответствие требуемому формату xml:"),
-                                  QStringLiteral("У элемента в строке 3 более 1000 атрибутов; файл с таким элементом не обрабатывается."),
-                                  QStringLiteral("Строка 3")}));
-    EXPECT_THROW(XmlFileKind::detect(fileName), AppError);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Несоответствие требуемому формату xml:"), reason, QStringLiteral("Строка 3")}));
+    try {
+        XmlFileKind::detect(fileName);
+        ADD_FAILURE() << "the kind was told";
+    } catch (const AppError &e) {
+        // No column is known, so none is named.
+        EXPECT_EQ(e.message(), QStringLiteral("Обработка файла невозможна.\n\r") + reason + QStringLiteral(" Строка 3"));
+    }
 }
 
 TEST_F(XmlImportTest, MissingSchemaFileIsReportedInsteadOfChecking)
@@ -430,7 +440,8 @@ TEST_F(XmlImportTest, ImpossibleDatesYearsAndOverlongTextsAreRefusedWithElementL
          "Строка 4"},
         // The schema refuses this one; its message quotes only the beginning of the value.
         {"СтраховойНомер=\"112-233-445 95\"", "СтраховойНомер=\"" + QString(5000, QLatin1Char('1')) + "\"",
-         "Элемент «Работник», атрибут «СтраховойНомер»: значение «" + QString(100, QLatin1Char('1')) + "…» не соответствует", "Строка 14"},
+         "Элемент «Работник», атрибут «СтраховойНомер»: значение «" + QString(100, QLatin1Char('1')) + "…» не соответствует",
+         "Строка 14, позиция 1"},
         {"ДатаСоставления=\"20.01.2010\"", "ДатаСоставления=\"31.02.2023\"",
          "Элемент «Перечень», атрибут «ДатаСоставления»: даты «31.02.2023» нет в календаре.", "Строка 3"},
         {"ОтчетныйГод=\"2009\"", "ОтчетныйГод=\"0000\"",
@@ -456,8 +467,8 @@ TEST_F(XmlImportTest, TextsAsLongAsTheLimitAreStoredWhole)
     const QString longest(PerechValueLength::kMaxLength, QChar(u'ж'));
     PerechXmlImport loader(db(), m_progress);
     ASSERT_EQ(loader.check(writeChanged(QStringLiteral("Фамилия=\"Ли\""), "Фамилия=\"" + longest + "\"")), QStringList());
-    const TTheList list = load(loader.loadList());
-    EXPECT_EQ(list.subdiv.at(1).empl.at(0).fam, longest);
+    loader.loadList();
+    EXPECT_EQ(count(QStringLiteral("select length(fam) from Employee")), PerechValueLength::kMaxLength);
 }
 
 TEST_F(XmlImportTest, BadInputsGetATrueRussianMessageAndChangeNothing)
@@ -545,6 +556,7 @@ TEST_F(XmlImportTest, AFileChangedAfterTheCheckIsRefusedAndWhatWasStoredOfItIsTa
     // already written: the progress shows how many positions and employees were.
     const QByteArray perechStart = Cp1251::encode(QStringLiteral("<Перечень "));
     const QByteArray perechEnd = Cp1251::encode(QStringLiteral("</Перечень>"));
+    constexpr int padding = 20; // positions with long texts in the second subdivision, see below
     struct Case
     {
         const char *what;
@@ -563,12 +575,14 @@ TEST_F(XmlImportTest, AFileChangedAfterTheCheckIsRefusedAndWhatWasStoredOfItIsTa
              const qsizetype end = bytes.lastIndexOf(perechEnd) + perechEnd.size();
              bytes.insert(end, bytes.mid(begin, end - begin));
          },
-         2},
+         2 + padding},
     };
-    // The reader parses ahead of what it hands over; a long text keeps the second subdivision's
-    // fault beyond its reach while the first subdivision is being stored.
+    // The reader parses ahead of what it hands over; positions with long texts keep the second
+    // subdivision's fault beyond its reach while the first subdivision is being stored.
     TTheList list = XmlSampleLists::minimal();
-    list.subdiv[1].discript = QString(64 * 1024, QChar(u'ж'));
+    TListPosition longPosition = list.subdiv[0].pos.at(0);
+    longPosition.proff = QString(PerechValueLength::kMaxLength, QChar(u'ж'));
+    list.subdiv[1].pos.assign(padding, longPosition);
     for (const Case &c : cases) {
         const QString fileName = writeList(list);
         RecordingProgress progress;

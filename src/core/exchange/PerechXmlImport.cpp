@@ -20,9 +20,7 @@ constexpr size_t kListedSubdivisions = 4;
 
 QStringList formatMismatch(const XmlProblem &problem)
 {
-    const QString place = problem.column > 0 ? QStringLiteral("Строка %1, позиция %2").arg(problem.line).arg(problem.column)
-                                             : QStringLiteral("Строка %1").arg(problem.line);
-    return {QStringLiteral("Несоответствие требуемому формату xml:"), problem.reason, place};
+    return {QStringLiteral("Несоответствие требуемому формату xml:"), problem.reason, problem.place()};
 }
 
 bool beforePeriods(const TTheList &list)

@@ -25,7 +25,7 @@ Kind detect(const QString &fileName)
         const XmlProblem &problem = reader.problem();
         QString reason = problem.reason;
         if (problem.line > 0)
-            reason += QStringLiteral(" Строка %1, позиция %2").arg(problem.line).arg(problem.column);
+            reason += QLatin1Char(' ') + problem.place();
         refuse(reason);
     }
     if (root == QStringLiteral("ПеречниЛьготныхПрофессий"))

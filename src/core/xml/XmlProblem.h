@@ -16,4 +16,10 @@ struct XmlProblem
     int line = 0;
     int column = 0;
     Kind kind = Kind::Malformed;
+
+    // "Строка N, позиция M", or "Строка N" when the column is unknown.
+    QString place() const
+    {
+        return column > 0 ? QStringLiteral("Строка %1, позиция %2").arg(line).arg(column) : QStringLiteral("Строка %1").arg(line);
+    }
 };
