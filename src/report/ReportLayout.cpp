@@ -410,9 +410,3 @@ std::vector<double> ReportLayout::columnWidths(const Table &table, double width)
         column /= pointsToUnits;
     return widths;
 }
-
-double ReportLayout::tableWidth(const QPageLayout &pageLayout)
-{
-    const QMarginsF margins = pageLayout.margins(QPageLayout::Point);
-    return pageLayout.fullRectPoints().width() - margins.left() - margins.right();
-}

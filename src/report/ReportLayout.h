@@ -19,6 +19,4 @@ QPageLayout defaultPageLayout(const ReportDocument::Document &document);
 // The widths, in points, of the table's columns on a table `width` points wide, as the pages have
 // them; they add up to `width`. Other writers of the same document use them to look the same.
 std::vector<double> columnWidths(const ReportDocument::Table &table, double width);
-// The width, in points, a table takes on pages of that layout.
-double tableWidth(const QPageLayout &pageLayout);
 }
