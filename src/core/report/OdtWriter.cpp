@@ -1,5 +1,6 @@
 #include "OdtWriter.h"
 
+#include "BufferedDeviceWriter.h"
 #include "ReportColumns.h"
 #include "ZipPackage.h"
 
@@ -66,11 +67,6 @@ ParagraphStyle styleOf(const Paragraph &paragraph, bool keepWithNext)
     return {paragraph.align, paragraph.fontSize, paragraph.spaceAfter, paragraph.pageBreakBefore, keepWithNext};
 }
 
-// A paragraph right before a table is the table's heading and stays with it.
-bool followedByTable(const std::vector<Block> &blocks, size_t i)
-{
-    return i + 1 < blocks.size() && std::holds_alternative<Table>(blocks[i + 1]);
-}
 
 // Writes the text of the document's body, after naming every paragraph style it uses.
 class ContentWriter
@@ -96,7 +92,7 @@ public:
         int tableNumber = 0;
         for (size_t i = 0; i < blocks.size(); ++i) {
             if (const auto *paragraph = std::get_if<Paragraph>(&blocks[i]))
-                writeParagraph(*paragraph, followedByTable(blocks, i));
+                writeParagraph(*paragraph, headsTable(blocks, i));
             else
                 writeTable(std::get<Table>(blocks[i]), ++tableNumber);
         }
@@ -110,7 +106,7 @@ private:
         const auto &blocks = m_document.blocks;
         for (size_t i = 0; i < blocks.size(); ++i) {
             if (const auto *paragraph = std::get_if<Paragraph>(&blocks[i])) {
-                addStyle(styleOf(*paragraph, followedByTable(blocks, i)));
+                addStyle(styleOf(*paragraph, headsTable(blocks, i)));
                 continue;
             }
             for (const auto &row : std::get<Table>(blocks[i]).rows) {
@@ -466,12 +462,10 @@ QString copyInto(const QString &path, QIODevice &device)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    QByteArray block;
-    while (!(block = file.read(1 << 16)).isEmpty()) {
-        if (device.write(block) != block.size())
-            return device.errorString().isEmpty() ? QStringLiteral("запись в файл не удалась") : device.errorString();
-    }
-    return {};
+    BufferedDeviceWriter out(device);
+    for (QByteArray block; !(block = file.read(1 << 16)).isEmpty();)
+        out << block;
+    return out.finish();
 }
 }
 

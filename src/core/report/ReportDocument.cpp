@@ -13,6 +13,12 @@ QString Paragraph::plainText() const
     return text.remove(QChar(0x00AD));
 }
 
+bool headsTable(const std::vector<Block> &blocks, size_t index)
+{
+    return index + 1 < blocks.size() && std::holds_alternative<Paragraph>(blocks[index])
+           && std::holds_alternative<Table>(blocks[index + 1]);
+}
+
 QString Document::plainText() const
 {
     QStringList lines;

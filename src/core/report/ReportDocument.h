@@ -54,6 +54,10 @@ struct Table
 
 using Block = std::variant<Paragraph, Table>;
 
+// Whether the block at the index is a paragraph right before a table: the table's heading, which a
+// page end should not part from the table.
+bool headsTable(const std::vector<Block> &blocks, size_t index);
+
 struct Document
 {
     QString title;

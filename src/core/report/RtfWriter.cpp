@@ -188,11 +188,6 @@ void writeHeader(BufferedDeviceWriter &out, const Document &document)
         << "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}\n";
 }
 
-// A paragraph right before a table is the table's heading and stays with it.
-bool followedByTable(const std::vector<Block> &blocks, size_t i)
-{
-    return i + 1 < blocks.size() && std::holds_alternative<Table>(blocks[i + 1]);
-}
 }
 
 QString RtfWriter::write(const Document &document, QIODevice &device)
@@ -202,7 +197,7 @@ QString RtfWriter::write(const Document &document, QIODevice &device)
     const double width = (document.landscape ? a4LongTwips : a4ShortTwips) - 2 * marginTwips;
     for (size_t i = 0; i < document.blocks.size(); ++i) {
         if (const auto *p = std::get_if<Paragraph>(&document.blocks[i]))
-            writeParagraph(out, *p, followedByTable(document.blocks, i));
+            writeParagraph(out, *p, headsTable(document.blocks, i));
         else
             writeTable(out, std::get<Table>(document.blocks[i]), width);
     }
