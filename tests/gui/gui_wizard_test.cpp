@@ -198,6 +198,7 @@ private:
     void saveTheFile();
     void clickNode(WizardPageKind kind);
     static ModalScript::Step readProtocol(QString &title);
+    static ModalScript::Step wizardItself();
     void walkThroughTheWizard();
     void checkTheListInTheMainWindow();
 
@@ -394,6 +395,13 @@ void WizardWindowTest::clickNode(WizardPageKind kind)
     QFAIL("no node of the page");
 }
 
+// The scripts of the save run inside the wizard's own modal loop: their first step only notes the
+// wizard (given time to do so), so that the others answer the windows that come up over it.
+ModalScript::Step WizardWindowTest::wizardItself()
+{
+    return [](QWidget *modal) { QVERIFY2(qobject_cast<TOrgMaster *>(modal), qPrintable(modal->metaObject()->className())); };
+}
+
 // Closes the protocol of the check, noting its title.
 ModalScript::Step WizardWindowTest::readProtocol(QString &title)
 {
@@ -414,7 +422,8 @@ void WizardWindowTest::saveTheFile()
     // The general data are checked as the main window's save checks them: no file without the
     // director's telephone.
     {
-        ModalScript script({ModalScript::press(QMessageBox::Ok)});
+        ModalScript script({wizardItself(), ModalScript::press(QMessageBox::Ok)});
+        QTest::qWait(50);
         QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
         QVERIFY(script.finished());
         QCOMPARE(script.messages, QStringList{QStringLiteral("Укажите телефон руководителя!")});
@@ -435,7 +444,8 @@ void WizardWindowTest::saveTheFile()
     earlier.close();
     QString title;
     {
-        ModalScript script({readProtocol(title), ModalScript::press(QMessageBox::No)});
+        ModalScript script({wizardItself(), readProtocol(title), ModalScript::press(QMessageBox::No)});
+        QTest::qWait(50);
         QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
         QVERIFY(script.finished());
         QCOMPARE(title, QStringLiteral("Имеются следующие предупреждения. Перечень может быть сохранен."));
@@ -445,7 +455,9 @@ void WizardWindowTest::saveTheFile()
     QCOMPARE(earlier.readAll(), QByteArray("earlier"));
     earlier.close();
 
-    ModalScript script({readProtocol(title), ModalScript::press(QMessageBox::Yes), ModalScript::press(QMessageBox::Cancel)});
+    ModalScript script({wizardItself(), readProtocol(title), ModalScript::press(QMessageBox::Yes),
+                        ModalScript::press(QMessageBox::Cancel)});
+    QTest::qWait(50);
     QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
     QVERIFY(script.finished());
     const QString saved = script.messages.value(1);
