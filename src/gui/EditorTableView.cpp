@@ -121,6 +121,12 @@ void EditorTableView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F7:
         emit addPeriodRequested();
         return;
+    case Qt::Key_Delete:
+        if (index.isValid() && state() != EditingState && event->modifiers() == Qt::NoModifier) {
+            m_model->clearCell(index);
+            return;
+        }
+        break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         // Ctrl+Tab belongs to the window's tabs, not to the moves between cells.

@@ -6,8 +6,8 @@ class EditorTableModel;
 
 // A view of one of the subdivision editor's tables: the word-wrapped header of two or three lines,
 // the columns' widths, check boxes that answer a click (with Shift: a range), Enter that moves to
-// the next cell as the table's rules say, and the in-cell combo opened as soon as such a cell
-// becomes current, so that choosing needs no extra key.
+// the next cell as the table's rules say, Delete that empties the current cell, and the in-cell
+// combo opened as soon as such a cell becomes current, so that choosing needs no extra key.
 class EditorTableView : public QTableView
 {
     Q_OBJECT

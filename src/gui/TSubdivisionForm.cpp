@@ -17,10 +17,12 @@
 #include "workspace/EditorTableModel.h"
 #include "workspace/MessageListModel.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 
 TSubdivisionForm::TSubdivisionForm(SqliteConnection &connection, SqliteConnection &classifier, TBuffer &clipBoard,
@@ -68,9 +70,16 @@ void TSubdivisionForm::setUpTables(SqliteConnection &classifier)
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint &position) { tableMenuRequested(view, position); });
         // Every edit changes the counts, the messages and the other table's derived cells.
-        connect(view->model(), &QAbstractItemModel::dataChanged, this, &TSubdivisionForm::showStatistics);
+        connect(view->model(), &QAbstractItemModel::dataChanged, this, &TSubdivisionForm::showMessagesAndStatistics);
     }
     connect(ui->tNameList, &EditorTableView::addPeriodRequested, this, &TSubdivisionForm::bNamAddPeriodClick);
+    // Ctrl+Z anywhere on the tables' tab; an open cell editor takes its own Ctrl+Z first.
+    m_undoAction = new QAction(QStringLiteral("Отменить"), this);
+    m_undoAction->setObjectName(QStringLiteral("aUndo"));
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_undoAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ui->TabSheet2->addAction(m_undoAction);
+    connect(m_undoAction, &QAction::triggered, this, &TSubdivisionForm::undoClick);
 }
 
 void TSubdivisionForm::setUpMessageList()
@@ -170,14 +179,23 @@ void TSubdivisionForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+// The title bar and borders count: the whole frame, not only the window's inside, has to fit.
+// Before the window was first shown its frame is unknown; the style's title bar and frame width
+// stand in for it.
 void TSubdivisionForm::fitOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    resize(size().expandedTo(sizeHint()).boundedTo(available.size()));
-    move(available.center() - rect().center());
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
+    }
+    resize(size().expandedTo(sizeHint()).boundedTo(available.size() - frame));
+    const QSize outer = size() + frame;
+    move(available.topLeft() + QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2));
 }
 
 int TSubdivisionForm::openModal()
@@ -231,6 +249,12 @@ void TSubdivisionForm::publishChanges()
 {
     m_positions->publishChanges();
     m_nameList->publishChanges();
+    m_messages->publishChanges();
+    showStatistics();
+}
+
+void TSubdivisionForm::showMessagesAndStatistics()
+{
     m_messages->publishChanges();
     showStatistics();
 }

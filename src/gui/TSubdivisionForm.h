@@ -76,6 +76,7 @@ private slots:
     void bNamDelEmplClick();
     void bNamClearClick();
     void bPeriodUpdateClick();
+    void undoClick();
     void tableMenuRequested(EditorTableView *view, const QPoint &position);
     // The search panel.
     void bEmplFindClick();
@@ -96,6 +97,7 @@ private:
     void showFields();
     void showSwitches();
     void publishChanges();
+    void showMessagesAndStatistics();
     void showStatistics();
     bool save(bool keepOpen);
     bool answerSaveResult(TSaveResult &result, bool keepOpen);
@@ -117,6 +119,7 @@ private:
     MessageListModel *m_messages = nullptr;
     TActivitySelectForm *m_activityForm = nullptr;
     class QTimer *m_captionTimer = nullptr;
+    class QAction *m_undoAction = nullptr;
     int m_timerSec = 0;
     bool m_showing = false;
     QLineEdit *m_lastSearchField = nullptr;

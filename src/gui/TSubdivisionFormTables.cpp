@@ -10,8 +10,10 @@
 #include "workspace/EditorTableModel.h"
 #include "workspace/MessageListModel.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <utility>
 
 namespace {
 
@@ -87,6 +89,21 @@ void TSubdivisionForm::bNamClearClick()
     publishChanges();
 }
 
+// Back one step in both tables; the current cells stay where they were as far as the rows allow.
+void TSubdivisionForm::undoClick()
+{
+    ui->tPosition->closeOpenEditor();
+    ui->tNameList->closeOpenEditor();
+    if (!m_session->canUndo())
+        return;
+    const QPoint positionCell(ui->tPosition->currentIndex().column(), ui->tPosition->currentTableRow());
+    const QPoint nameListCell(ui->tNameList->currentIndex().column(), ui->tNameList->currentTableRow());
+    m_session->undo();
+    publishChanges();
+    for (auto [view, cell] : {std::pair{ui->tPosition, positionCell}, std::pair{ui->tNameList, nameListCell}})
+        view->setCurrentTableCell(qBound(1, cell.y(), view->model()->rowCount()), qMax(1, cell.x()));
+}
+
 void TSubdivisionForm::bPeriodUpdateClick()
 {
     ui->tNameList->closeOpenEditor();
@@ -121,6 +138,9 @@ void TSubdivisionForm::tableMenuRequested(EditorTableView *view, const QPoint &p
     menu.addSeparator();
     QAction *copyText = addMenuItem(menu, QStringLiteral("Копировать текст ячейки"), "miCopyTxt");
     QAction *pasteText = addMenuItem(menu, QStringLiteral("Вставить текст в ячейку"), "miPasteTxt");
+    menu.addSeparator();
+    QAction *undo = addMenuItem(menu, m_undoAction->text() + QLatin1Char('\t') + m_undoAction->shortcut().toString(QKeySequence::NativeText),
+                                "miUndo", m_session->canUndo());
     QAction *chosen = nullptr;
     connect(&menu, &QMenu::triggered, this, [&chosen](QAction *action) { chosen = action; });
     menu.exec(view->viewport()->mapToGlobal(position));
@@ -140,6 +160,8 @@ void TSubdivisionForm::tableMenuRequested(EditorTableView *view, const QPoint &p
         copyCellText(view, index);
     else if (chosen == pasteText)
         pasteCellText(view, index);
+    else if (chosen == undo)
+        undoClick();
 }
 
 void TSubdivisionForm::pasteRows(EditorTableView *view, int modelRow)

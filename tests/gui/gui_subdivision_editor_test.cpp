@@ -22,6 +22,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -91,6 +92,28 @@ QString cell(EditorTableView *view, int tableRow, int column)
     return view->model()->index(EditorTableModel::modelRowOf(tableRow), column).data().toString();
 }
 
+QStringList shownMessages(const QListView *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts << list->model()->index(row, 0).data().toString();
+    return texts;
+}
+
+// Chooses the menu item named so in the pop-up menu that opens next; notes whether it was enabled.
+void chooseInNextMenu(const char *name, bool &enabled)
+{
+    QTimer::singleShot(50, [name, &enabled] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        auto *action = menu->findChild<QAction *>(QString::fromLatin1(name));
+        QVERIFY(action);
+        enabled = action->isEnabled();
+        action->trigger();
+        menu->close();
+    });
+}
+
 } // namespace
 
 class SubdivisionEditorTest : public QObject
@@ -105,6 +128,9 @@ private slots:
     void cellsTakeOnlyWhatTheirColumnAccepts();
     void aClickOnAMessageGoesToItsCell();
     void aPositionCopiedThroughTheMenuIsPastedBelow();
+    void deletingTheTickedFirstRowOfAnEmployeeTellsAllThatGoesAndCtrlZBringsItBack();
+    void deleteEmptiesTheCurrentCellAndTheMenuUndoesIt();
+    void theWholeWindowWithItsFrameFitsTheScreen();
     void everyControlHasAnAccessibleName();
 
 private:
@@ -321,6 +347,98 @@ void SubdivisionEditorTest::aPositionCopiedThroughTheMenuIsPastedBelow()
         editor()->session().close();
         editor()->done(QDialog::Rejected);
     });
+}
+
+void SubdivisionEditorTest::deletingTheTickedFirstRowOfAnEmployeeTellsAllThatGoesAndCtrlZBringsItBack()
+{
+    QString question;
+    openStoredSubdivision(
+        [this](QWidget *) {
+            Ui::TSubdivisionForm *ui = editor()->controls();
+            EditorTableView *view = ui->tNameList;
+            view->setFocus();
+            view->setCurrentTableCell(1, NameCol::Comment);
+            QTest::keyClick(view, Qt::Key_F7);
+            QCOMPARE(cell(view, 2, NameCol::Surname), QStringLiteral("Петров"));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(0, NameCol::Mark)).center());
+            QCOMPARE(view->model()->index(0, NameCol::Mark).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+            QTest::mouseClick(ui->bNamDelEmpl, Qt::LeftButton); // answered OK
+            QCOMPARE(view->model()->rowCount(), 1);
+            QCOMPARE(ui->lStatEmplCount->text(), QStringLiteral("0"));
+
+            view->setCurrentTableCell(1, NameCol::Comment);
+            QApplication::setActiveWindow(editor());
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(view->model()->rowCount(), 3);
+            QCOMPARE(cell(view, 1, NameCol::Surname), QStringLiteral("Петров"));
+            QCOMPARE(cell(view, 2, NameCol::Surname), QStringLiteral("Петров"));
+            QCOMPARE(ui->lStatEmplCount->text(), QStringLiteral("1"));
+            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier); // the added period
+            QCOMPARE(view->model()->rowCount(), 2);
+            QVERIFY(!editor()->session().hasUnsavedChanges());
+            editor()->session().close();
+            editor()->done(QDialog::Rejected);
+        },
+        {[&question](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            question = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }});
+    QCOMPARE(question, QStringLiteral("Вы действительно хотите удалить выбранные строки (2 шт.)?\nСотрудники, которые "
+                                      "будут удалены вместе со всеми периодами работы:\n- Петров Пётр (112-233-445 95)"));
+}
+
+void SubdivisionEditorTest::deleteEmptiesTheCurrentCellAndTheMenuUndoesIt()
+{
+    openStoredSubdivision([this](QWidget *) {
+        Ui::TSubdivisionForm *ui = editor()->controls();
+        EditorTableView *view = ui->tNameList;
+        const QString noSurname = QStringLiteral("Поименный список, строка 1: Не указана фамилия работника");
+        const QString errorsBefore = ui->lStatErrorsCount->text();
+        QVERIFY(!shownMessages(ui->lErrors).contains(noSurname));
+        view->setFocus();
+        view->setCurrentTableCell(1, NameCol::Surname);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(cell(view, 1, NameCol::Surname), QString());
+        QVERIFY(shownMessages(ui->lErrors).contains(noSurname));
+        QCOMPARE(ui->lStatErrorsCount->text(), QString::number(errorsBefore.toInt() + 1));
+
+        bool undoEnabled = false;
+        chooseInNextMenu("miUndo", undoEnabled);
+        emit view->customContextMenuRequested(view->visualRect(view->model()->index(0, NameCol::Comment)).center());
+        QVERIFY(undoEnabled);
+        QCOMPARE(cell(view, 1, NameCol::Surname), QStringLiteral("Петров"));
+        QVERIFY(!shownMessages(ui->lErrors).contains(noSurname));
+        QCOMPARE(ui->lStatErrorsCount->text(), errorsBefore);
+
+        chooseInNextMenu("miUndo", undoEnabled);
+        emit view->customContextMenuRequested(view->visualRect(view->model()->index(0, NameCol::Comment)).center());
+        QVERIFY2(!undoEnabled, "nothing left to take back since the opening");
+        editor()->session().close();
+        editor()->done(QDialog::Rejected);
+    });
+}
+
+// On a small screen the title bar and the save buttons at the foot stay on it.
+void SubdivisionEditorTest::theWholeWindowWithItsFrameFitsTheScreen()
+{
+    QRect frame;
+    QRect saveButton;
+    openStoredSubdivision([this, &frame, &saveButton](QWidget *) {
+        frame = editor()->frameGeometry();
+        QPushButton *save = editor()->controls()->bSave;
+        saveButton = QRect(save->mapToGlobal(QPoint(0, 0)), save->size());
+        editor()->session().close();
+        editor()->done(QDialog::Rejected);
+    });
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1 %2 %3 %4 on %5x%6").arg(frame.x()).arg(frame.y())
+                                                        .arg(frame.width()).arg(frame.height())
+                                                        .arg(available.width()).arg(available.height())));
+    QVERIFY(available.contains(saveButton));
 }
 
 void SubdivisionEditorTest::everyControlHasAnAccessibleName()
