@@ -42,7 +42,21 @@ void ZipPackage::add(const QString &name, const QByteArray &content, Compression
     if (!m_zip)
         return;
     m_contents.push_back(content);
-    zip_source_t *source = zip_source_buffer(m_zip, m_contents.back().constData(), static_cast<zip_uint64_t>(content.size()), 0);
+    addSource(name, zip_source_buffer(m_zip, m_contents.back().constData(), static_cast<zip_uint64_t>(content.size()), 0),
+              compression);
+}
+
+void ZipPackage::addFile(const QString &name, const QString &path)
+{
+    if (!m_zip)
+        return;
+    addSource(name, zip_source_file(m_zip, QFile::encodeName(path).constData(), 0, -1), Compression::Deflate);
+}
+
+// Takes the source into the package under the name; a source that could not be made is the
+// package's failure.
+void ZipPackage::addSource(const QString &name, zip_source_t *source, Compression compression)
+{
     if (!source) {
         fail(QString::fromLocal8Bit(zip_strerror(m_zip)));
         return;
@@ -51,21 +65,6 @@ void ZipPackage::add(const QString &name, const QByteArray &content, Compression
     if (index < 0)
         zip_source_free(source);
     added(index, compression);
-}
-
-void ZipPackage::addFile(const QString &name, const QString &path)
-{
-    if (!m_zip)
-        return;
-    zip_source_t *source = zip_source_file(m_zip, QFile::encodeName(path).constData(), 0, -1);
-    if (!source) {
-        fail(QString::fromLocal8Bit(zip_strerror(m_zip)));
-        return;
-    }
-    const zip_int64_t index = zip_file_add(m_zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0)
-        zip_source_free(source);
-    added(index, Compression::Deflate);
 }
 
 QString ZipPackage::close()

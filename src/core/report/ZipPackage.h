@@ -5,6 +5,7 @@
 #include <vector>
 
 struct zip;
+struct zip_source;
 
 // A zip file being made at a path, through libzip: entries from memory or from other files, in the
 // order added (a package's first entry may have to be stored uncompressed, as the ODF "mimetype").
@@ -26,6 +27,7 @@ public:
 
 private:
     void fail(const QString &reason);
+    void addSource(const QString &name, zip_source *source, Compression compression);
     void added(long long index, Compression compression);
 
     zip *m_zip = nullptr;
