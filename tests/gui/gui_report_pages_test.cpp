@@ -686,19 +686,20 @@ private slots:
         QVERIFY2(view->viewport()->grab().toImage() != first, "the view moved to the last page");
         QTest::keyClick(view, Qt::Key_Home);
         QVERIFY(shows(1));
-        QTest::keyClick(&preview, Qt::Key_End, Qt::ControlModifier);
-        QVERIFY(shows(count));
-        QTest::keyClick(&preview, Qt::Key_Home, Qt::ControlModifier);
-        QVERIFY(shows(1));
-        QTest::keyClick(&preview, Qt::Key_PageDown, Qt::ControlModifier);
-        QVERIFY(shows(2));
+        // The tool bar's keys press their buttons, which answer a moment later.
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY(shows(count));
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        QTRY_VERIFY(shows(1));
+        QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+        QTRY_VERIFY(shows(2));
         QTest::mouseClick(ui->bLastPage, Qt::LeftButton);
         QVERIFY(shows(count));
         QTest::mouseClick(ui->bFirstPage, Qt::LeftButton);
         QVERIFY(shows(1));
 
         // Ctrl+G, the number, Enter: that page, and the window stays open.
-        QTest::keyClick(&preview, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), ui->sbPage);
         QTest::keyClicks(ui->sbPage, QString::number(count - 1));
         QTest::keyClick(ui->sbPage, Qt::Key_Return);

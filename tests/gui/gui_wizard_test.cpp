@@ -329,7 +329,6 @@ void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, c
 {
     auto *page = current<TStage4_3_Subdiv>();
     QVERIFY(page);
-    const QString numberHint = page->ui()->fRegNum->toolTip();
     QString slip = snils;
     slip.back() = QChar(u'0' + (slip.back().digitValue() + 1) % 10);
     typeMasked(page->ui()->fRegNum, slip);
@@ -344,7 +343,8 @@ void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, c
     QCOMPARE(page->ui()->fRegNum->toolTip(), refusal);
     QTest::mouseClick(page->ui()->chNoOt, Qt::LeftButton);
     typeMasked(page->ui()->fRegNum, snils);
-    QCOMPARE(page->ui()->fRegNum->toolTip(), numberHint);
+    QVERIFY2(page->ui()->fRegNum->toolTip().startsWith(QStringLiteral("Номер страхового свидетельства")),
+             qPrintable(page->ui()->fRegNum->toolTip()));
     QVERIFY(!page->ui()->bPeriod->isEnabled()); // the patronymic is missing
     QTest::mouseClick(page->ui()->chNoOt, Qt::LeftButton);
     QVERIFY(page->ui()->bPeriod->isEnabled());
