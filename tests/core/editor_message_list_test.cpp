@@ -19,13 +19,14 @@ TEST_F(MessagePrimitives, SameBaseTwiceForOneRowGivesOneItemWithTheLatestText)
 {
     test.setRowError(false, QStringLiteral(" база"), 4, 2, positions, QStringLiteral("первый: "));
     test.setRowError(false, QStringLiteral(" база"), 4, 2, positions, QStringLiteral("второй: "));
-    EXPECT_EQ(texts(), QStringList{QStringLiteral("второй:  база")});
+    // A text that does not name its row gets the row in front, so two rows never show one line.
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Позиции шт. расписания, строка 2: второй:  база")});
     EXPECT_EQ(list.message(list.idAt(0))->kind, TTest::KindPosition);
 
     // The same base on another row is another message; addError alone keeps the first text.
     test.addError(QStringLiteral("третий: "), QStringLiteral(" база"), 4, 3, positions, TTest::KindOfTable);
     test.addError(QStringLiteral("четвертый: "), QStringLiteral(" база"), 4, 3, positions, TTest::KindOfTable);
-    EXPECT_EQ(texts(), (QStringList{QStringLiteral("второй:  база"), QStringLiteral("третий:  база")}));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Позиции шт. расписания, строка 2: второй:  база"), QStringLiteral("Позиции шт. расписания, строка 3: третий:  база")}));
 }
 
 TEST_F(MessagePrimitives, MessageFollowsItsRowAfterRowsAboveAreDeleted)
@@ -57,7 +58,7 @@ TEST_F(MessagePrimitives, RelocationChangesOnlyTheWholeRowNumber)
                                   TTest::KindOfTable);
     positions.removeRow(1);
     list.locate(id);
-    EXPECT_EQ(list.message(id)->text, QStringLiteral("строка 4; строка 4; строка 52"));
+    EXPECT_EQ(list.message(id)->text, QStringLiteral("Позиции шт. расписания, строка 4: строка 4; строка 4; строка 52"));
 }
 
 TEST_F(MessagePrimitives, EmptyBaseMatchesNothing)
@@ -86,7 +87,7 @@ TEST_F(MessagePrimitives, RemovingAllMessagesOfARowLeavesOthers)
     test.addError(QStringLiteral("c"), QStringLiteral("1"), 2, 3, positions, TTest::KindOfTable);
     test.addFieldError(QString(), QStringLiteral("поле"), TEditFields::fName, 1);
     test.removeErrorsForAllString(positions, 2);
-    EXPECT_EQ(texts(), (QStringList{QStringLiteral("c1"), QStringLiteral("поле")}));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Позиции шт. расписания, строка 3: c1"), QStringLiteral("поле")}));
 }
 
 TEST_F(MessagePrimitives, ClickOnAFieldOrSubdivisionMessage)
@@ -112,7 +113,7 @@ TEST_F(MessagePrimitives, CollectingModeGathersEachLineOnceAndChangesNothing)
     test.removeError(QStringLiteral("сообщение"), positions, 1);
     test.removeErrorByText(QStringLiteral("старое сообщение"));
     EXPECT_EQ(lines.lines(), (QStringList{QStringLiteral("- a b"), QStringLiteral("- поле"), QStringLiteral("- c b")}));
-    EXPECT_TRUE(texts().contains(QStringLiteral("старое сообщение")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Позиции шт. расписания, строка 1: старое сообщение")));
     // Bare items carry no locator, so they are never found for a row.
     EXPECT_EQ(test.findRowError(QStringLiteral("b"), 1, positions), 0u);
     test.setCollecting(nullptr);

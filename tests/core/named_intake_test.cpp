@@ -205,7 +205,8 @@ TEST(NamedIntake, ATextFileWithANulByteOrAWrongLineIsRefusedAtThatLine)
 
     read = readText(home.writeFile(QStringLiteral("shape.txt"), Cp1251::encode(QStringLiteral("\n\nне тот файл\n"))));
     EXPECT_EQ(read.result.kind, NamedReadResult::Kind::Failed);
-    EXPECT_TRUE(read.result.message.endsWith(QStringLiteral("\n\rСтрока 3: не тот файл"))) << read.result.message.toStdString();
+    EXPECT_TRUE(read.result.message.contains(QStringLiteral("\nСтрока 3: "))) << read.result.message.toStdString();
+    EXPECT_TRUE(read.result.message.endsWith(QStringLiteral("\n\rСодержимое строки: не тот файл"))) << read.result.message.toStdString();
 }
 
 TEST(NamedIntake, AnEmptyTextFileIsSaidToBeEmpty)

@@ -240,8 +240,11 @@ void NamedListWindowsTest::offersTheLoadExactlyWhileRowsAreAssigned()
 void NamedListWindowsTest::aFailedLoadKeepsTheWindowWithItsAssignments()
 {
     const auto form = formWithFoundRows(QStringLiteral("112-233-445 95,Петров,Иван,,01.01.2020,31.03.2020,,,27-2\n"
-                                                       "123-456-789 64,Ёлкина,Анна,,01.04.2020,30.06.2020,,,27-1,,,,\"0,5\"\n"));
+                                                       "123-456-789 64,Ёлкина,Анна,,01.04.2020,30.06.2020,,,27-1\n"));
     Ui::TNameListLoadForm *ui = form->ui();
+    // The database refuses the second employee, as a full disk would.
+    m_module->connection().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Employee WHEN NEW.fam = 'Ёлкина' "
+                                               "BEGIN SELECT RAISE(ABORT, 'отказ базы'); END"));
     QTest::mouseClick(ui->bSelectAll, Qt::LeftButton);
     QTest::mouseClick(ui->bbAdd, Qt::LeftButton);
     QStringList protocolShown;
@@ -256,7 +259,8 @@ void NamedListWindowsTest::aFailedLoadKeepsTheWindowWithItsAssignments()
     QTRY_VERIFY(script.finished());
     QCOMPARE(script.messages, QStringList{NameListImport::wrongYearMessage()});
     QVERIFY(!protocolShown.isEmpty());
-    QVERIFY2(protocolShown.last().startsWith(QStringLiteral("- Загрузка прервана: '0,5'")), qPrintable(protocolShown.last()));
+    QVERIFY2(protocolShown.last().startsWith(QStringLiteral("- Загрузка прервана: ")), qPrintable(protocolShown.last()));
+    QVERIFY2(protocolShown.last().contains(QStringLiteral("отказ базы")), qPrintable(protocolShown.last()));
 
     QVERIFY(form->isVisible());
     QCOMPARE(form->result(), int(QDialog::Rejected));

@@ -1,9 +1,10 @@
 #!/bin/sh
 # The RPM package holds what the .deb holds, names the libraries it needs, and rpmlint finds no error.
-#   rpm_package_test.sh PACKAGE.rpm PACKAGE.deb
+#   rpm_package_test.sh PACKAGE.rpm PACKAGE.deb SOURCE_DIR
 set -eu
 rpm_file=$1
 deb=$2
+source_dir=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -18,11 +19,12 @@ echo "== $rpm_file"
 
 echo "== rpmlint"
 # rpmlint exits non-zero for errors only; its warnings are printed for the reader.
-rpmlint "$rpm_file" || fail "rpmlint reports errors"
+rpmlint -r "$source_dir/packaging/talven.rpmlintrc" "$rpm_file" || fail "rpmlint reports errors"
 
 echo "== the same files as the .deb"
-rpm -qlp "$rpm_file" 2>/dev/null | sort >"$scratch/rpm-files"
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "/", $6); print $6 }' | sort >"$scratch/deb-files"
+# Files and links only (each package lists its folders its own way); a path may hold blanks.
+rpm -qlvp "$rpm_file" 2>/dev/null | grep -E '^[-l]' | sed -E 's/^([^ ]+ +){8}//' | sort >"$scratch/rpm-files"
+dpkg-deb -c "$deb" | grep -E '^[-l]' | sed -E 's/^([^ ]+ +){5}\.//' | sort >"$scratch/deb-files"
 if ! diff "$scratch/deb-files" "$scratch/rpm-files"; then
   fail "the two packages install different files"
 fi

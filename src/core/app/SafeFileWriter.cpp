@@ -149,8 +149,11 @@ void SafeFileWriter::finishWriting()
 
 void SafeFileWriter::fail(int errnum, const QString &doing)
 {
-    if (m_failure.isEmpty())
-        m_failure = doing + QStringLiteral(": ") + FileErrorText::ofErrno(errnum);
+    if (!m_failure.isEmpty())
+        return;
+    m_failure = doing + QStringLiteral(": ") + FileErrorText::ofErrno(errnum);
+    // Writers that see only a device tell the reason by its error text.
+    setErrorString(m_failure);
 }
 
 void SafeFileWriter::discard()
