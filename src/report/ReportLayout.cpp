@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+#include "report/ReportColumns.h"
+
 #include "ColumnWidths.h"
 #include "ParagraphLayout.h"
 #include "TextMeasurer.h"
@@ -41,18 +43,6 @@ struct RowBox
 
     double height() const { return box.height; }
 };
-
-int columnCount(const Table &table)
-{
-    int columns = static_cast<int>(table.columnWidths.size());
-    for (const auto &row : table.rows) {
-        int cells = 0;
-        for (const Cell &cell : row)
-            cells += cell.colspan;
-        columns = std::max(columns, cells);
-    }
-    return columns;
-}
 
 std::vector<double> columnEdges(TextMeasurer &measurer, const Table &table, int columns, double width)
 {
@@ -135,7 +125,7 @@ private:
                 continue;
             }
             const Table &table = std::get<Table>(m_document.blocks[b]);
-            const int columns = columnCount(table);
+            const int columns = ReportColumns::count(table);
             if (columns == 0)
                 continue;
             const std::vector<double> edges = edgesOf(table, columns);
@@ -160,7 +150,7 @@ private:
     double tableStart(size_t block)
     {
         const auto *table = std::get_if<Table>(&m_document.blocks[block]);
-        const int columns = table ? columnCount(*table) : 0;
+        const int columns = table ? ReportColumns::count(*table) : 0;
         if (columns == 0)
             return 0;
         const std::vector<double> edges = edgesOf(*table, columns);
@@ -307,7 +297,7 @@ private:
 
     void addTable(const Table &table, bool keepEndWithLastRow)
     {
-        const int columns = columnCount(table);
+        const int columns = ReportColumns::count(table);
         if (columns == 0)
             return;
         m_table = TableState();
@@ -400,7 +390,7 @@ QPageLayout ReportLayout::defaultPageLayout(const Document &document)
 
 std::vector<double> ReportLayout::columnWidths(const Table &table, double width)
 {
-    const int columns = columnCount(table);
+    const int columns = ReportColumns::count(table);
     if (columns == 0)
         return {};
     ReportPages scratch;
