@@ -166,6 +166,6 @@ int runLoadNamedList(CliContext &context)
     import.reset(listId);
     const int target = subdivisionIndex(import, context.value(QStringLiteral("subdiv")));
     const QString year = context.isSet(QStringLiteral("year")) ? QString::number(context.number(QStringLiteral("year")))
-                                                               : NameListImport::defaultYear(QDate::currentDate());
+                                                               : import.offeredYear(QDate::currentDate());
     return StreamedLoad(context, import, target).run(context.argument(0), context.isSet(QStringLiteral("text")), year);
 }

@@ -1,6 +1,7 @@
 #include "EditorCellDelegate.h"
 
 #include "CellLineEdit.h"
+#include "CodeNameDelegate.h"
 #include "EditorTableView.h"
 #include "UtClassEditor.h"
 
@@ -46,6 +47,11 @@ void keepUpperCase(QComboBox *combo)
 EditorCellDelegate::EditorCellDelegate(TSubdivisionSession &session, SqliteConnection &classifier, EditorTableView *view)
     : QStyledItemDelegate(view), m_session(session), m_classifier(classifier), m_view(view)
 {
+}
+
+bool EditorCellDelegate::isListPositionColumn(int column) const
+{
+    return column == (table().isPositions() ? int(PosCol::List12) : int(NameCol::List12));
 }
 
 TEditorTable &EditorCellDelegate::table() const
@@ -109,6 +115,8 @@ QWidget *EditorCellDelegate::createChoiceEditor(QWidget *parent, const QModelInd
     combo->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
     if (cellInputOf(table(), index.column()) == CellInput::UpperCase)
         keepUpperCase(combo);
+    if (isListPositionColumn(index.column()))
+        CodeNameDelegate::install(combo, m_session.list12Names());
     // Choices read from the session may have changed derived cells (the additional tariff).
     m_view->editorModel()->publishChanges();
     return combo;

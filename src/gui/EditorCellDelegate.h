@@ -11,7 +11,8 @@ class TSubdivisionSession;
 // The in-cell editors of the subdivision editor's tables, laid exactly over the cell: a line edit
 // that lets through only the keys the cell accepts (masked for dates and insurance numbers), a
 // combo with the cell's choices (typed in upper case for privilege bases, the classifier's
-// ОКПДТР names for a position with a list code), and the ticked list of a position's UT classes.
+// ОКПДТР names for a position with a list code, list-position codes shown with their names), and
+// the ticked list of a position's UT classes.
 // Cells with messages are drawn in the message's colour.
 class EditorCellDelegate : public QStyledItemDelegate
 {
@@ -35,6 +36,7 @@ private:
     QWidget *createChoiceEditor(QWidget *parent, const QModelIndex &index) const;
     QWidget *createUtClassEditor(QWidget *parent, const QModelIndex &index) const;
     QStringList choicesOf(const QModelIndex &index) const;
+    bool isListPositionColumn(int column) const;
     QString editorText(QWidget *editor) const;
     TEditorTable &table() const;
 

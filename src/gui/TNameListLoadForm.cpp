@@ -232,7 +232,7 @@ bool TNameListLoadForm::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<QString> TNameListLoadForm::askYear()
 {
-    QString typed = NameListImport::defaultYear(QDate::currentDate());
+    QString typed = m_import->offeredYear(QDate::currentDate());
     for (;;) {
         bool ok = false;
         typed = QInputDialog::getText(this, QStringLiteral("Отчетный период"),

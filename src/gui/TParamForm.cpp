@@ -19,9 +19,14 @@ TParamForm::TParamForm(QWidget *parent) : QDialog(parent), m_ui(std::make_unique
 
 TParamForm::~TParamForm() = default;
 
+// A path has no blanks to wrap at: a zero-width space after each separator lets a deep folder wrap
+// there instead of widening the window past the screen.
 void TParamForm::setDatabasePath(const QString &path)
 {
-    m_ui->lDBPath->setText(QStringLiteral("Путь к базе: ") + path);
+    QString wrappable = path;
+    wrappable.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    m_ui->lDBPath->setText(QStringLiteral("Путь к базе: ") + wrappable);
+    m_ui->lDBPath->setToolTip(path);
 }
 
 void TParamForm::installExplanations()

@@ -242,6 +242,17 @@ TEST(NamedImportTyping, TheInsuranceNumberGetsItsSeparatorsWhileTyped)
     EXPECT_EQ(NameListImport::defaultYear(QDate(2026, 5, 1)), QStringLiteral("2026"));
 }
 
+// The rows' dates take the year typed, so the list's own year is offered: this year's would move
+// last year's periods out of the list's reporting period.
+TEST_F(NamedStoreTest, TheListsOwnYearIsOfferedForTheRowsDates)
+{
+    const QString listYear = QString::number(generalDataOfTestList().year.toInt());
+    ASSERT_NE(listYear, QStringLiteral("2030"));
+    EXPECT_EQ(import->offeredYear(QDate(2030, 2, 1)), listYear);
+    import->reset(listId + 1000);
+    EXPECT_EQ(import->offeredYear(QDate(2030, 2, 1)), QStringLiteral("2030"));
+}
+
 TEST_F(NamedStoreTest, AFileWithoutRowsIsToldAfterTheReadersOwnMessage)
 {
     const std::vector<NameListImport::Message> messages =

@@ -125,6 +125,18 @@ TEST_F(EditorModelTest, ShowsTheSessionsCellsTitlesAndWidths)
     EXPECT_TRUE(positionModel->data(pos(1, PosCol::Profession)).toString().isEmpty());
 }
 
+// "ДТ*" and a lone "*" in the tariff column are the program's own marks: the column's title says so.
+TEST_F(EditorModelTest, TheTariffColumnsTitleExplainsItsMarks)
+{
+    for (const auto &[model, column] : {std::pair{positionModel.get(), int(PosCol::DopTariff)},
+                                        std::pair{nameModel.get(), int(NameCol::DopTariff)}}) {
+        const QString hint = model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        EXPECT_TRUE(hint.contains(QStringLiteral("ДТ* — тариф проставлен программой"))) << hint.toStdString();
+        EXPECT_TRUE(hint.contains(QStringLiteral("\n* — тариф был указан"))) << hint.toStdString();
+        EXPECT_FALSE(model->headerData(column - 1, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    }
+}
+
 TEST_F(EditorModelTest, WorkedTimeColumnsAreHiddenUntilAStagBasisNeedsThem)
 {
     HeardSignals heard(*nameModel);

@@ -20,6 +20,7 @@ private slots:
     void defaultsSetTheControlsButWriteNothing();
     void focusShowsTheExplanation();
     void theMouseOverASettingShowsItsExplanationWithoutChangingIt();
+    void theWindowFitsASmallScreenWhateverTheDatabasePath();
 };
 
 namespace {
@@ -156,3 +157,19 @@ void ParamFormTest::theMouseOverASettingShowsItsExplanationWithoutChangingIt()
 
 QTEST_MAIN(ParamFormTest)
 #include "gui_param_form_test.moc"
+
+// A netbook's 1024x600 screen holds the whole window, even for a database deep in folders.
+void ParamFormTest::theWindowFitsASmallScreenWhateverTheDatabasePath()
+{
+    TestHome home;
+    TParamForm form;
+    const QString deepPath = QStringLiteral("/home/kadrovik/Документы/Перечни льготных профессий/2026/"
+                                            "ООО_Ромашка_и_партнёры_филиал_северный/база_данных_программы/source.db");
+    form.setDatabasePath(deepPath);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(form.width() <= 1024 && form.height() <= 600,
+             qPrintable(QStringLiteral("%1x%2").arg(form.width()).arg(form.height())));
+    QCOMPARE(form.ui()->lDBPath->toolTip(), deepPath);
+    QVERIFY(form.ui()->lDBPath->text().remove(QChar(0x200B)).endsWith(deepPath));
+}

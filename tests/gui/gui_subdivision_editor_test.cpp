@@ -18,6 +18,7 @@
 #include "workspace/EditorTableModel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -126,6 +127,7 @@ private slots:
     void theKeyboardOpensTheCurrentSubdivisionAndSwitchesItsTabs();
     void closingWithChangesAsksAndNothingTypedIsLostWithoutTheAnswer();
     void cellsTakeOnlyWhatTheirColumnAccepts();
+    void aListPositionIsChosenByItsCodeAndName();
     void aClickOnAMessageGoesToItsCell();
     void aPositionCopiedThroughTheMenuIsPastedBelow();
     void deletingTheTickedFirstRowOfAnEmployeeTellsAllThatGoesAndCtrlZBringsItBack();
@@ -283,6 +285,30 @@ void SubdivisionEditorTest::cellsTakeOnlyWhatTheirColumnAccepts()
         QCOMPARE(cell(ui->tPosition, 1, PosCol::Basis1), QStringLiteral("27-ГР"));
         typeIntoCell(ui->tNameList, 1, NameCol::BirthDate, QStringLiteral("01021980"));
         QCOMPARE(cell(ui->tNameList, 1, NameCol::BirthDate), QStringLiteral("01.02.1980"));
+        editor()->session().close();
+        editor()->done(QDialog::Rejected);
+    });
+}
+
+// A list position's code alone says nothing to a clerk: the in-cell list and its hint show the
+// professions table's name beside it.
+void SubdivisionEditorTest::aListPositionIsChosenByItsCodeAndName()
+{
+    openStoredSubdivision([this](QWidget *) {
+        Ui::TSubdivisionForm *ui = editor()->controls();
+        typeIntoCell(ui->tPosition, 1, PosCol::Basis1, QStringLiteral("27-2"));
+        ui->tPosition->setCurrentTableCell(1, PosCol::List12);
+        ui->tPosition->edit(ui->tPosition->currentIndex());
+        auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget()->parentWidget());
+        if (!combo)
+            combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        QVERIFY2(combo, "the list position's cell opens a list");
+        const int welders = combo->findText(QStringLiteral("23200000-19756"));
+        QVERIFY(welders >= 0);
+        combo->setCurrentIndex(welders);
+        QVERIFY2(combo->toolTip().contains(QStringLiteral("23200000-19756 — Электрогазосварщики, занятые на резке")),
+                 qPrintable(combo->toolTip()));
+        ui->tPosition->closeOpenEditor();
         editor()->session().close();
         editor()->done(QDialog::Rejected);
     });

@@ -18,6 +18,15 @@ std::vector<ListQueries::ListRow> ListQueries::lists(ListOrder order)
     return result;
 }
 
+QString ListQueries::listYear(int listId)
+{
+    SqliteStatement &query = m_connection.cached(QStringLiteral("select lstYear from list where list_id=?"));
+    query.bind(1, listId);
+    const QString year = query.next() ? query.text(0) : QString();
+    query.reset(); // no read left open on the connection the rows are then written through
+    return year;
+}
+
 bool ListQueries::listExists(int listId)
 {
     return count(QStringLiteral("select count(*) from List where list_id=?"), listId) > 0;

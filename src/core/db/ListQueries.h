@@ -25,6 +25,8 @@ public:
     std::vector<ListRow> lists(ListOrder order);
 
     bool listExists(int listId);
+    // The list's reporting year as stored; empty when there is no such list.
+    QString listYear(int listId);
     bool subdivisionOfList(int listId, int subdivId);
 
     // The key of the list of a registration number, year and period; -1 when there is none.

@@ -20,6 +20,13 @@ const Abbreviation known[] = {
 };
 }
 
+QString Abbreviations::additionalTariffMarks()
+{
+    return QStringLiteral("ДТ — дополнительный тариф страховых взносов\n"
+                          "ДТ* — тариф проставлен программой: его требуют основания льготы строки\n"
+                          "* — тариф был указан, но основания льготы строки его не требуют");
+}
+
 QString Abbreviations::explained(const QString &text)
 {
     QStringList lines;

@@ -4,6 +4,7 @@
 #include "NamedMessages.h"
 #include "TextListReader.h"
 
+#include "db/ListQueries.h"
 #include "db/SqliteConnection.h"
 
 #include <QRegularExpression>
@@ -48,6 +49,7 @@ void NameListImport::reset(int listId)
     m_found.clear();
     m_subdivs.clear();
     m_addedEmplCount = 0;
+    m_listYear = ListQueries(m_connection).listYear(listId);
     SqliteStatement &query = m_connection.cached(
         QStringLiteral("select subdiv_id, num, name, sectionName from subdivision where list_id = :id "
                        "order by name collate RUSSIAN, UCASE(sectionName) collate RUSSIAN, subdiv_id"));
@@ -188,6 +190,11 @@ QString NameListImport::nothingAssignedMessage()
 QString NameListImport::defaultYear(const QDate &today)
 {
     return QStringLiteral("20") + QString::number(today.year() % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+QString NameListImport::offeredYear(const QDate &today) const
+{
+    return typedYear(m_listYear).value_or(defaultYear(today));
 }
 
 std::optional<QString> NameListImport::typedYear(const QString &text)

@@ -39,6 +39,9 @@ public:
     std::vector<int> subdivsNamed(const QString &subdivNum, const QString &sectionName) const;
 
     int listId() const { return m_listId; }
+    // The year offered when the rows are stored: the list's own reporting year, as the rows' dates
+    // take the year typed; this year when the list has none.
+    QString offeredYear(const QDate &today) const;
     const std::vector<TEmplData> &found() const { return m_found; }
     const std::vector<TNameListOnSubdiv> &subdivs() const { return m_subdivs; }
     // Whether the reading gave any row, found or placed.
@@ -87,6 +90,7 @@ private:
 
     SqliteConnection &m_connection;
     int m_listId = -1;
+    QString m_listYear;
     std::vector<TEmplData> m_found;
     std::vector<TNameListOnSubdiv> m_subdivs;
     int m_addedEmplCount = 0;

@@ -96,6 +96,8 @@ public:
     const TEditorChoices &choices() const { return m_choices; }
     // The rule file's incomplete-rate lines, which decide whether a rate may be typed.
     const QStringList &partRateWarnings() const { return m_reference.partRateWarnings; }
+    // List-position code -> its names in the professions table, shown beside the codes offered.
+    const QHash<QString, QString> &list12Names() const { return m_reference.list12Names; }
     // Columns 20 and 21 of the named list are shown.
     bool workedTimeColumnsVisible() const { return m_workedTimeVisible; }
     // The named-list row selected after loading (row 1 when none was asked for).

@@ -3,6 +3,7 @@
 #include "editor/TEditorTable.h"
 #include "editor/TMessageList.h"
 #include "editor/TableColumns.h"
+#include "model/Abbreviations.h"
 #include "session/CellEditor.h"
 #include "session/TSubdivisionSession.h"
 
@@ -118,6 +119,8 @@ QVariant EditorTableModel::headerData(int section, Qt::Orientation orientation, 
         return m_table.cell(0, section);
     if (role == ColumnWidthRole)
         return columnWidth(section);
+    if (role == Qt::ToolTipRole && section == (m_table.isPositions() ? int(PosCol::DopTariff) : int(NameCol::DopTariff)))
+        return Abbreviations::additionalTariffMarks();
     return {};
 }
 
