@@ -143,7 +143,7 @@ std::vector<Submission> SubmissionStore::submissions(int listId) const
             submission->listType = entry.value(QStringLiteral("type")).toString();
         } else {
             try {
-                const TTheList header = PerechFileLists::read(submission->keptFile, PerechXmlReader::Content::Header).front();
+                const TTheList header = PerechFileLists::read(submission->keptFile, PerechXmlReader::Content::Whole).front();
                 submission->orgName = header.name;
                 submission->listType = header.listType;
             } catch (const AppError &) {
