@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,7 @@ private slots:
     void theSavedFileIsListedAndCopiedElsewhere();
     void aCorrectingListIsMadeFromTheNewestSubmittedFileAndShown();
     void aFileOfAnotherOrganisationChosenInsteadIsRefused();
+    void theDialogsControlsHaveAccessibleNamesAndAccessKeys();
 
 private:
     TMainForm *form() const { return m_shell->mainForm(); }
@@ -199,6 +201,22 @@ void SubmissionsWindowTest::aFileOfAnotherOrganisationChosenInsteadIsRefused()
     QVERIFY2(script.finished(), qPrintable(script.messages.join('|')));
     QVERIFY2(script.messages.value(1).contains(u("Перечень другой организации (000-000-065755 ООО Ромашка)")),
              qPrintable(script.messages.join('|')));
+}
+
+void SubmissionsWindowTest::theDialogsControlsHaveAccessibleNamesAndAccessKeys()
+{
+    SubmissionsDialog dialog(m_home->path());
+    QCOMPARE(dialog.ui()->tSubmissions->model()->rowCount(), 0);
+    QVERIFY(!dialog.ui()->bCopy->isEnabled()); // nothing kept yet, nothing to copy
+    for (QWidget *control : dialog.findChildren<QWidget *>()) {
+        // The form's own controls; the parts Qt builds inside a table (headers, corner) are unnamed.
+        if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_"))
+            continue;
+        if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QAbstractItemView *>(control))
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            QVERIFY2(button->text().contains(u'&'), qPrintable(button->objectName()));
+    }
 }
 
 int main(int argc, char *argv[])
