@@ -4,21 +4,15 @@
 #include "editor/TableColumns.h"
 #include "session/TableRowMapping.h"
 
+#include <QHash>
+#include <QList>
+
 #include <algorithm>
+#include <optional>
 
 namespace ListComparison {
 
 namespace {
-bool sameSubdivision(const TSubdivision &a, const TSubdivision &b)
-{
-    return a.num == b.num && a.name == b.name && a.sectName == b.sectName;
-}
-
-bool samePosition(const TListPosition &a, const TListPosition &b)
-{
-    return a.proff == b.proff && a.list12 == b.list12 && a.period.fBeg == b.period.fBeg;
-}
-
 // The differing cells of two rows of one table, under the captions of the header row.
 void compareCells(const TEditorTable &table, int before, int after, const std::vector<int> &columns,
                   const QString &prefix, std::vector<FieldChange> &fields)
@@ -98,75 +92,122 @@ Change changeOf(const std::vector<FieldChange> &fields)
     return fields.empty() ? Change::Unchanged : Change::Corrected;
 }
 
-// Marks, per subdivision of the submitted list, which of its rows were matched.
-using Matched = std::vector<std::vector<bool>>;
+QString subdivisionKey(const TSubdivision &subdivision)
+{
+    return subdivision.num + QChar(0x1f) + subdivision.name + QChar(0x1f) + subdivision.sectName;
+}
+
+QString positionKey(const TListPosition &position)
+{
+    return position.proff + QChar(0x1f) + position.list12 + QChar(0x1f) + position.period.fBeg;
+}
+
+QString employeeKey(const TEmployee &employee)
+{
+    return employee.num;
+}
+
+struct Place
+{
+    int subdivision = -1;
+    int row = -1;
+};
+
+// The rows of one kind (positions or employees) of the submitted list by their subdivision and
+// key: each current row takes the first submitted row of the same key not taken yet, in the
+// submitted order, so that even rows with equal keys pair up one to one. A hash keeps a large list
+// from comparing every row with every other.
+template <typename Row>
+class SubmittedRows
+{
+public:
+    using KeyOf = QString (*)(const Row &);
+
+    SubmittedRows(const TTheList &submitted, std::vector<Row> TSubdivision::*rows, KeyOf keyOf)
+        : m_submitted(submitted), m_rows(rows), m_keyOf(keyOf)
+    {
+        for (size_t si = 0; si < submitted.subdiv.size(); ++si) {
+            const std::vector<Row> &subdivisionRows = submitted.subdiv[si].*rows;
+            m_taken.emplace_back(subdivisionRows.size(), false);
+            for (size_t row = 0; row < subdivisionRows.size(); ++row)
+                m_places[key(submitted.subdiv[si], subdivisionRows[row])].push_back({int(si), int(row)});
+        }
+    }
+
+    std::optional<Place> take(const TSubdivision &subdivision, const Row &row)
+    {
+        const auto found = m_places.find(key(subdivision, row));
+        if (found == m_places.end() || found->empty())
+            return std::nullopt;
+        const Place place = found->takeFirst();
+        m_taken[size_t(place.subdivision)][size_t(place.row)] = true;
+        return place;
+    }
+
+    const Row &row(const Place &place) const
+    {
+        return (m_submitted.subdiv[size_t(place.subdivision)].*m_rows)[size_t(place.row)];
+    }
+
+    std::vector<Place> untaken() const
+    {
+        std::vector<Place> places;
+        for (size_t si = 0; si < m_taken.size(); ++si)
+            for (size_t row = 0; row < m_taken[si].size(); ++row)
+                if (!m_taken[si][row])
+                    places.push_back({int(si), int(row)});
+        return places;
+    }
+
+private:
+    QString key(const TSubdivision &subdivision, const Row &row) const
+    {
+        return subdivisionKey(subdivision) + QChar(0x1e) + m_keyOf(row);
+    }
+
+    const TTheList &m_submitted;
+    std::vector<Row> TSubdivision::*m_rows;
+    KeyOf m_keyOf;
+    QHash<QString, QList<Place>> m_places;
+    std::vector<std::vector<bool>> m_taken;
+};
 
 void comparePositions(const TTheList &submitted, const TTheList &current, Result &result)
 {
-    Matched matched;
-    for (const TSubdivision &subdivision : submitted.subdiv)
-        matched.emplace_back(subdivision.pos.size(), false);
+    SubmittedRows<TListPosition> before(submitted, &TSubdivision::pos, positionKey);
     for (size_t ci = 0; ci < current.subdiv.size(); ++ci) {
         const TSubdivision &subdivision = current.subdiv[ci];
         for (size_t pi = 0; pi < subdivision.pos.size(); ++pi) {
             PositionChange change{Change::Added, subdivision.getName(), subdivision.pos[pi], {}, int(ci), int(pi)};
-            for (size_t si = 0; si < submitted.subdiv.size() && change.submittedSubdivision == -1; ++si) {
-                if (!sameSubdivision(submitted.subdiv[si], subdivision))
-                    continue;
-                const std::vector<TListPosition> &before = submitted.subdiv[si].pos;
-                for (size_t sp = 0; sp < before.size(); ++sp) {
-                    if (matched[si][sp] || !samePosition(before[sp], subdivision.pos[pi]))
-                        continue;
-                    matched[si][sp] = true;
-                    change.fields = positionFields(before[sp], subdivision.pos[pi]);
-                    change.change = changeOf(change.fields);
-                    change.submittedSubdivision = int(si);
-                    change.submittedPosition = int(sp);
-                    break;
-                }
+            if (const std::optional<Place> place = before.take(subdivision, subdivision.pos[pi])) {
+                change.fields = positionFields(before.row(*place), subdivision.pos[pi]);
+                change.change = changeOf(change.fields);
+                change.submittedSubdivision = place->subdivision;
+                change.submittedPosition = place->row;
             }
             result.positions.push_back(std::move(change));
         }
     }
-    for (size_t si = 0; si < submitted.subdiv.size(); ++si) {
-        for (size_t sp = 0; sp < matched[si].size(); ++sp) {
-            if (!matched[si][sp])
-                result.positions.push_back({Change::Deleted, submitted.subdiv[si].getName(), submitted.subdiv[si].pos[sp],
-                                            {}, -1, -1, int(si), int(sp)});
-        }
-    }
+    for (const Place &place : before.untaken())
+        result.positions.push_back({Change::Deleted, submitted.subdiv[size_t(place.subdivision)].getName(), before.row(place),
+                                    {}, -1, -1, place.subdivision, place.row});
 }
 
 void compareEmployees(const TTheList &submitted, const TTheList &current, Result &result)
 {
-    Matched matched;
-    for (const TSubdivision &subdivision : submitted.subdiv)
-        matched.emplace_back(subdivision.empl.size(), false);
+    SubmittedRows<TEmployee> before(submitted, &TSubdivision::empl, employeeKey);
     for (const TSubdivision &subdivision : current.subdiv) {
         for (const TEmployee &employee : subdivision.empl) {
             EmployeeChange change{Change::Added, subdivision.getName(), employee, {}};
-            bool found = false;
-            for (size_t si = 0; si < submitted.subdiv.size() && !found; ++si) {
-                if (!sameSubdivision(submitted.subdiv[si], subdivision))
-                    continue;
-                const std::vector<TEmployee> &before = submitted.subdiv[si].empl;
-                for (size_t se = 0; se < before.size() && !found; ++se) {
-                    if (matched[si][se] || before[se].num != employee.num)
-                        continue;
-                    found = matched[si][se] = true;
-                    change.fields = employeeFields(before[se], employee);
-                    change.change = changeOf(change.fields);
-                }
+            if (const std::optional<Place> place = before.take(subdivision, employee)) {
+                change.fields = employeeFields(before.row(*place), employee);
+                change.change = changeOf(change.fields);
             }
             result.employees.push_back(std::move(change));
         }
     }
-    for (size_t si = 0; si < submitted.subdiv.size(); ++si) {
-        for (size_t se = 0; se < matched[si].size(); ++se) {
-            if (!matched[si][se])
-                result.employees.push_back({Change::Deleted, submitted.subdiv[si].getName(), submitted.subdiv[si].empl[se], {}});
-        }
-    }
+    for (const Place &place : before.untaken())
+        result.employees.push_back({Change::Deleted, submitted.subdiv[size_t(place.subdivision)].getName(), before.row(place), {}});
 }
 }
 
