@@ -19,12 +19,11 @@ public:
     explicit SubmissionsDialog(const QString &programFolder, QWidget *parent = nullptr);
     ~SubmissionsDialog() override;
 
-    // Reads the kept files again.
-    void reload();
-
     Ui::SubmissionsDialog *ui() const { return m_ui.get(); }
 
 private:
+    // Reads the kept files, the newest chosen.
+    void reload();
     void openFolder();
     void copyChosen();
     void updateButtons();
