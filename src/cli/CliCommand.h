@@ -64,6 +64,9 @@ int runReadText(CliContext &context);
 int runLoadNamedList(CliContext &context);
 int runFind(CliContext &context);
 int runToPension(CliContext &context);
+int runSubmissions(CliContext &context);
+int runMakeCorrecting(CliContext &context);
+int runCompare(CliContext &context);
 
 // Every command talven-cli knows, in the order of its help text.
 const std::vector<CliCommand> &cliCommands();

@@ -118,6 +118,14 @@ const std::vector<CliCommand> &cliCommands()
          {valueOption("from", "ДД.ММ.ГГГГ", "начало периода"), valueOption("to", "ДД.ММ.ГГГГ", "конец периода"),
           searchedListOption(), searchPrintOption(), searchFormatOption()},
          {}, runToPension},
+        {QStringLiteral("submissions"), QStringLiteral("сданные Перечни: копии всех сохраненных файлов xml, новые первыми"),
+         {valueOption("list", "ID", "код Перечня; без него копии файлов всех Перечней", false)}, {}, runSubmissions},
+        {QStringLiteral("make-correcting"),
+         QStringLiteral("создать корректирующий Перечень по сданному файлу; вывести его код и протокол"),
+         {listOption(), valueOption("from", "FILE", "сданный файл xml с Перечнем той же организации")}, {},
+         runMakeCorrecting},
+        {QStringLiteral("compare"), QStringLiteral("сравнить Перечень со сданным файлом xml, вывести протокол"),
+         {listOption(), valueOption("with", "FILE", "сданный файл xml с Перечнем той же организации")}, {}, runCompare},
     };
     return commands;
 }

@@ -23,8 +23,9 @@ bool passesCheck(CliContext &context, int listId)
 }
 
 // export-xml --list ID --dir DIR [--check-mark]: writes the list's Перечень file into DIR and
-// prints the file's name. With --check-mark the whole-list check runs first; on an error line
-// nothing is written and the exit status is 1.
+// prints the file's name; a copy is kept among the submitted files (a failure to keep it is told on
+// stderr, the file is written all the same). With --check-mark the whole-list check runs first; on
+// an error line nothing is written and the exit status is 1.
 int runExportXml(CliContext &context)
 {
     const int listId = context.storedList();
@@ -32,7 +33,10 @@ int runExportXml(CliContext &context)
     if (checkMark && !passesCheck(context, listId))
         return CliFailure;
     NullProgress progress;
-    const QString fileName = TListSaver(context.reference(), progress).save(context.database(), context.value(QStringLiteral("dir")), listId, checkMark);
+    TListSaver saver(context.reference(), progress);
+    const QString fileName = saver.save(context.database(), context.value(QStringLiteral("dir")), listId, checkMark);
     context.out << fileName << "\n";
+    if (!saver.keepFailure().isEmpty())
+        context.err << saver.keepFailure() << "\n";
     return CliOk;
 }

@@ -113,6 +113,7 @@ private slots:
     void miAddOrgClick();
     void miNewYearClick();
     void miDelOrgClick();
+    void miMakeCorrectingClick();
     void bDelSubdivClick();
     void bNewSubdivClick();
     void bEditSubdivClick();

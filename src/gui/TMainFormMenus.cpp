@@ -5,6 +5,10 @@
 #include "EnterKeyFilter.h"
 #include "ThemeIcon.h"
 
+#include "submissions/CorrectionCommands.h"
+#include "submissions/SubmissionsDialog.h"
+
+#include "app/ProgramDir.h"
 #include "workspace/ListYearMenu.h"
 
 #include <QActionGroup>
@@ -64,6 +68,13 @@ void TMainForm::createMenus()
     connect(m_chooseFromList, &QAction::triggered, this, &TMainForm::miChangeOrgClick);
     connect(addItem(list, "miDelOrg", QStringLiteral("&Удалить Перечень")), &QAction::triggered, this,
             &TMainForm::miDelOrgClick);
+    list->addSeparator();
+    connect(addItem(list, "miMakeCorrecting", QStringLiteral("Создать &корректирующий Перечень...")), &QAction::triggered,
+            this, &TMainForm::miMakeCorrectingClick);
+    connect(addItem(list, "miCompareSubmitted", QStringLiteral("Сравнить со с&данным...")), &QAction::triggered, this,
+            [this] { CorrectionCommands(this, db(), *m_protocol, *m_progress).compare(getOrg()); });
+    connect(addItem(list, "miSubmissions", QStringLiteral("Сданные &Перечни...")), &QAction::triggered, this,
+            [this] { SubmissionsDialog(programDir(), this).exec(); });
 
     QMenu *print = menuBar()->addMenu(QStringLiteral("Пе&чать"));
     print->setObjectName(QStringLiteral("miPrint"));
@@ -211,4 +222,13 @@ void TMainForm::rebuildListMenu()
         m_listMenu->insertAction(m_chooseFromList, action);
     }
     m_listMenu->insertSeparator(m_chooseFromList);
+}
+
+void TMainForm::miMakeCorrectingClick()
+{
+    const int listId = CorrectionCommands(this, db(), *m_protocol, *m_progress).makeCorrecting(getOrg());
+    if (listId == -1)
+        return;
+    currentListId = listId;
+    showCurrentList();
 }

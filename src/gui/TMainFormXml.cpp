@@ -36,11 +36,13 @@ void TMainForm::miSaveClick()
     if (folder.isEmpty() || !ExportProtocol::mayReplace(this, folder, getOrg()) || !saveGeneralData())
         return;
     QString fileName;
+    TListSaver saver(m_reference, *m_progress);
     {
         ProgressShown shown(*m_progress, QStringLiteral("Сохранение в файл..."), 0);
-        fileName = TListSaver(m_reference, *m_progress)
-                       .save(db(), folder, currentListId, ProgramSettings().getCheckBeforeSaveSub());
+        fileName = saver.save(db(), folder, currentListId, ProgramSettings().getCheckBeforeSaveSub());
     }
+    if (!saver.keepFailure().isEmpty())
+        QMessageBox::warning(this, windowTitle(), saver.keepFailure());
     setStatus(QStringLiteral("Данные сохранены в файл ") + fileName);
     if (QMessageBox::information(this, windowTitle(),
                                  QStringLiteral("Перечень был успешно сохранен в файл \n\r") + fileName

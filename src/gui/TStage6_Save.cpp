@@ -42,7 +42,7 @@ void TStage6_Save::bBrowseClick()
 void TStage6_Save::bSaveClick()
 {
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(m_ui->fFolder->text().trimmed()));
-    QString fileName;
+    XmlSaveStage::Saved saved;
     try {
         const ExportVerdict verdict = [this] {
             ProgressShown shown(m_progress, QStringLiteral("Проверка данных организации"), 0);
@@ -52,13 +52,13 @@ void TStage6_Save::bSaveClick()
             || !ExportProtocol::mayReplace(this, folder, m_session.list()))
             return;
         ProgressShown shown(m_progress, QStringLiteral("Сохранение в файл..."), 0);
-        fileName = XmlSaveStage::save(m_session, folder, m_progress, ProgramSettings().getCheckBeforeSaveSub());
+        saved = XmlSaveStage::save(m_session, folder, m_progress, ProgramSettings().getCheckBeforeSaveSub());
     } catch (const AppError &e) {
         QMessageBox::critical(this, window()->windowTitle(), e.message());
         return;
     }
-    if (QMessageBox::information(this, window()->windowTitle(), XmlSaveStage::savedMessage(fileName),
+    if (QMessageBox::information(this, window()->windowTitle(), XmlSaveStage::savedMessage(saved),
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         == QMessageBox::Ok)
-        DesktopOpen::open(this, OpenFailure::Kind::File, QDir(folder).filePath(fileName));
+        DesktopOpen::open(this, OpenFailure::Kind::File, QDir(folder).filePath(saved.fileName));
 }

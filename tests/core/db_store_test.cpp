@@ -89,6 +89,25 @@ TEST_F(DbStoreTest, StoringACompleteListAgainWritesNothingAndShowsNoProgress)
     EXPECT_EQ(again.list_id, first.list_id);
 }
 
+// A correcting list stands beside the list of the same number, year and period it corrects: it is
+// stored whole, as a list of its own, and the stored one is left as it was.
+TEST_F(DbStoreTest, AListStoredAsNewStandsBesideTheListOfTheSamePeriod)
+{
+    TTheList first = sampleList();
+    store(first);
+
+    TTheList beside = sampleList();
+    beside.list_id = first.list_id; // even a key of the stored list does not make it that list
+    NullProgress progress;
+    ListStore(db()).saveAsNewList(beside, QString(), progress);
+    EXPECT_NE(beside.list_id, first.list_id);
+    EXPECT_EQ(rows("List"), 2);
+    EXPECT_EQ(rows("Subdivision"), 2 * int(first.subdiv.size()));
+    TTheList loaded;
+    ListLoader(db()).loadOrgFromDB(first.list_id, ListLoader::allSubdivisions, loaded, progress);
+    EXPECT_EQ(loaded.subdiv.size(), first.subdiv.size());
+}
+
 TEST_F(DbStoreTest, StoringAListWithOneMoreSubdivisionAddsOnlyThatSubdivision)
 {
     TTheList partial = sampleList();

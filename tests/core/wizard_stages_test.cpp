@@ -670,3 +670,15 @@ TEST_F(WizardStagesTest, theFileIsJudgedByTheGeneralDataCheckOfTheMainWindowsSav
     OrgStage::leave(*session, entry);
     EXPECT_EQ(XmlSaveStage::check(*session, progress).generalDataProblem(), QString());
 }
+
+// The question after saving tells, before it asks, when the file could not be kept among the
+// submitted files; otherwise it is the plain question.
+TEST(XmlSaveStageTest, TheSavedMessageTellsWhenTheFileWasNotKept)
+{
+    const QString name = QStringLiteral("PERECH-Y-2023-P-0-ORG-000-000-065754.XML");
+    EXPECT_EQ(XmlSaveStage::savedMessage({name, QString()}),
+              QStringLiteral("Перечень был успешно сохранен в файл \n\r") + name + QStringLiteral("\n\rХотите просмотреть этот файл?"));
+    EXPECT_EQ(XmlSaveStage::savedMessage({name, QStringLiteral("Копия не сохранена.")}),
+              QStringLiteral("Перечень был успешно сохранен в файл \n\r") + name
+                  + QStringLiteral("\n\rКопия не сохранена.\n\rХотите просмотреть этот файл?"));
+}

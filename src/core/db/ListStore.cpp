@@ -22,6 +22,13 @@ bool ListStore::saveListToDB(TTheList &list, const QString &infoMsg, IProgress &
     return written;
 }
 
+void ListStore::saveAsNewList(TTheList &list, const QString &infoMsg, IProgress &progress)
+{
+    const QScopedValueRollback alwaysNew(m_alwaysNewList, true);
+    list.list_id = -1;
+    saveListToDB(list, infoMsg, progress);
+}
+
 bool ListStore::beginList(TTheList &header, const QString &infoMsg, int steps, IProgress &progress)
 {
     StoreTransaction transaction(m_connection);
@@ -84,6 +91,8 @@ void ListStore::setKey(int &id, int value)
 
 int ListStore::storedListId(const TTheList &list)
 {
+    if (m_alwaysNewList)
+        return -1;
     const int stored = ListQueries(m_connection).findList(list.num, list.year, list.period);
     if (stored != -1 || list.list_id == -1)
         return stored;

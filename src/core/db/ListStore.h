@@ -25,6 +25,10 @@ public:
     // the database and the ids of the objects as they were before the call. Throws AppError (a
     // year, head count, rate or hours that is no number, an engine error).
     bool saveListToDB(TTheList &list, const QString &infoMsg, IProgress &progress);
+    // Inserts the list whole as a list of its own even when a list of the same registration number,
+    // year and period is stored: a correcting list beside the one it corrects. Otherwise as
+    // saveListToDB.
+    void saveAsNewList(TTheList &list, const QString &infoMsg, IProgress &progress);
 
     // The list in parts: beginList with the list's own data (its subdivisions are not looked at),
     // then addSubdivision for each subdivision in order, or for each part of it when a subdivision
@@ -67,6 +71,7 @@ private:
     // The list that beginList started.
     int m_listId = -1;
     bool m_onlyMissingSubdivisions = false;
+    bool m_alwaysNewList = false;
     // The subdivision added last was found stored, so its later parts are skipped.
     bool m_skippingSubdivision = false;
     // The named list's type written into the row of the subdivision added last.

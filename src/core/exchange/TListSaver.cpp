@@ -2,6 +2,7 @@
 
 #include "PerechFileName.h"
 #include "PerechXmlComposer.h"
+#include "SubmissionStore.h"
 
 #include "app/AppError.h"
 #include "app/IProgress.h"
@@ -92,5 +93,6 @@ QString TListSaver::saveList(const QString &folder, const TTheList &list, bool c
     m_progress.setPosition(0);
     PerechXmlComposer composer(m_reference.list12Spelling, BasisCodeLists::get().forcedFact, m_progress);
     writeFile(folder, fileName, [&](QIODevice &file) { return composer.compose(list, checkMark, file); });
+    m_keepFailure = SubmissionStore(programDir()).keep(QDir(folder).filePath(fileName), list, checkMark);
     return fileName;
 }

@@ -11,7 +11,8 @@ struct TTheList;
 // a temporary file beside the target, checked against the document schema and renamed over the
 // target at the end (replacing a link there rather than writing through it), so a failure or a
 // value outside the format leaves neither a partial file nor a damaged older one; failures are
-// AppErrors the caller reports.
+// AppErrors the caller reports. Every file written is also kept, unchanged, among the submitted
+// files of the program folder (SubmissionStore).
 class TListSaver
 {
 public:
@@ -23,8 +24,12 @@ public:
     // Writes the list; returns the file name without folder. checkMark adds
     // ПровереноПриВыгрузке="true".
     QString saveList(const QString &folder, const TTheList &list, bool checkMark);
+    // Why the last file written could not be kept among the submitted files; empty when it was.
+    // The file itself was saved all the same.
+    QString keepFailure() const { return m_keepFailure; }
 
 private:
     const TReferenceData &m_reference;
     IProgress &m_progress;
+    QString m_keepFailure;
 };

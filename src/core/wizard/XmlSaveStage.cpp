@@ -8,13 +8,18 @@ ExportVerdict XmlSaveStage::check(WizardSession &session, IProgress &progress)
     return ExportVerdict::ofStoredList(session.db(), session.reference(), session.list().list_id, progress);
 }
 
-QString XmlSaveStage::save(WizardSession &session, const QString &folder, IProgress &progress, bool checkMark)
+XmlSaveStage::Saved XmlSaveStage::save(WizardSession &session, const QString &folder, IProgress &progress, bool checkMark)
 {
-    return TListSaver(session.reference(), progress).save(session.db(), folder, session.list().list_id, checkMark);
+    TListSaver saver(session.reference(), progress);
+    const QString fileName = saver.save(session.db(), folder, session.list().list_id, checkMark);
+    return {fileName, saver.keepFailure()};
 }
 
-QString XmlSaveStage::savedMessage(const QString &fileName)
+QString XmlSaveStage::savedMessage(const Saved &saved)
 {
-    return QStringLiteral("Перечень был успешно сохранен в файл \n\r") + fileName + QStringLiteral("\n") + QStringLiteral("\r")
-        + QStringLiteral("Хотите просмотреть этот файл?");
+    const QString lineBreak = QStringLiteral("\n") + QStringLiteral("\r");
+    QString message = QStringLiteral("Перечень был успешно сохранен в файл \n\r") + saved.fileName + lineBreak;
+    if (!saved.keepFailure.isEmpty())
+        message += saved.keepFailure + lineBreak;
+    return message + QStringLiteral("Хотите просмотреть этот файл?");
 }

@@ -15,8 +15,15 @@ class XmlSaveStage
 public:
     // The whole-list check of the list as stored.
     static ExportVerdict check(WizardSession &session, IProgress &progress);
-    // Writes the file into the folder; returns its name. checkMark as TListSaver's. Throws AppError.
-    static QString save(WizardSession &session, const QString &folder, IProgress &progress, bool checkMark);
-    // The question after a successful save whether to look at the file.
-    static QString savedMessage(const QString &fileName);
+    struct Saved
+    {
+        QString fileName;
+        // Why the file could not be kept among the submitted files; empty when it was.
+        QString keepFailure;
+    };
+    // Writes the file into the folder. checkMark as TListSaver's. Throws AppError.
+    static Saved save(WizardSession &session, const QString &folder, IProgress &progress, bool checkMark);
+    // The question after a successful save whether to look at the file; it also tells when the
+    // file could not be kept among the submitted files.
+    static QString savedMessage(const Saved &saved);
 };
