@@ -4,7 +4,7 @@
 #include "NamedMessages.h"
 #include "TextListReader.h"
 
-#include "db/SqliteConnection.h"
+#include "db/ListQueries.h"
 
 #include <QRegularExpression>
 
@@ -48,16 +48,12 @@ void NameListImport::reset(int listId)
     m_found.clear();
     m_subdivs.clear();
     m_addedEmplCount = 0;
-    SqliteStatement &query = m_connection.cached(
-        QStringLiteral("select subdiv_id, num, name, sectionName from subdivision where list_id = :id "
-                       "order by name collate RUSSIAN, UCASE(sectionName) collate RUSSIAN, subdiv_id"));
-    query.bind(1, listId);
-    while (query.next()) {
+    for (const ListQueries::SubdivisionName &subdivision : ListQueries(m_connection).subdivisionNames(listId)) {
         TNameListOnSubdiv subdiv;
-        subdiv.SubdivId = query.integer(0);
-        subdiv.SubdivNum = query.text(1);
-        subdiv.SubdivName = query.text(2);
-        subdiv.SectionName = query.text(3);
+        subdiv.SubdivId = subdivision.subdivId;
+        subdiv.SubdivNum = subdivision.num;
+        subdiv.SubdivName = subdivision.name;
+        subdiv.SectionName = subdivision.sectionName;
         m_subdivs.push_back(std::move(subdiv));
     }
 }
