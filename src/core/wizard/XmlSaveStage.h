@@ -14,7 +14,7 @@ class XmlSaveStage
 {
 public:
     // The whole-list check of the list as stored.
-    static ExportVerdict check(WizardSession &session, IProgress &progress);
+    static ExportVerdict check(WizardSession &session, IProgress &progress, TSubdivisionSession::Switches switches);
     // Writes the file into the folder; returns its name. checkMark as TListSaver's. Throws AppError.
     static QString save(WizardSession &session, const QString &folder, IProgress &progress, bool checkMark);
     // The question after a successful save whether to look at the file.
