@@ -4,7 +4,6 @@
 #include "SqliteConnection.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 class TLogger;
