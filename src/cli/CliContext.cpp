@@ -1,6 +1,7 @@
 #include "CliContext.h"
 
 #include "app/ProgramDir.h"
+#include "app/TLogger.h"
 #include "db/ListQueries.h"
 #include "db/TListDBModule.h"
 #include "reference/ReferenceDataLoader.h"
@@ -9,6 +10,8 @@ CliContext::CliContext(const CliArguments &arguments, QTextStream &out, QTextStr
     : out(out), err(err), m_arguments(arguments)
 {
 }
+
+CliContext::~CliContext() = default;
 
 bool CliContext::isSet(const QString &name) const
 {
@@ -40,10 +43,12 @@ QString CliContext::argument(int index) const
 SqliteConnection &CliContext::database()
 {
     if (!m_database) {
-        TListDBModule::openCurrent(programDir());
-        m_database = &TListDBModule::current().connection();
+        m_database = std::make_unique<TListDBModule>(programDir(), TLogger::instance());
+        if (!m_database->restoreAdvice().isEmpty())
+            err << "talven-cli: " << m_database->restoreAdvice()
+                << " Восстановить их предложит оконная программа при запуске.\n";
     }
-    return *m_database;
+    return m_database->connection();
 }
 
 int CliContext::storedList()

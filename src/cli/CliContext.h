@@ -6,9 +6,11 @@
 
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
 
 class SqliteConnection;
+class TListDBModule;
 
 // What a running command works with: its checked arguments, the output streams, and the program
 // folder's database and reference data, each opened or read once when the command first asks.
@@ -16,6 +18,7 @@ class CliContext
 {
 public:
     CliContext(const CliArguments &arguments, QTextStream &out, QTextStream &err);
+    ~CliContext();
 
     QTextStream &out;
     QTextStream &err;
@@ -29,6 +32,8 @@ public:
     // The positional argument at index (main has checked that it was given).
     QString argument(int index) const;
 
+    // Opened at the first call; lists lost from the database while its backup has some are told on
+    // err, the restore being the window program's to offer.
     SqliteConnection &database();
     // The --list value, which must name a stored list: the one "not found" answer of every command.
     int storedList();
@@ -37,6 +42,6 @@ public:
 
 private:
     const CliArguments &m_arguments;
-    SqliteConnection *m_database = nullptr;
+    std::unique_ptr<TListDBModule> m_database;
     std::optional<TReferenceData> m_reference;
 };

@@ -1,6 +1,7 @@
 #include "CliContext.h"
 
 #include "app/IProgress.h"
+#include "app/ProgramSettings.h"
 #include "session/ExportVerdict.h"
 
 // check --list ID: the whole-list check before export. Prints the protocol lines (a header per
@@ -10,7 +11,8 @@ int runCheck(CliContext &context)
 {
     const int listId = context.storedList();
     NullProgress progress;
-    const ExportVerdict verdict = ExportVerdict::ofStoredList(context.database(), context.reference(), listId, progress);
+    const ExportVerdict verdict = ExportVerdict::ofStoredList(context.database(), context.reference(), listId, progress,
+                                                                  TSubdivisionSession::Switches::of(ProgramSettings()));
     if (!verdict.generalDataProblem().isEmpty()) {
         context.err << verdict.generalDataProblem() << "\n";
         return CliFailure;

@@ -1,6 +1,7 @@
 #include "CliContext.h"
 
 #include "app/IProgress.h"
+#include "app/ProgramSettings.h"
 #include "exchange/TListSaver.h"
 #include "session/ExportVerdict.h"
 
@@ -10,7 +11,8 @@ namespace {
 bool passesCheck(CliContext &context, int listId)
 {
     NullProgress progress;
-    const ExportVerdict verdict = ExportVerdict::ofStoredList(context.database(), context.reference(), listId, progress);
+    const ExportVerdict verdict = ExportVerdict::ofStoredList(context.database(), context.reference(), listId, progress,
+                                                                  TSubdivisionSession::Switches::of(ProgramSettings()));
     if (!verdict.generalDataProblem().isEmpty()) {
         context.err << verdict.generalDataProblem() << "\n";
     } else if (!verdict.title().isEmpty()) {

@@ -2,10 +2,8 @@
 #include "CliHelp.h"
 
 #include "app/AppError.h"
-#include "app/DateFormat.h"
 #include "app/ProgramDir.h"
 #include "app/TEXEVersionData.h"
-#include "db/TListDBModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,12 +116,8 @@ int main(int argc, char *argv[])
 {
     const std::unique_ptr<QCoreApplication> application = createApplication(argc, argv);
     QCoreApplication &app = *application;
-    DateFormat::setDateFormat(0);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    TListDBModule::setAdviceHandler([&err](const QString &advice) {
-        err << "talven-cli: " << advice << " Восстановить их предложит оконная программа при запуске.\n";
-    });
     try {
         return runProgram(app.arguments().mid(1), out, err);
     } catch (const CliUsageError &e) {

@@ -9,15 +9,12 @@
 #include "ThemeIcon.h"
 
 #include "app/AppError.h"
-#include "app/DateFormat.h"
 #include "app/ProgramDir.h"
 #include "app/ProgramFolderLock.h"
 #include "app/TEXEVersionData.h"
 #include "app/TLogger.h"
-#include "db/DatabaseDamagedError.h"
-#include "db/ProfessionsTable.h"
-#include "db/TListDBModule.h"
 #include "reference/ReferenceDataLoader.h"
+#include "workspace/ProgramDatabase.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -30,38 +27,9 @@ TApplicationShell::TApplicationShell(TalvenApplication &app, QString homeOption)
 TApplicationShell::~TApplicationShell() = default;
 
 namespace {
-// Opens the database module; a damaged database is offered to be replaced by its backup (the
-// damaged file is kept beside it). Declining, or any other failure, ends the start-up.
-void openDatabaseModule()
+bool userAgrees(const QString &question)
 {
-    try {
-        TListDBModule::openCurrent(programDir());
-    } catch (const DatabaseDamagedError &e) {
-        if (!e.backupAvailable()
-            || QMessageBox::question(nullptr, QApplication::applicationName(),
-                                     e.message() + QStringLiteral("\n\nВосстановить базу данных из резервной копии?"))
-                   != QMessageBox::Yes)
-            throw;
-        const QString kept = TListDBModule::restoreCurrentFromBackup(programDir());
-        TLogger::instance().AddEntry(QStringLiteral("База данных восстановлена из резервной копии, повреждённый файл сохранён как ") + kept);
-    }
-}
-
-// The module found no list in the database but some in the backup (the file was emptied or lost):
-// the user decides whether the lists come back or the database stays as it is.
-void offerRestoreOfLostLists()
-{
-    TListDBModule &module = TListDBModule::current();
-    if (module.restoreAdvice().isEmpty())
-        return;
-    if (QMessageBox::question(nullptr, QApplication::applicationName(),
-                              module.restoreAdvice() + QStringLiteral("\n\nВосстановить базу данных из резервной копии?"))
-        != QMessageBox::Yes) {
-        module.keepDatabaseWithoutLists();
-        return;
-    }
-    const QString kept = TListDBModule::restoreCurrentFromBackup(programDir());
-    TLogger::instance().AddEntry(QStringLiteral("База данных восстановлена из резервной копии, прежний файл сохранён как ") + kept);
+    return QMessageBox::question(nullptr, QApplication::applicationName(), question) == QMessageBox::Yes;
 }
 }
 
@@ -86,8 +54,8 @@ void TApplicationShell::runSequence()
 {
     TLogger &log = TLogger::instance();
     log.AddEntry(QStringLiteral("Логгер успешно создан"));
+    // The formats are fixed (DateFormat); the line stays, as the log's readers know it.
     log.AddEntry(QStringLiteral("Установка разделителей дат и времени"));
-    DateFormat::setDateFormat(0);
     log.AddEntry(QStringLiteral("Запуск программы (") + programVersionText() + QLatin1Char(')'));
 
     log.AddEntry(QStringLiteral("Инициализация"));
@@ -105,8 +73,7 @@ void TApplicationShell::runSequence()
 
     m_splash->setStatus(QStringLiteral("Идет загрузка: Установка соединения с БД"));
     log.AddEntry(QStringLiteral("Установка соединения с БД"));
-    openDatabaseModule();
-    offerRestoreOfLostLists();
+    m_database = std::make_unique<ProgramDatabase>(programDir(), userAgrees);
 
     ThemeIcon::chooseThemeWhenNoneIsSet();
     m_splash->setStatus(QStringLiteral("Идет загрузка: Создание форм"));
@@ -136,13 +103,13 @@ void TApplicationShell::lockProgramFolder()
 void TApplicationShell::createForms()
 {
     const StatusCallback status = [this](const QString &text) { m_splash->setStatus(text); };
-    m_mainForm = std::make_unique<TMainForm>(m_reference, status);
+    m_mainForm = std::make_unique<TMainForm>(m_database->module(), m_reference, status);
     loadEditorClassifiers(status);
     m_errorForm = std::make_unique<TErrorWithStackTraceForm>(m_mainForm.get());
     m_app.setErrorHandler([this](const QString &message, const QStringList &stack) { FormCallStack(message, stack); });
     m_paramForm = std::make_unique<TParamForm>(m_mainForm.get());
     m_aboutBox = std::make_unique<TAboutBox>(m_mainForm.get());
-    m_paramForm->setDatabasePath(TListDBModule::current().databaseFile());
+    m_paramForm->setDatabasePath(m_database->databaseFile());
     m_mainForm->setDialogs(m_paramForm.get(), m_aboutBox.get());
     QObject::connect(m_mainForm.get(), &TMainForm::firstShown, m_mainForm.get(), [this] { onFirstShow(); });
 }
@@ -152,7 +119,7 @@ void TApplicationShell::createForms()
 void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
 {
     ReferenceDataLoader::loadEditor(m_reference, status);
-    m_reference.list12Names = ProfessionsTable::allNames(TListDBModule::current().classifConnection());
+    m_reference.list12Names = m_database->list12Names();
 }
 
 // Without the main window's classifiers no list can be edited: the message is shown once the

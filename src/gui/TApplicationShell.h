@@ -12,6 +12,7 @@ class TErrorWithStackTraceForm;
 class TGateForm;
 class TMainForm;
 class TParamForm;
+class ProgramDatabase;
 class ProgramFolderLock;
 class TalvenApplication;
 
@@ -35,6 +36,8 @@ public:
     void openWizardWhenNoList(bool open) { m_wizardWhenNoList = open; }
 
     TMainForm *mainForm() const { return m_mainForm.get(); }
+    // The database of the run, open once the start-up got past it.
+    ProgramDatabase *database() const { return m_database.get(); }
     // The classifiers and rules read at the start, which every window of this run works with.
     const TReferenceData &reference() const { return m_reference; }
     TErrorWithStackTraceForm *errorForm() const { return m_errorForm.get(); }
@@ -58,6 +61,7 @@ private:
     bool m_folderInUse = false;
     std::unique_ptr<ProgramFolderLock> m_folderLock;
     TReferenceData m_reference;
+    std::unique_ptr<ProgramDatabase> m_database;
     std::unique_ptr<TGateForm> m_splash;
     std::unique_ptr<TMainForm> m_mainForm;
     std::unique_ptr<TErrorWithStackTraceForm> m_errorForm;

@@ -13,14 +13,11 @@
 
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
-#include "db/ListLoader.h"
-#include "db/ListQueries.h"
-#include "db/ObjectStore.h"
-#include "db/TListDBModule.h"
 #include "model/CodeCaption.h"
 #include "model/ReportingPeriods.h"
 #include "session/ActivityChoice.h"
 #include "reference/ReferenceDataLoader.h"
+#include "workspace/MainWindowModel.h"
 #include "workspace/SubdivisionTableModel.h"
 
 #include <QApplication>
@@ -40,8 +37,10 @@ struct TMainForm::OfficialFields
     TOfficial official() const { return TOfficial{offId, edit->text(), post, phone}; }
 };
 
-TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()), m_reference(reference),
+TMainForm::TMainForm(TListDBModule &database, TReferenceData &reference, const StatusCallback &status,
+                     QWidget *parent)
+    : QMainWindow(parent), m_model(std::make_unique<MainWindowModel>(database, reference)),
+      currentListId(m_model->currentListId), ui(std::make_unique<Ui::TMainForm>()), m_reference(reference),
       m_director(std::make_unique<OfficialFields>()), m_bossOK(std::make_unique<OfficialFields>()),
       m_bossPK(std::make_unique<OfficialFields>())
 {
@@ -52,8 +51,7 @@ TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QW
     TLogger::instance();
     ProgramDir::emptyTempFolder();
     ReferenceDataLoader::loadMain(m_reference, status);
-    const auto storedLists = ListQueries(db()).lists(ListQueries::ListOrder::ByName);
-    m_storedListsAtStart = static_cast<int>(storedLists.size());
+    m_storedListsAtStart = m_model->storedListCount();
 
     m_subdivisions = new SubdivisionTableModel(db(), this);
     ui->SubdivDBGrid->setModel(m_subdivisions);
@@ -74,7 +72,7 @@ TMainForm::TMainForm(TReferenceData &reference, const StatusCallback &status, QW
         move(screen->availableGeometry().center() - rect().center());
 
     if (m_storedListsAtStart == 1) {
-        currentListId = storedLists.front().listId;
+        currentListId = m_model->firstStoredList();
         showCurrentList();
     } else {
         clearListFields();
@@ -85,7 +83,7 @@ TMainForm::~TMainForm() = default;
 
 SqliteConnection &TMainForm::db() const
 {
-    return TListDBModule::current().connection();
+    return m_model->connection();
 }
 
 void TMainForm::setDialogs(TParamForm *paramForm, TAboutBox *aboutBox)
@@ -156,7 +154,7 @@ QString TMainForm::statusText() const
 
 int TMainForm::periodCode() const
 {
-    return ReportingPeriods::periodCodeOfIndex(ui->cbPeriod->currentIndex());
+    return MainWindowModel::periodCode(ui->cbPeriod->currentIndex());
 }
 
 void TMainForm::clearListFields()
@@ -192,15 +190,14 @@ void TMainForm::showCurrentList()
     log.AddEntry(QStringLiteral("id загружаемого перечня: ") + QString::number(currentListId));
     m_subdivisions->showList(currentListId);
     log.AddEntry(QStringLiteral("Запрос на подразделения: "));
-    for (const QString &line : ListQueries::subdivisionsStatement(m_subdivisions->order()).split(QLatin1Char('\n')))
+    for (const QString &line : m_subdivisions->statement().split(QLatin1Char('\n')))
         log.AddEntry(QStringLiteral("    ") + line);
     log.AddEntry(QStringLiteral("Найдено подразделений: ") + QString::number(m_subdivisions->rowCount()));
     log.AddEntry(QStringLiteral("Дальнейшая загрузка данных перечня на форму"));
 
-    TTheList list;
-    ListLoader(db()).loadListHeader(currentListId, list);
+    const TTheList list = m_model->currentList();
     ui->fYear->setText(list.year);
-    ui->cbPeriod->setCurrentIndex(list.period != 0 && list.period != -1 ? qRound(list.period / 3.0) - 1 : -1);
+    ui->cbPeriod->setCurrentIndex(MainWindowModel::periodChoice(list.period));
     ui->chbProgrTotal->setChecked(list.isProgrTotal);
     ui->cbListType->setCurrentIndex(ui->cbListType->findText(list.listType));
     ui->cbCoord->setCurrentIndex(list.accPK == 1 ? 1 : 0);
@@ -325,13 +322,12 @@ bool TMainForm::saveGeneralData()
     if (!testMain())
         return false;
     TTheList list = getOrg();
-    const QString refusal = ObjectStore(db()).saveGeneralData(list, QDate::currentDate());
+    const QString refusal = m_model->saveGeneralData(list, QDate::currentDate());
     if (!refusal.isEmpty()) {
         QMessageBox::critical(this, windowTitle(), refusal);
         setStatus(QStringLiteral("Сохранить невозможно: ") + refusal);
         return false;
     }
-    currentListId = list.list_id;
     m_director->offId = list.dir->off_id;
     m_bossOK->offId = list.bossOK->off_id;
     m_bossPK->offId = list.bossPK->off_id;
@@ -431,7 +427,7 @@ void TMainForm::PageControl1Change()
 
 void TMainForm::rbSortClick()
 {
-    using Order = ListQueries::SubdivOrder;
+    using Order = SubdivisionOrder;
     const std::pair<QRadioButton *, Order> orders[] = {{ui->rbSort1, Order::ByNumber},
                                                        {ui->rbSort2, Order::ByName},
                                                        {ui->rbSort3, Order::BySection},

@@ -16,11 +16,13 @@ class TMainForm;
 class QAction;
 class QMenu;
 class QToolBar;
+class MainWindowModel;
 class SqliteConnection;
 class SubdivisionTableModel;
 class TAboutBox;
 class TActivitySelectForm;
 class TFindEmplForm;
+class TListDBModule;
 class TNameLoadProcess;
 class TOfficialForm;
 class TOrgSelect;
@@ -31,24 +33,28 @@ class TSubdivisionForm;
 class TToPensForm;
 
 // The main window "Перечень": the general data of one list on the first tab, its subdivisions on
-// the second, and the commands on whole lists. It works on the database directly: the first tab
-// is filled from the stored list currentListId and stored back by saveGeneralData. Closing it ends
+// the second, and the commands on whole lists, over the headless MainWindowModel: the first tab is
+// filled from the stored list currentListId and stored back by saveGeneralData. Closing it ends
 // the program.
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
+    // First: currentListId refers into it.
+    std::unique_ptr<MainWindowModel> m_model;
+
 public:
     // Reads the main window's classifiers and the rule file into reference, which the window keeps
     // using for the whole run; a missing or malformed file throws AppError. The progress goes to
     // status (the splash window).
-    explicit TMainForm(TReferenceData &reference, const StatusCallback &status = {}, QWidget *parent = nullptr);
+    TMainForm(TListDBModule &database, TReferenceData &reference, const StatusCallback &status = {},
+              QWidget *parent = nullptr);
     ~TMainForm() override;
 
     // The windows the main window opens from its menu that the start-up creates.
     void setDialogs(TParamForm *paramForm, TAboutBox *aboutBox);
 
-    // -1 while a new list is being entered.
-    int currentListId = -1;
+    // -1 while a new list is being entered: the model's current list.
+    int &currentListId;
 
     // The number of stored lists when the window was created: none leads to a new list, one is
     // shown at once, several are chosen from at the first show (chooseAndShowList).

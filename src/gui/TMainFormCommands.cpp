@@ -17,12 +17,7 @@
 #include "app/ProgramDir.h"
 #include "app/ProgramSettings.h"
 #include "app/TLogger.h"
-#include "db/ListDeletion.h"
-#include "db/ListQueries.h"
-#include "db/RowValues.h"
-#include "db/SqliteConnection.h"
-#include "ops/BasisCodeRepair.h"
-#include "ops/ListCarryOver.h"
+#include "workspace/MainWindowModel.h"
 #include "workspace/SubdivisionTableModel.h"
 
 #include <QMessageBox>
@@ -73,18 +68,14 @@ void TMainForm::miNewYearClick()
     if (m_periodSelect->exec() != QDialog::Accepted)
         return;
     const ListCarryOver::Target target{m_periodSelect->year(), m_periodSelect->period(), m_periodSelect->isProgrTotal()};
-    ListCarryOver carryOver(db(), m_reference.dopTariffRules);
-    if (const QString refusal = carryOver.duplicateRefusal(currentListId, target); !refusal.isEmpty()) {
+    if (const QString refusal = m_model->carryOverRefusal(target); !refusal.isEmpty()) {
         QMessageBox::warning(this, windowTitle(), refusal);
         return;
     }
-    const bool dropDismissed = ListCarryOver::dropsDismissed(ui->fYear->displayText().trimmed().toInt(), periodCode(),
-                                                             target.year.toInt(), target.period);
-    int newListId = -1;
     try {
         ProgressShown shown(*m_progress, QStringLiteral("Сохранение данных..."), 0);
-        newListId = carryOver.copyListToNewPeriod(currentListId, target, dropDismissed,
-                                                  ProgramSettings().getUseLastPosition(), *m_progress);
+        m_model->carryOver(target, ui->fYear->displayText(), periodCode(), ProgramSettings().getUseLastPosition(),
+                           *m_progress);
     } catch (const AppError &e) {
         QMessageBox::critical(this, windowTitle(), QStringLiteral("Не удалось скопировать Перечень\n\n") + e.message());
         return;
@@ -92,7 +83,6 @@ void TMainForm::miNewYearClick()
     QMessageBox::information(this, windowTitle(),
                              QStringLiteral("Перечень для нового отчетного года подготовлен. Периоды работы в "
                                             "поименном списке обновлены"));
-    currentListId = newListId;
     showCurrentList();
 }
 
@@ -111,10 +101,10 @@ void TMainForm::miDelOrgClick()
         return;
     {
         ProgressShown shown(*m_progress, QStringLiteral("Удаление Перечня..."), 0);
-        ListDeletion(db()).deleteList(currentListId);
+        m_model->deleteCurrentList();
     }
     TLogger::instance().AddEntry(QStringLiteral("Удален Перечень id=") + QString::number(currentListId));
-    if (ListQueries(db()).lists(ListQueries::ListOrder::ByName).empty()) {
+    if (m_model->storedListCount() == 0) {
         QMessageBox::information(this, windowTitle(),
                                  QStringLiteral("Предприятие %1 удалено. Программа готова к вводу данных о новом "
                                                 "предприятии")
@@ -151,11 +141,7 @@ void TMainForm::bDelSubdivClick()
         return;
     {
         ProgressShown shown(*m_progress, QStringLiteral("Удаление подразделений..."), static_cast<int>(keys.size()));
-        int done = 0;
-        for (int key : keys) {
-            ListDeletion(db()).deleteSubdivision(key);
-            m_progress->setPosition(++done);
-        }
+        m_model->deleteSubdivisions(keys, *m_progress);
     }
     m_subdivisions->refresh();
     ui->SubdivDBGrid->clearSelection();
@@ -163,7 +149,7 @@ void TMainForm::bDelSubdivClick()
 
 void TMainForm::miRepairBasisClick()
 {
-    const int year = RowValues::toInteger(ui->fYear->displayText().trimmed());
+    const int year = MainWindowModel::wholeYear(ui->fYear->displayText());
     if (!confirmed(this, QStringLiteral("Будет запущено автоматическое обновление кодов оснований льгот для данного "
                                         "Перечня.\n\rБудут заменены следующие коды: "
                                         "28-ОС,28-ПЖ,28-СП,28-ПД,28-ПДРК,28-ГД,28-СМ,28-ГДХР,28-СМХР\n\rПродолжить?")))
@@ -179,7 +165,7 @@ void TMainForm::miRepairBasisClick()
         TNameLoadProcess *protocol;
         ~EnableButtons() { protocol->setButtonsEnabled(true); }
     } enableAtEnd{m_protocol};
-    BasisCodeRepair(db(), m_reference.sameLgotRules).run(currentListId, year, [this](const QString &line) {
+    m_model->repairBasisCodes(year, [this](const QString &line) {
         m_protocol->addLine(line);
     });
 }
@@ -203,7 +189,7 @@ void TMainForm::miHelpClick()
 
 void TMainForm::miUpdateReferenceClick()
 {
-    TReferenceUpdateCommand::run(this, m_reference);
+    TReferenceUpdateCommand::run(this, m_reference, m_model->classifierConnection());
     fillChoiceLists();
 }
 

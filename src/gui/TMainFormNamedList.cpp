@@ -7,7 +7,7 @@
 #include "TNameListLoadForm.h"
 #include "TOrgSelect.h"
 
-#include "db/SqliteConnection.h"
+#include "workspace/MainWindowModel.h"
 #include "workspace/SubdivisionTableModel.h"
 
 #include <QFileDialog>
@@ -26,8 +26,7 @@ Window *reused(QWidget *owner, Arguments &&...arguments)
 
 bool TMainForm::hasSubdivisionOrOffersOne()
 {
-    auto &count = db().cached(QStringLiteral("select count(subdiv_id) as cc from subdivision where list_id=?"));
-    if (count.bindAll(currentListId).firstInt(0) > 0)
+    if (m_model->subdivisionCount() > 0)
         return true;
     if (QMessageBox::question(this, windowTitle(),
                               QStringLiteral("Чтобы загрузить поименный список нужно, чтобы в\n\rПеречне было не менее одного "

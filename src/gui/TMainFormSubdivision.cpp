@@ -7,8 +7,8 @@
 #include "TProcessForm.h"
 #include "TSubdivisionForm.h"
 
-#include "db/TListDBModule.h"
 #include "session/TBuffer.h"
+#include "workspace/MainWindowModel.h"
 #include "workspace/SubdivisionTableModel.h"
 
 #include <QMessageBox>
@@ -17,7 +17,7 @@ TSubdivisionForm &TMainForm::subdivisionForm()
 {
     if (!m_subdivisionForm) {
         m_clipBoard = std::make_unique<TBuffer>();
-        m_subdivisionForm = new TSubdivisionForm(db(), TListDBModule::current().classifConnection(), *m_clipBoard,
+        m_subdivisionForm = new TSubdivisionForm(db(), m_model->classifierConnection(), *m_clipBoard,
                                                  m_reference, *m_progress, this);
     }
     return *m_subdivisionForm;

@@ -3,11 +3,11 @@
 
 #include "TOrgMaster.h"
 
-#include "db/TListDBModule.h"
+#include "workspace/MainWindowModel.h"
 
 void TMainForm::runWizard()
 {
-    TOrgMaster wizard(TListDBModule::current(), m_reference, this);
+    TOrgMaster wizard(m_model->database(), m_reference, this);
     const int listId = wizard.run();
     if (listId == -1)
         return;

@@ -28,7 +28,7 @@ void TMainForm::miSaveClick()
         return;
     const ExportVerdict verdict = [this] {
         ProgressShown shown(*m_progress, QStringLiteral("Проверка данных организации"), 0);
-        return ExportVerdict::ofShownList(db(), m_reference, getOrg(), *m_progress);
+        return ExportVerdict::ofShownList(db(), m_reference, getOrg(), *m_progress, TSubdivisionSession::Switches::of(ProgramSettings()));
     }();
     if (!ExportProtocol::confirm(this, *m_protocol, verdict))
         return;

@@ -7,7 +7,6 @@
 #include "ThemeIcon.h"
 
 #include "app/AppError.h"
-#include "db/ListLoader.h"
 #include "named/OtherListCopy.h"
 
 #include <QDropEvent>
@@ -60,14 +59,14 @@ void TNLLoadFromOtherList::setLists(int fromListId, int toListId)
     m_toOrg = TTheList();
     m_ui->twFrom->clear();
     m_ui->twTo->clear();
-    ListLoader loader(m_connection);
+    OtherListCopy loader(m_connection);
     ProgressShown shown(m_progress, QStringLiteral("Загрузка Перечня"), 0);
     if (fromListId != -1) {
-        loader.loadOrgFromDB(fromListId, ListLoader::allSubdivisions, m_fromOrg, m_progress);
+        loader.load(fromListId, m_fromOrg, m_progress);
         buildTree(m_ui->twFrom, m_fromOrg, true);
     }
     if (toListId != -1) {
-        loader.loadOrgFromDB(toListId, ListLoader::allSubdivisions, m_toOrg, m_progress);
+        loader.load(toListId, m_toOrg, m_progress);
         buildTree(m_ui->twTo, m_toOrg, false);
     }
 }

@@ -3,7 +3,7 @@
 #include "EnterKeyFilter.h"
 #include "ui_TOrgSelect.h"
 
-#include "db/StoredListsModel.h"
+#include "workspace/StoredListsModel.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -37,13 +37,13 @@ void TOrgSelect::showEvent(QShowEvent *event)
     m_ui->gOrgs->setFocus();
 }
 
-ListQueries::ListOrder TOrgSelect::checkedOrder() const
+StoredListOrder TOrgSelect::checkedOrder() const
 {
     if (m_ui->rbRegNum->isChecked())
-        return ListQueries::ListOrder::ByRegnum;
+        return StoredListOrder::ByRegnum;
     if (m_ui->rbYear->isChecked())
-        return ListQueries::ListOrder::ByYear;
-    return ListQueries::ListOrder::ByName;
+        return StoredListOrder::ByYear;
+    return StoredListOrder::ByName;
 }
 
 void TOrgSelect::reloadLists()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ListQueries.h"
+#include "model/StoredListSummary.h"
 
 #include <QDialog>
 #include <memory>
@@ -31,7 +31,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    ListQueries::ListOrder checkedOrder() const;
+    StoredListOrder checkedOrder() const;
     // Reads the lists in the checked order; the list that was current stays current, otherwise the
     // first one is, so that Enter alone opens it.
     void reloadLists();

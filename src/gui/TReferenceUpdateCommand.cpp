@@ -1,6 +1,5 @@
 #include "TReferenceUpdateCommand.h"
 
-#include "db/TListDBModule.h"
 #include "ops/ReferenceFileUpdate.h"
 
 #include <QApplication>
@@ -23,13 +22,13 @@ QString chooseEdition(QWidget *parent)
 }
 }
 
-void TReferenceUpdateCommand::run(QWidget *parent, TReferenceData &reference)
+void TReferenceUpdateCommand::run(QWidget *parent, TReferenceData &reference, SqliteConnection &classifiers)
 {
     const QString chosen = chooseEdition(parent);
     if (chosen.isEmpty())
         return;
     const ReferenceFileUpdate::Outcome outcome =
-        ReferenceFileUpdate(reference, TListDBModule::current().classifConnection()).apply(chosen);
+        ReferenceFileUpdate(reference, classifiers).apply(chosen);
     if (outcome.replaced)
         QMessageBox::information(parent, QApplication::applicationName(), outcome.message);
     else

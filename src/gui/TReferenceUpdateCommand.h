@@ -3,6 +3,7 @@
 #include "model/TReferenceData.h"
 
 class QWidget;
+class SqliteConnection;
 
 // "Программа" → "Обновить справочники...": asks for a new edition of the document schema, the rule
 // file or the professions table, lets the core take it (ReferenceFileUpdate) and tells the user
@@ -11,5 +12,6 @@ class TReferenceUpdateCommand
 {
 public:
     // reference: the data the program's windows work with; replaced when a new edition is taken.
-    static void run(QWidget *parent, TReferenceData &reference);
+    // classifiers: the classifier database that holds the professions table.
+    static void run(QWidget *parent, TReferenceData &reference, SqliteConnection &classifiers);
 };

@@ -46,7 +46,7 @@ void TStage6_Save::bSaveClick()
     try {
         const ExportVerdict verdict = [this] {
             ProgressShown shown(m_progress, QStringLiteral("Проверка данных организации"), 0);
-            return XmlSaveStage::check(m_session, m_progress);
+            return XmlSaveStage::check(m_session, m_progress, TSubdivisionSession::Switches::of(ProgramSettings()));
         }();
         if (!ExportProtocol::confirm(this, m_protocol, verdict)
             || !ExportProtocol::mayReplace(this, folder, m_session.list()))

@@ -155,7 +155,7 @@ void TSubdivisionForm::connectButtons()
 void TSubdivisionForm::prepareSubdivToOpen(const TTheList &list, const QString &caption, int subdivId,
                                            int selectedEmpl, int selectedPeriod)
 {
-    m_session->prepareSubdivToOpen(list, subdivId, selectedEmpl, selectedPeriod);
+    m_session->prepareSubdivToOpen(list, subdivId, selectedEmpl, selectedPeriod, TSubdivisionSession::Switches::of(ProgramSettings()));
     setWindowTitle(caption);
 }
 

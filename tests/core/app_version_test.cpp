@@ -27,7 +27,6 @@ TEST(VersionTest, TheExplanationNamesTheProgramVersionAndTheBuild)
 
 TEST(DateFormatTest, DatesAreDayMonthYearAndNumbersUseThePoint)
 {
-    DateFormat::setDateFormat(0);
     EXPECT_EQ(DateFormat::dateToStr(QDate(2024, 3, 5)), QStringLiteral("05.03.2024"));
     EXPECT_EQ(DateFormat::strToDate(QStringLiteral("1.2.2023")), QDate(2023, 2, 1));
     EXPECT_THROW(DateFormat::strToDate(QStringLiteral("31.02.2023")), AppError);
@@ -36,14 +35,4 @@ TEST(DateFormatTest, DatesAreDayMonthYearAndNumbersUseThePoint)
     EXPECT_THROW(DateFormat::strToFloat(QStringLiteral("12,5")), AppError);
     EXPECT_EQ(DateFormat::floatToStr(1.5), QStringLiteral("1.5"));
     EXPECT_EQ(DateFormat::floatToStr(2), QStringLiteral("2"));
-}
-
-TEST(DateFormatTest, YearFirstKindReadsIndividualRecordDatesUntilResetAndUnknownKindsChangeNothing)
-{
-    DateFormat::setDateFormat(1);
-    EXPECT_EQ(DateFormat::strToDate(QStringLiteral("2023-02-01")), QDate(2023, 2, 1));
-    DateFormat::setDateFormat(7);
-    EXPECT_EQ(DateFormat::currentKind(), 1);
-    DateFormat::setDateFormat(0);
-    EXPECT_EQ(DateFormat::dateToStr(QDate(2023, 2, 1)), QStringLiteral("01.02.2023"));
 }

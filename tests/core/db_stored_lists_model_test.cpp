@@ -1,7 +1,8 @@
 #include "db_test_support.h"
 
+#include "db/ListQueries.h"
 #include "db/ListStore.h"
-#include "db/StoredListsModel.h"
+#include "workspace/StoredListsModel.h"
 
 namespace {
 class StoredListsModelTest : public DbTest

@@ -3,6 +3,7 @@
 #include "app/AppError.h"
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
+#include "db/ProfessionsTable.h"
 #include "db/TListDBModule.h"
 #include "reference/ReferenceDataLoader.h"
 #include "xml/XmlSchema.h"

@@ -1,6 +1,7 @@
 #include "check_test_support.h"
 #include "db_test_support.h"
 
+#include "db/ObjectStore.h"
 #include "db/SqliteConnection.h"
 #include "wizard/EmployeeStage.h"
 #include "wizard/ListDataStage.h"
@@ -662,13 +663,13 @@ TEST_F(WizardStagesTest, theFileIsJudgedByTheGeneralDataCheckOfTheMainWindowsSav
     OrgStage::leave(*session, entry);
     OrgStage::leaveActivities(*session, {QStringLiteral("01.1")});
     NullProgress progress;
-    const ExportVerdict refused = XmlSaveStage::check(*session, progress);
+    const ExportVerdict refused = XmlSaveStage::check(*session, progress, TSubdivisionSession::Switches{true, false});
     EXPECT_EQ(refused.generalDataProblem(), QStringLiteral("Укажите телефон руководителя!"));
     EXPECT_FALSE(refused.allowed());
 
     entry.dir.phone = QStringLiteral("22-33-45");
     OrgStage::leave(*session, entry);
-    EXPECT_EQ(XmlSaveStage::check(*session, progress).generalDataProblem(), QString());
+    EXPECT_EQ(XmlSaveStage::check(*session, progress, TSubdivisionSession::Switches{true, false}).generalDataProblem(), QString());
 }
 
 // The question after saving tells, before it asks, when the file could not be kept among the

@@ -27,6 +27,7 @@
 #include "db/ObjectStore.h"
 #include "db/SqliteConnection.h"
 #include "db/TListDBModule.h"
+#include "workspace/ProgramDatabase.h"
 #include "model/ReportingPeriods.h"
 #include "workspace/GeneralDataChanges.h"
 
@@ -105,9 +106,12 @@ TSubdivision subdivisionWith(const QString &num, const QString &name, int employ
     return s;
 }
 
+// The database of the program the test started.
+ProgramDatabase *g_database = nullptr;
+
 SqliteConnection &database()
 {
-    return TListDBModule::current().connection();
+    return g_database->connection();
 }
 
 int storeList(TTheList list)
@@ -191,6 +195,7 @@ void MainWindowTest::start(bool waitForWindow)
     TLogger::instance().clearForTesting();
     m_shell = std::make_unique<TApplicationShell>(*static_cast<TalvenApplication *>(qApp), m_home->path());
     QVERIFY2(m_shell->start(), qPrintable(m_shell->failureText()));
+    g_database = m_shell->database();
     if (waitForWindow)
         QVERIFY(QTest::qWaitForWindowExposed(form()));
 }

@@ -5,6 +5,7 @@
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
 #include "db/TListDBModule.h"
+#include "workspace/ProgramDatabase.h"
 #include "model/TReferenceData.h"
 
 #include <QFile>
@@ -77,7 +78,7 @@ void ReferenceStartupTest::aFreshFolderStartsWithTheShippedReferenceData()
     QVERIFY(data.list12.contains(QStringLiteral("23200000-13786")));
     QCOMPARE(data.dopTariffRules.getValue(), QStringLiteral("ДТ"));
     QVERIFY(!data.sameLgotRules.group.empty());
-    QVERIFY(TListDBModule::current().okpdtrName(QStringLiteral("23200000-13786")).startsWith(QStringLiteral("Машинисты (кочегары)")));
+    QVERIFY(shell.database()->module().okpdtrName(QStringLiteral("23200000-13786")).startsWith(QStringLiteral("Машинисты (кочегары)")));
     QVERIFY(shell.mainForm()->isVisible());
     shell.mainForm()->close();
 }

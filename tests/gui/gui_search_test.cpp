@@ -20,6 +20,7 @@
 #include "app/TLogger.h"
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
+#include "workspace/ProgramDatabase.h"
 #include "editor/TableColumns.h"
 #include "model/TReferenceData.h"
 #include "report/ReportRenderer.h"
@@ -206,7 +207,7 @@ public:
         if (!m_shell.start())
             return false;
         NullProgress progress;
-        ListStore(TListDBModule::current().connection()).saveListToDB(list, QString(), progress);
+        ListStore(m_shell.database()->connection()).saveListToDB(list, QString(), progress);
         main()->currentListId = list.list_id;
         main()->showCurrentList();
         return QTest::qWaitForWindowExposed(main());

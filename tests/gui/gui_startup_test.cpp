@@ -47,7 +47,6 @@ void StartupTest::startUpWritesItsLogLinesInOrderAndShowsTheMainWindow()
 {
     QTemporaryDir home;
     TLogger::instance().clearForTesting();
-    DateFormat::setDateFormat(1);
     TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), home.path());
     QVERIFY2(shell.start(), qPrintable(shell.failureText()));
 

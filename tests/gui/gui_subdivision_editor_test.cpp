@@ -13,6 +13,7 @@
 #include "db/SqliteConnection.h"
 #include "db/SqliteStatement.h"
 #include "db/TListDBModule.h"
+#include "workspace/ProgramDatabase.h"
 #include "editor/TableColumns.h"
 #include "session/TSubdivisionSession.h"
 #include "workspace/EditorTableModel.h"
@@ -29,9 +30,12 @@
 
 namespace {
 
+// The database of the program the test started.
+ProgramDatabase *g_database = nullptr;
+
 SqliteConnection &database()
 {
-    return TListDBModule::current().connection();
+    return g_database->connection();
 }
 
 QString firstText(const QString &sql)
@@ -152,6 +156,7 @@ void SubdivisionEditorTest::init()
     TLogger::instance().clearForTesting();
     m_shell = std::make_unique<TApplicationShell>(*static_cast<TalvenApplication *>(qApp), m_home->path());
     QVERIFY2(m_shell->start(), qPrintable(m_shell->failureText()));
+    g_database = m_shell->database();
     m_listId = storeSampleList();
     mainForm()->currentListId = m_listId;
     mainForm()->showCurrentList();

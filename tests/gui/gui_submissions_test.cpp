@@ -14,6 +14,7 @@
 #include "db/ListStore.h"
 #include "db/SqliteConnection.h"
 #include "db/TListDBModule.h"
+#include "workspace/ProgramDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,9 +31,12 @@ QString u(const char *text)
     return QString::fromUtf8(text);
 }
 
+// The database of the program the test started.
+ProgramDatabase *g_database = nullptr;
+
 SqliteConnection &database()
 {
-    return TListDBModule::current().connection();
+    return g_database->connection();
 }
 
 TTheList generalData()
@@ -115,6 +119,7 @@ void SubmissionsWindowTest::init()
     TLogger::instance().clearForTesting();
     m_shell = std::make_unique<TApplicationShell>(*static_cast<TalvenApplication *>(qApp), m_home->path());
     QVERIFY2(m_shell->start(), qPrintable(m_shell->failureText()));
+    g_database = m_shell->database();
     QVERIFY(QTest::qWaitForWindowExposed(form()));
 }
 

@@ -32,7 +32,7 @@
 #include "app/TLogger.h"
 #include "db/ListQueries.h"
 #include "db/SqliteConnection.h"
-#include "db/TListDBModule.h"
+#include "workspace/ProgramDatabase.h"
 #include "session/TBuffer.h"
 #include "editor/TMessageList.h"
 #include "session/TSubdivisionSession.h"
@@ -549,7 +549,7 @@ void WizardWindowTest::aWholeSmallListIsEnteredFromAnEmptyProgramFolder()
     TMainForm *form = m_shell->mainForm();
     QTRY_VERIFY(form->currentListId != -1);
     QCOMPARE(form->controls()->eName->text(), QStringLiteral("ООО \"Литейщик\""));
-    SqliteConnection &db = TListDBModule::current().connection();
+    SqliteConnection &db = m_shell->database()->connection();
     const auto subdivisions = ListQueries(db).subdivisions(form->currentListId);
     QCOMPARE(subdivisions.size(), std::size_t(1));
     QCOMPARE(subdivisions.front().posCount, 2);
@@ -588,7 +588,7 @@ void WizardWindowTest::checkTheListInTheMainWindow()
 {
     TMainForm *form = m_shell->mainForm();
     Ui::TMainForm *main = form->controls();
-    QCOMPARE(form->currentListId, TListDBModule::current().connection().scalarInt(QStringLiteral("select list_id from List")));
+    QCOMPARE(form->currentListId, m_shell->database()->connection().scalarInt(QStringLiteral("select list_id from List")));
     QCOMPARE(main->fRegNum->text(), QStringLiteral("123-456-789012"));
     QCOMPARE(main->fYear->text(), m_year);
     main->PageControl1->setCurrentIndex(1);
@@ -657,7 +657,7 @@ void WizardWindowTest::theToolButtonOpensTheWizardAndCancelLeavesNoListBehind()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QAction *tool = form->findChild<QAction *>(QStringLiteral("tbWizard"));
     QVERIFY(tool->isVisible() && tool->isEnabled());
-    SqliteConnection &db = TListDBModule::current().connection();
+    SqliteConnection &db = m_shell->database()->connection();
     int listsWhileOpen = -1;
     OnNextModal cancel([this, &db, &listsWhileOpen](QWidget *modal) {
         m_wizard = qobject_cast<TOrgMaster *>(modal);

@@ -7,20 +7,6 @@
 #include <limits>
 
 namespace DateFormat {
-namespace {
-int g_kind = 0;
-}
-
-void setDateFormat(int kind)
-{
-    if (kind >= 0 && kind <= 2)
-        g_kind = kind;
-}
-
-int currentKind()
-{
-    return g_kind;
-}
 
 QDate zeroDate()
 {
@@ -38,13 +24,11 @@ struct DateParts
     int day = 0, month = 0, year = 0;
 };
 
-// The parts of a text made only of 1-2 digits, '.', 1-2 digits, '.', 4 digits, in the program's own
-// format. The checks read such texts many thousand times per subdivision, so they are read without
-// the regular expression; any other text is left to it.
+// The parts of a text made only of 1-2 digits, '.', 1-2 digits, '.', 4 digits. The checks read such
+// texts many thousand times per subdivision, so they are read without the regular expression; any
+// other text (blanks around it, say) is left to it.
 bool readPlainDate(const QString &text, DateParts &parts)
 {
-    if (g_kind != 0)
-        return false;
     const QChar *p = text.constData();
     const QChar *const end = p + text.size();
     const auto number = [&p, end](int minDigits, int maxDigits, int &value) {
@@ -61,14 +45,12 @@ bool readPlainDate(const QString &text, DateParts &parts)
 bool readDateByPattern(const QString &text, DateParts &parts)
 {
     static const QRegularExpression dayFirst(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
-    static const QRegularExpression yearFirst(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
-    const auto m = (g_kind == 0 ? dayFirst : yearFirst).match(text);
+    const auto m = dayFirst.match(text);
     if (!m.hasMatch())
         return false;
-    const int dayGroup = g_kind == 0 ? 1 : 3;
-    parts.day = m.captured(dayGroup).toInt();
+    parts.day = m.captured(1).toInt();
     parts.month = m.captured(2).toInt();
-    parts.year = m.captured(4 - dayGroup).toInt();
+    parts.year = m.captured(3).toInt();
     return true;
 }
 
@@ -107,7 +89,7 @@ QString dateToStr(const QDate &date)
 {
     if (!date.isValid())
         return {};
-    return date.toString(g_kind == 0 ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("yyyy-MM-dd"));
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 bool tryStrToFloat(const QString &text, double &result)

@@ -3,20 +3,15 @@
 #include <QDate>
 #include <QString>
 
-// The process-wide date and number formats. Every date the program shows or reads goes through
-// these functions, so the system locale never changes what a user sees or what a file holds.
+// The program's date (dd.mm.yyyy) and number formats. Every date the program shows or reads goes
+// through these functions, so the system locale never changes what a user sees or what a file holds.
 namespace DateFormat {
-
-// kind 0: dd.mm.yyyy (the program's own format); 1: yyyy-mm-dd (individual-records files from
-// 2017); 2: yyyy-mm-dd with '-' between time parts. Other kinds change nothing.
-void setDateFormat(int kind);
-int currentKind();
 
 // The date that stands for "no date" (the day before 31.12.1899 + 1, as the stored lists expect).
 QDate zeroDate();
 bool isZero(const QDate &date);
 
-// Reads a date in the current short format; one-digit day and month are accepted.
+// Reads a dd.mm.yyyy date; one-digit day and month and blanks around it are accepted.
 bool tryStrToDate(const QString &text, QDate &result);
 // As tryStrToDate, and false as well for a date outside the years firstYear..lastYear.
 bool tryStrToDateInYears(const QString &text, int firstYear, int lastYear, QDate &result);

@@ -6,6 +6,7 @@
 #include "app/DateFormat.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
+#include "model/UtClassList.h"
 
 #include <QRegularExpression>
 #include <QStringBuilder>
@@ -241,9 +242,9 @@ void TCellChecks::testOnCorrectValue(const TEditorTable &table, int row, int col
     if (value.endsWith(QLatin1Char('*')))
         value.chop(1);
     QString missing;
-    for (const QString &part : value.split(QLatin1Char(';'))) {
-        if (!TTest::findInList(choices, part.trimmed())) {
-            missing = part.trimmed();
+    for (const QString &part : UtClassList::parts(value)) {
+        if (!TTest::findInList(choices, part)) {
+            missing = part;
             break;
         }
     }

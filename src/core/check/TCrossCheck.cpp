@@ -5,19 +5,11 @@
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
 #include "model/BasisCodes.h"
+#include "model/UtClassList.h"
 
 #include <QStringList>
 
 namespace {
-QStringList utClassesOf(const QString &cell)
-{
-    QStringList classes;
-    for (const QString &part : cell.split(QLatin1Char(';')))
-        if (!part.trimmed().isEmpty())
-            classes.append(part.trimmed());
-    return classes;
-}
-
 void appendOnce(QStringList &list, const QString &value)
 {
     if (!value.trimmed().isEmpty() && !list.contains(value))
@@ -41,7 +33,7 @@ void TCrossCheck::prepare(const TEditorTable &positions)
             positions.cell(row, PosCol::Basis1), positions.cell(row, PosCol::Basis2), positions.cell(row, PosCol::Basis3)));
         appendOnce(profession.classCells, positions.cell(row, PosCol::UtClasses));
         appendOnce(profession.codes, positions.cell(row, PosCol::List12));
-        for (const QString &utClass : utClassesOf(positions.cell(row, PosCol::UtClasses)))
+        for (const QString &utClass : UtClassList::classes(positions.cell(row, PosCol::UtClasses)))
             profession.classes.insert(utClass);
     }
 }

@@ -5,6 +5,7 @@
 #include "app/DateFormat.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
+#include "model/UtClassList.h"
 #include "model/BasisCodes.h"
 
 #include <QSet>
@@ -100,9 +101,8 @@ void TFactCheck::prepare(const TEditorTable &positions, const TEditorTable &name
         p.fullCondition = p.condition + ut;
         p.utFilled = !ut.isEmpty();
         p.keyHead = profession.toUpper() % bases % code;
-        for (const QString &part : ut.split(QLatin1Char(';'))) {
-            const QString utClass = part.trimmed();
-            if (!utClass.isEmpty() && !p.classes.contains(utClass))
+        for (const QString &utClass : UtClassList::classes(ut)) {
+            if (!p.classes.contains(utClass))
                 p.classes.append(utClass);
         }
         p.classes.append(QString());

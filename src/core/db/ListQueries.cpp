@@ -32,6 +32,29 @@ bool ListQueries::listExists(int listId)
     return count(QStringLiteral("select count(*) from List where list_id=?"), listId) > 0;
 }
 
+std::optional<ListQueries::ListKey> ListQueries::listKey(int listId)
+{
+    SqliteStatement &row = m_connection.cached(QStringLiteral("select regNum, lstYear, lstPeriod from List where list_id=?"));
+    row.bindAll(listId);
+    if (!row.next())
+        return std::nullopt;
+    ListKey key{row.text(0), row.integer(1), row.integer(2)};
+    row.reset();
+    return key;
+}
+
+std::vector<ListQueries::SubdivisionName> ListQueries::subdivisionNames(int listId)
+{
+    SqliteStatement &query = m_connection.cached(
+        QStringLiteral("select subdiv_id, num, name, sectionName from Subdivision where list_id=? "
+                       "order by name collate RUSSIAN, UCASE(sectionName) collate RUSSIAN, subdiv_id"));
+    query.bindAll(listId);
+    std::vector<SubdivisionName> rows;
+    while (query.next())
+        rows.push_back({query.integer(0), query.text(1), query.text(2), query.text(3)});
+    return rows;
+}
+
 bool ListQueries::subdivisionOfList(int listId, int subdivId)
 {
     return count(QStringLiteral("select count(*) from Subdivision where list_id=? and subdiv_id=?"), listId, subdivId) > 0;

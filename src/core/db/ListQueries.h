@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/StoredListSummary.h"
+#include "model/SubdivisionSummary.h"
+
 #include <QString>
+#include <optional>
 #include <vector>
 
 class SqliteConnection;
@@ -12,16 +16,8 @@ class ListQueries
 public:
     explicit ListQueries(SqliteConnection &connection) : m_connection(connection) {}
 
-    struct ListRow
-    {
-        int listId = -1;
-        int year = 0;
-        QString periodName; // "I квартал", "полугодие", "9 месяцев" or "год"
-        QString regNum;
-        QString name;
-    };
-    // ADOOrgByNameQuery (name, year), ADOOrgByYearQuery (year, name), ADOOrgByRegnumQuery (number, year).
-    enum class ListOrder { ByName, ByYear, ByRegnum };
+    using ListRow = StoredListSummary;
+    using ListOrder = StoredListOrder;
     std::vector<ListRow> lists(ListOrder order);
 
     bool listExists(int listId);
@@ -32,19 +28,28 @@ public:
     // The key of the list of a registration number, year and period; -1 when there is none.
     int findList(const QString &regNum, const QString &year, int period);
 
-    struct SubdivRow
+    struct ListKey
+    {
+        QString regNum;
+        int year = 0;
+        int period = 0;
+    };
+    // The registration number, year and period of a stored list; none when it is not stored.
+    std::optional<ListKey> listKey(int listId);
+
+    struct SubdivisionName
     {
         int subdivId = -1;
         QString num;
         QString name;
         QString sectionName;
-        int posCount = 0;
-        int emplCount = 0;
     };
-    // The orders of the main window's subdivision table: by number (numbers held as text by their
-    // value, then as text), by name, by section, by the number of positions or of employees; ties
-    // fall back to the section name and then to the order of entry.
-    enum class SubdivOrder { ByNumber, ByName, BySection, ByPositions, ByEmployees };
+    // The list's subdivisions by name, then by section and order of entry: the order in which the
+    // whole-list operations go through them and write their protocols.
+    std::vector<SubdivisionName> subdivisionNames(int listId);
+
+    using SubdivRow = SubdivisionSummary;
+    using SubdivOrder = SubdivisionOrder;
     // ADOSubdivQuery: the subdivisions of a list with their position and employee counts.
     std::vector<SubdivRow> subdivisions(int listId, SubdivOrder order = SubdivOrder::ByName);
     // Its statement, for the log.

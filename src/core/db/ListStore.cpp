@@ -1,11 +1,14 @@
 #include "ListStore.h"
 
+#include "EmployeeWriter.h"
 #include "ListQueries.h"
 #include "ModelColumns.h"
 #include "ObjectStore.h"
+#include "PrivilegeBasisWriter.h"
 #include "RowValues.h"
 #include "SqliteConnection.h"
 #include "StoreTransaction.h"
+#include "WorkPeriodWriter.h"
 #include "app/DateFormat.h"
 #include "app/IProgress.h"
 
@@ -143,34 +146,22 @@ void ListStore::insertPositions(TSubdivision &subdivision)
         values.integer("subdiv_id", subdivision.subdiv_id);
         DbColumns::position().addAll(values, position);
         setKey(position.position_id, values.insert(m_connection, DbColumns::position().table()));
-        insertBasis("position_id", position.position_id, position);
+        PrivilegeBasisWriter(m_connection).insertAll(BasisOwner::Position, position.position_id, position);
     }
 }
 
 void ListStore::insertEmployees(TSubdivision &subdivision)
 {
+    EmployeeWriter employees(m_connection);
+    WorkPeriodWriter periods(m_connection);
+    PrivilegeBasisWriter bases(m_connection);
     for (TEmployee &employee : subdivision.empl) {
         step();
-        RowValues values;
-        values.integer("subdiv_id", subdivision.subdiv_id);
-        DbColumns::employee().addAll(values, employee);
-        setKey(employee.empl_id, values.insert(m_connection, DbColumns::employee().table()));
+        setKey(employee.empl_id, employees.insert(subdivision.subdiv_id, employee, EmployeeWriter::Fields::All));
         for (TWorkPeriod &period : employee.workPeriod) {
-            RowValues row;
-            row.integer("empl_id", employee.empl_id);
-            DbColumns::workPeriod().addAll(row, period);
-            setKey(period.period_id, row.insert(m_connection, DbColumns::workPeriod().table()));
-            insertBasis("period_id", period.period_id, period);
+            setKey(period.period_id, periods.insert(employee.empl_id, period, WorkPeriodWriter::Fields::All));
+            bases.insertAll(BasisOwner::WorkPeriod, period.period_id, period);
         }
-    }
-}
-
-void ListStore::insertBasis(const char *keyColumn, int key, const BasisSlots &owner)
-{
-    for (const QString &code : owner.basis) {
-        if (code.isEmpty())
-            break;
-        RowValues().integer(keyColumn, key).text("name", code).insert(m_connection, "PrivilegeBasis");
     }
 }
 

@@ -57,7 +57,6 @@ private:
     void addLaterPart(TSubdivision &part);
     void insertPositions(TSubdivision &subdivision);
     void insertEmployees(TSubdivision &subdivision);
-    void insertBasis(const char *keyColumn, int key, const BasisSlots &owner);
     void insertActivities(const char *table, const char *keyColumn, int key, const QStringList &names);
     // Progress is first reported with the first row written, so that a list that turns out to be
     // stored whole shows none.

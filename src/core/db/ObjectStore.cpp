@@ -1,24 +1,18 @@
 #include "ObjectStore.h"
 
+#include "EmployeeWriter.h"
 #include "ListQueries.h"
 #include "ModelColumns.h"
+#include "PrivilegeBasisWriter.h"
 #include "RowValues.h"
-#include "app/AppError.h"
-#include "StoreTransaction.h"
 #include "SqliteConnection.h"
+#include "StoreTransaction.h"
+#include "WorkPeriodWriter.h"
+#include "app/AppError.h"
 #include "app/DateFormat.h"
 #include "model/RussianCollation.h"
 
 namespace {
-bool containsName(const QStringList &names, const QString &name)
-{
-    for (const QString &candidate : names) {
-        if (RussianCollation::compare(candidate, name) == 0)
-            return true;
-    }
-    return false;
-}
-
 QStringList storedNames(SqliteConnection &connection, const QString &sql, int key)
 {
     SqliteStatement &query = connection.cached(sql);
@@ -27,6 +21,11 @@ QStringList storedNames(SqliteConnection &connection, const QString &sql, int ke
     while (query.next())
         names << query.text(0);
     return names;
+}
+
+AppError missingRow(const char *table, int key)
+{
+    return AppError(QStringLiteral("В таблице %1 нет записи с ключом %2").arg(QString::fromLatin1(table)).arg(key));
 }
 
 QString withoutDateMask(const QString &date)
@@ -43,7 +42,7 @@ QString ObjectStore::duplicateSubdivisionMessage()
 void ObjectStore::updateStored(const RowValues &values, const char *table, const char *keyColumn, int key)
 {
     if (values.update(m_connection, table, keyColumn, key) == 0)
-        throw AppError(QStringLiteral("В таблице %1 нет записи с ключом %2").arg(QString::fromLatin1(table)).arg(key));
+        throw missingRow(table, key);
 }
 
 void ObjectStore::saveListData(TTheList &list)
@@ -147,7 +146,7 @@ void ObjectStore::syncActivities(const char *table, const char *keyColumn, int k
     const QStringList stored =
         storedNames(m_connection, QStringLiteral("select name from %1 where %2=?").arg(tableName, keyName), key);
     for (const QString &name : stored) {
-        if (containsName(names, name))
+        if (RussianCollation::contains(names, name))
             continue;
         m_connection.cached(QStringLiteral("delete from %1 where %2=? and name=?").arg(tableName, keyName))
             .bindAll(key, name)
@@ -155,7 +154,7 @@ void ObjectStore::syncActivities(const char *table, const char *keyColumn, int k
     }
     QStringList present = stored;
     for (const QString &name : names) {
-        if (containsName(present, name))
+        if (RussianCollation::contains(present, name))
             continue;
         m_connection.cached(QStringLiteral("insert into %1 (%2, name) values(?, ?)").arg(tableName, keyName))
             .bindAll(key, name)
@@ -213,31 +212,8 @@ void ObjectStore::savePosition(const TSubdivision &subdivision, TListPosition &p
         transaction.setId(position.position_id, values.insert(m_connection, "ListPos"));
     else
         updateStored(values, "ListPos", "position_id", position.position_id);
-    syncBasis("position_id", position.position_id, position);
+    PrivilegeBasisWriter(m_connection).sync(BasisOwner::Position, position.position_id, position);
     transaction.commit();
-}
-
-void ObjectStore::syncBasis(const char *keyColumn, int key, const BasisSlots &owner)
-{
-    const QString keyName = QString::fromLatin1(keyColumn);
-    QStringList model;
-    for (const QString &code : owner.basis) {
-        if (!code.isEmpty())
-            model << code;
-    }
-    const QStringList stored =
-        storedNames(m_connection, QStringLiteral("select name from PrivilegeBasis where %1=?").arg(keyName), key);
-    for (const QString &name : stored) {
-        if (!containsName(model, name))
-            m_connection.cached(QStringLiteral("delete from PrivilegeBasis where %1=? and name=?").arg(keyName)).bindAll(key, name).exec();
-    }
-    QStringList present = stored;
-    for (const QString &code : model) {
-        if (containsName(present, code))
-            continue;
-        m_connection.cached(QStringLiteral("insert into PrivilegeBasis (%1, name) values(?, ?)").arg(keyName)).bindAll(key, code).exec();
-        present << code;
-    }
 }
 
 void ObjectStore::saveEmpl(int subdivId, TEmployee &employee)
@@ -255,35 +231,21 @@ void ObjectStore::saveEmpl(int subdivId, TEmployee &employee)
             return;
         }
     }
-    RowValues values;
+    EmployeeWriter writer(m_connection);
     if (employee.empl_id == -1)
-        values.integer("subdiv_id", subdivId);
-    DbColumns::employee().add(values, employee, {"num", "fam", "nam", "ot", "pensionDate", "address"});
-    if (employee.empl_id == -1)
-        employee.empl_id = values.insert(m_connection, "Employee");
-    else
-        updateStored(values, "Employee", "empl_id", employee.empl_id);
+        employee.empl_id = writer.insert(subdivId, employee, EmployeeWriter::Fields::Personal);
+    else if (!writer.update(employee.empl_id, employee, EmployeeWriter::Fields::Personal))
+        throw missingRow("Employee", employee.empl_id);
 }
 
 void ObjectStore::savePeriod(const TEmployee &employee, TWorkPeriod &period)
 {
     StoreTransaction transaction(m_connection);
-    RowValues values;
-    const bool isNew = period.period_id == -1;
-    if (isNew)
-        values.integer("empl_id", employee.empl_id);
-    // The стаж basis, worked time, comment and territorial conditions are the editor's to write; an
-    // empty rate or hours keeps the stored one.
-    DbColumns::workPeriod().add(values, period, {"begDate", "endDate", "post", "post_staff", "list1_2", "dopTariff",
-                                                 "utClass"});
-    if (!period.rate.trimmed().isEmpty())
-        DbColumns::workPeriod().add(values, period, {"rate"});
-    if (!period.hours.trimmed().isEmpty())
-        DbColumns::workPeriod().add(values, period, {"hours"});
-    if (isNew)
-        transaction.setId(period.period_id, values.insert(m_connection, "WorkPeriod"));
-    else
-        updateStored(values, "WorkPeriod", "period_id", period.period_id);
-    syncBasis("period_id", period.period_id, period);
+    WorkPeriodWriter writer(m_connection);
+    if (period.period_id == -1)
+        transaction.setId(period.period_id, writer.insert(employee.empl_id, period, WorkPeriodWriter::Fields::Entered));
+    else if (!writer.update(period.period_id, period, WorkPeriodWriter::Fields::Entered))
+        throw missingRow("WorkPeriod", period.period_id);
+    PrivilegeBasisWriter(m_connection).sync(BasisOwner::WorkPeriod, period.period_id, period);
     transaction.commit();
 }

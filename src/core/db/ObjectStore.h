@@ -68,7 +68,6 @@ public:
 
 private:
     void syncActivities(const char *table, const char *keyColumn, int key, const QStringList &names);
-    void syncBasis(const char *keyColumn, int key, const BasisSlots &owner);
     // Updates the row or throws AppError when it does not exist.
     void updateStored(const RowValues &values, const char *table, const char *keyColumn, int key);
 

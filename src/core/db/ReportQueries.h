@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/EmployeeSearchPatterns.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -13,17 +16,7 @@ class ReportQueries
 public:
     explicit ReportQueries(SqliteConnection &connection) : m_connection(connection) {}
 
-    // LIKE patterns of the employee search: '%' any text, '_' one character, case ignored; in the
-    // three names Ё and Е match each other.
-    struct SearchPatterns
-    {
-        QString num = QStringLiteral("%");
-        QString fam = QStringLiteral("%");
-        QString nam = QStringLiteral("%");
-        QString ot = QStringLiteral("%");
-        QString basis = QStringLiteral("%");
-        QString list12 = QStringLiteral("%");
-    };
+    using SearchPatterns = EmployeeSearchPatterns;
     struct FoundEmployee
     {
         QString name, sName, num, fam, nam, ot, post, list12;
@@ -35,6 +28,16 @@ public:
     // periods having a basis code that matches; by subdivision, section and name, then the
     // employee's rows by profession and list code.
     std::vector<FoundEmployee> findEmployees(int listId, const SearchPatterns &patterns);
+
+    struct PensionRow
+    {
+        QString name, sName, num, fam, nam, ot, pensionDate;
+        int s_id = -1;
+        int e_id = -1;
+    };
+    // The employees of the list whose pension date (as a date) falls within from..to, both included;
+    // a text that is no date falls outside every range. By subdivision, section and name.
+    std::vector<PensionRow> reachingPension(int listId, const QDate &from, const QDate &to);
 
     // ADOBasisQuery: the basis codes of a work period in the order stored.
     QStringList basisOfPeriod(int periodId);

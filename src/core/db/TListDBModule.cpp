@@ -18,9 +18,6 @@
 #include <QTemporaryFile>
 
 namespace {
-std::unique_ptr<TListDBModule> g_current;
-std::function<void(const QString &)> g_adviceHandler;
-
 // SQLite reuses free pages itself; rewriting the whole file pays only when much of it is free.
 bool needsCompaction(SqliteConnection &database)
 {
@@ -205,29 +202,9 @@ QString TListDBModule::okpdtrName(const QString &kod)
     return ProfessionsTable::names(*m_classif, kod).value(0);
 }
 
-void TListDBModule::openCurrent(const QString &folder)
-{
-    g_current.reset();
-    g_current = std::make_unique<TListDBModule>(folder, TLogger::instance());
-    if (g_adviceHandler && !g_current->restoreAdvice().isEmpty())
-        g_adviceHandler(g_current->restoreAdvice());
-}
-
-void TListDBModule::setAdviceHandler(std::function<void(const QString &)> handler)
-{
-    g_adviceHandler = std::move(handler);
-}
-
 QString TListDBModule::backupFileIn(const QString &folder)
 {
     return DatabaseBackups(folder).latestFile();
-}
-
-TListDBModule &TListDBModule::current()
-{
-    if (!g_current)
-        throw AppError(QStringLiteral("Соединение с базой данных не установлено"));
-    return *g_current;
 }
 
 QString TListDBModule::restoreFromBackup(const QString &folder)
@@ -246,10 +223,3 @@ QString TListDBModule::restoreFromBackup(const QString &folder)
     return replaced;
 }
 
-QString TListDBModule::restoreCurrentFromBackup(const QString &folder)
-{
-    g_current.reset();
-    const QString replaced = restoreFromBackup(folder);
-    openCurrent(folder);
-    return replaced;
-}

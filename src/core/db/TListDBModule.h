@@ -4,7 +4,6 @@
 #include "SqliteConnection.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 class TLogger;
@@ -52,18 +51,10 @@ public:
     // advice is not given again. Throws AppError.
     void keepDatabaseWithoutLists();
 
-    // The process-wide module, created at start-up step 7. A program without a window passes
-    // where the restore advice goes (see restoreAdvice).
-    static void openCurrent(const QString &folder);
-    static TListDBModule &current();
-    static void setAdviceHandler(std::function<void(const QString &)> handler);
-
     // Replaces source.db of the folder by backup.db. The file replaced (with its journal files)
     // is kept beside it as source.replaced-<date-time>.db; nothing is deleted. Returns the name
     // it got. Throws AppError.
     static QString restoreFromBackup(const QString &folder);
-    // restoreFromBackup for the process-wide module: closes it, restores and opens it again.
-    static QString restoreCurrentFromBackup(const QString &folder);
 
     static QString databaseFileIn(const QString &folder) { return folder + QStringLiteral("source.db"); }
     static QString backupFileIn(const QString &folder);

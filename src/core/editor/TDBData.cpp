@@ -1,5 +1,7 @@
 #include "TDBData.h"
 
+#include "model/UtClassList.h"
+
 #include <atomic>
 
 namespace {
@@ -23,9 +25,7 @@ const QStringList &TDBData::utTickClasses()
 
 void TDBData::setSelectedUT(const QString &utClasses)
 {
-    QStringList entries = utClasses.split(QLatin1Char(';'));
-    for (QString &entry : entries)
-        entry = entry.trimmed();
+    const QStringList entries = UtClassList::classes(utClasses);
     const QStringList &choices = utTickClasses();
     SelectedUT.assign(choices.size(), false);
     for (int i = 0; i < choices.size(); ++i)

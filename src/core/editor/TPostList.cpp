@@ -2,6 +2,7 @@
 
 #include "TEditorTable.h"
 #include "TableColumns.h"
+#include "model/UtClassList.h"
 
 #include <QSet>
 
@@ -15,10 +16,7 @@ void TPostList::getPostList(const TEditorTable &positions)
         const QString &profession = positions.cell(row, PosCol::Profession);
         if (profession.isEmpty())
             continue;
-        QStringList classes;
-        for (const QString &part : positions.cell(row, PosCol::UtClasses).split(QLatin1Char(';')))
-            if (!part.trimmed().isEmpty())
-                classes.append(part.trimmed());
+        QStringList classes = UtClassList::classes(positions.cell(row, PosCol::UtClasses));
         if (classes.isEmpty())
             classes.append(QString());
         for (const QString &utClass : classes) {

@@ -8,6 +8,7 @@
 #include "app/IProgress.h"
 #include "model/BasisCodeLists.h"
 #include "db/ListLoader.h"
+#include "db/ListQueries.h"
 #include "db/SqliteConnection.h"
 #include "model/TReferenceData.h"
 
@@ -76,9 +77,7 @@ TListSaver::TListSaver(const TReferenceData &reference, IProgress &progress)
 
 QString TListSaver::save(SqliteConnection &db, const QString &folder, int listId, bool checkMark)
 {
-    const auto stored = db.prepare(QStringLiteral("select count(*) from List where list_id=?"));
-    stored->bind(1, listId);
-    if (!stored->next() || stored->integer(0) == 0)
+    if (!ListQueries(db).listExists(listId))
         throw AppError(QStringLiteral("Перечень с кодом %1 не найден в базе данных.").arg(listId));
     TTheList list;
     ListLoader(db).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);

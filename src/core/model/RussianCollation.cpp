@@ -25,4 +25,13 @@ int compare(const QString &a, const QString &b)
         return 0;
     return a.size() < b.size() ? -1 : 1;
 }
+
+bool contains(const QStringList &names, const QString &name)
+{
+    for (const QString &candidate : names) {
+        if (compare(candidate, name) == 0)
+            return true;
+    }
+    return false;
+}
 }

@@ -5,7 +5,6 @@
 #include "TextListReader.h"
 
 #include "db/ListQueries.h"
-#include "db/SqliteConnection.h"
 
 #include <QRegularExpression>
 
@@ -50,16 +49,12 @@ void NameListImport::reset(int listId)
     m_subdivs.clear();
     m_addedEmplCount = 0;
     m_listYear = ListQueries(m_connection).listYear(listId);
-    SqliteStatement &query = m_connection.cached(
-        QStringLiteral("select subdiv_id, num, name, sectionName from subdivision where list_id = :id "
-                       "order by name collate RUSSIAN, UCASE(sectionName) collate RUSSIAN, subdiv_id"));
-    query.bind(1, listId);
-    while (query.next()) {
+    for (const ListQueries::SubdivisionName &subdivision : ListQueries(m_connection).subdivisionNames(listId)) {
         TNameListOnSubdiv subdiv;
-        subdiv.SubdivId = query.integer(0);
-        subdiv.SubdivNum = query.text(1);
-        subdiv.SubdivName = query.text(2);
-        subdiv.SectionName = query.text(3);
+        subdiv.SubdivId = subdivision.subdivId;
+        subdiv.SubdivNum = subdivision.num;
+        subdiv.SubdivName = subdivision.name;
+        subdiv.SectionName = subdivision.sectionName;
         m_subdivs.push_back(std::move(subdiv));
     }
 }

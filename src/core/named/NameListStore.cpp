@@ -5,8 +5,12 @@
 
 #include "app/AppError.h"
 #include "app/IProgress.h"
+#include "db/EmployeeWriter.h"
+#include "db/NamedListQueries.h"
+#include "db/PrivilegeBasisWriter.h"
 #include "db/SqlTransaction.h"
 #include "db/SqliteConnection.h"
+#include "db/WorkPeriodWriter.h"
 #include "model/FoldedText.h"
 
 #include <QSet>
@@ -28,33 +32,30 @@ QString storedDate(const QString &date, const QString &year, const TEmplData &ro
     throw AppError(QStringLiteral("'%1' не является правильной датой (%2)").arg(date, periodText(row)));
 }
 
-QVariant textOrNull(const QString &text)
+// The rate or teacher's hours, trimmed; throws AppError naming the row when it is no number.
+QString checkedNumber(const QString &text, const TEmplData &row)
 {
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-QVariant numberOrNull(const QString &text, const TEmplData &row)
-{
-    if (text.trimmed().isEmpty())
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
         return {};
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    trimmed.toDouble(&ok);
     if (!ok)
         throw AppError(QStringLiteral("'%1' не является правильным числом (%2)").arg(text, periodText(row)));
-    return value;
+    return trimmed;
 }
 
-// Worked months or days: empty and "0" are stored as NULL.
-QVariant countOrNull(const QString &text, const TEmplData &row)
+// Worked months or days, trimmed: "0" is no count and is stored as none, as an empty one is.
+QString checkedCount(const QString &text, const TEmplData &row)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed == QStringLiteral("0"))
         return {};
     bool ok = false;
-    const int value = trimmed.toInt(&ok);
+    trimmed.toInt(&ok);
     if (!ok)
         throw AppError(QStringLiteral("'%1' не является правильным целым числом (%2)").arg(text, periodText(row)));
-    return value;
+    return trimmed;
 }
 }
 
@@ -142,9 +143,7 @@ void NameListStore::storeRow(const TNameListOnSubdiv &subdiv, TEmplData row)
     if (row.Code.isEmpty())
         std::swap(row.Code, row.AddCode);
     row.Profession = matchedProfession(subdiv.SubdivId, row);
-    const int periodId = insertPeriod(emplId, row);
-    insertBasis(periodId, row.Code);
-    insertBasis(periodId, row.AddCode);
+    insertPeriod(emplId, row);
     row.Start = shownStart;
     row.Finish = shownFinish;
     m_protocol(periodText(row) + QStringLiteral(" загружен"));
@@ -161,90 +160,83 @@ QHash<QString, int> &NameListStore::employeesOf(int subdivId)
     if (known != m_employees.end())
         return *known;
     QHash<QString, int> &employees = m_employees[subdivId];
-    SqliteStatement &query = m_connection.cached(
-        QStringLiteral("select empl_id, num from employee where subdiv_id = :subdiv_id order by empl_id"));
-    query.bindAll(subdivId);
-    while (query.next()) {
-        const QString number = foldedText(query.text(1));
+    for (const auto &[emplId, num] : NamedListQueries(m_connection).employeeNumbers(subdivId)) {
+        const QString number = foldedText(num);
         if (!employees.contains(number)) // the first of a number is the one found, as a lookup would
-            employees.insert(number, query.integer(0));
+            employees.insert(number, emplId);
     }
     return employees;
 }
 
 bool NameListStore::periodPresent(int emplId, const TEmplData &row)
 {
-    SqliteStatement &query = m_connection.cached(
-        QStringLiteral("select wp.period_id, list1_2, name from WorkPeriod as wp inner join PrivilegeBasis as pb on "
-                       "(wp.period_id = pb.period_id) where empl_id = :empl_id and begDate = :begDate and endDate = :endDate "
-                       "and list1_2 = :list12 COLLATE RUSSIAN and name = :name COLLATE RUSSIAN and post = :post COLLATE RUSSIAN"));
-    query.bindAll(emplId, row.Start, row.Finish, row.ListCode, row.Code, row.Profession);
-    return query.firstInt(-1) >= 0;
+    return NamedListQueries(m_connection).periodPresent(emplId, {row.Start, row.Finish, row.ListCode, row.Code, row.Profession});
 }
 
 int NameListStore::insertEmployee(int subdivId, const TEmplData &row)
 {
-    m_connection
-        .cached(QStringLiteral("insert into employee (num,fam,nam,ot,pensionDate, subdiv_id,address,birthDate,fired) "
-                               "values (:num,:fam,:nam,:ot,:pensionDate,:subdiv_id,:address,:birthdate, :fired)"))
-        .bindAll(row.InsNum, row.Surname, row.Name, row.Patronymic, row.PensionDate, subdivId, row.Address, row.BirthDate,
-                 row.FiredInNextPeriod == QStringLiteral("+") ? 1 : 0)
-        .exec();
-    return m_connection.lastInsertId();
+    TEmployee employee;
+    employee.num = row.InsNum;
+    employee.fam = row.Surname;
+    employee.nam = row.Name;
+    employee.ot = row.Patronymic;
+    employee.pensionDate = row.PensionDate;
+    employee.address = row.Address;
+    employee.birthDate = row.BirthDate;
+    employee.fired = row.FiredInNextPeriod == QStringLiteral("+") ? 1 : 0;
+    return EmployeeWriter(m_connection).insert(subdivId, employee, EmployeeWriter::Fields::AllButDocCheck);
 }
 
 QString NameListStore::matchedProfession(int subdivId, const TEmplData &row)
 {
-    SqliteStatement &query = m_connection.cached(
-        QStringLiteral("SELECT p.profession, pb.name FROM ListPos p INNER JOIN PrivilegeBasis pb on pb.position_id = "
-                       "p.position_id WHERE p.subdiv_id = :subId and p.list1_2 = :list12 COLLATE RUSSIAN "
-                       "ORDER BY LCASE(p.profession) = :lowProf DESC, p.position_id, pb.privBasis_id"));
-    query.bindAll(subdivId, row.ListCode, row.Profession.toLower());
     const QStringList wanted = QStringList{row.Code, row.AddCode};
     QSet<QString> toFind;
     QString previous;
     bool first = true;
-    while (query.next()) {
-        const QString profession = query.text(0);
-        if (first || profession != previous) {
-            toFind.clear();
-            for (const QString &code : wanted)
-                if (!code.isEmpty())
-                    toFind.insert(code.toUpper());
-        }
-        first = false;
-        previous = profession;
-        toFind.remove(query.text(1).toUpper());
-        const bool sameName = row.Profession.isEmpty() || row.Profession.toLower() == profession.toLower();
-        if (toFind.isEmpty() && sameName) {
-            query.reset();
-            return profession;
-        }
+    QString matched = row.Profession;
+    NamedListQueries(m_connection)
+        .positionBases(subdivId, row.ListCode, row.Profession, [&](const QString &profession, const QString &basis) {
+            if (first || profession != previous) {
+                toFind.clear();
+                for (const QString &code : wanted)
+                    if (!code.isEmpty())
+                        toFind.insert(code.toUpper());
+            }
+            first = false;
+            previous = profession;
+            toFind.remove(basis.toUpper());
+            const bool sameName = row.Profession.isEmpty() || row.Profession.toLower() == profession.toLower();
+            if (toFind.isEmpty() && sameName) {
+                matched = profession;
+                return false;
+            }
+            return true;
+        });
+    return matched;
+}
+
+void NameListStore::insertPeriod(int emplId, const TEmplData &row)
+{
+    TWorkPeriod period;
+    period.period.fBeg = row.Start;
+    period.period.fEnd = row.Finish;
+    period.post = row.Profession;
+    period.post_staff = row.Profession;
+    period.list12 = row.ListCode;
+    period.rate = checkedNumber(row.Rate, row);
+    period.factMH = checkedCount(row.MonthsOrHours, row);
+    period.factDM = checkedCount(row.DaysOrMinutes, row);
+    period.stag = row.ServiceBase;
+    period.comment = row.Comment;
+    period.hours = checkedNumber(row.TeacherHours, row);
+    period.utClass = row.UtClass;
+    if (!row.UtClass.isEmpty())
+        period.dopTariff = QStringLiteral("ДТ");
+    period.TerrCond = row.TerrCond;
+    const int periodId = WorkPeriodWriter(m_connection).insert(emplId, period, WorkPeriodWriter::Fields::Imported);
+    PrivilegeBasisWriter bases(m_connection);
+    for (const QString &code : {row.Code, row.AddCode}) {
+        if (!code.isEmpty())
+            bases.insert(BasisOwner::WorkPeriod, periodId, code);
     }
-    return row.Profession;
-}
-
-int NameListStore::insertPeriod(int emplId, const TEmplData &row)
-{
-    const bool classRead = !row.UtClass.isEmpty();
-    m_connection
-        .cached(QStringLiteral("insert into workperiod (begdate,enddate,empl_id,post,post_staff,list1_2,rate,factMH,factDM,"
-                               "stagCalcBasis,comment,hours,utClass,dopTariff, terr_cond) values (:b, :e,:empl_id,:prof,"
-                               ":prof2,:list12,:rate,:fM,:fD,:stagCalcBasis,:comment,:hours,:utClass,:dopTariff, :terrCond)"))
-        .bindAll(row.Start, row.Finish, emplId, textOrNull(row.Profession), textOrNull(row.Profession), row.ListCode,
-                 numberOrNull(row.Rate, row), countOrNull(row.MonthsOrHours, row), countOrNull(row.DaysOrMinutes, row),
-                 row.ServiceBase, textOrNull(row.Comment), numberOrNull(row.TeacherHours, row),
-                 classRead ? QVariant(row.UtClass) : QVariant(), classRead ? QVariant(QStringLiteral("ДТ")) : QVariant(),
-                 row.TerrCond)
-        .exec();
-    return m_connection.lastInsertId();
-}
-
-void NameListStore::insertBasis(int periodId, const QString &code)
-{
-    if (code.isEmpty())
-        return;
-    m_connection.cached(QStringLiteral("insert into PrivilegeBasis (period_id,name) values (:period_id, :name)"))
-        .bindAll(periodId, code)
-        .exec();
 }

@@ -47,8 +47,8 @@ private:
     bool periodPresent(int emplId, const TEmplData &row);
     int insertEmployee(int subdivId, const TEmplData &row);
     QString matchedProfession(int subdivId, const TEmplData &row);
-    int insertPeriod(int emplId, const TEmplData &row);
-    void insertBasis(int periodId, const QString &code);
+    // The work period and its bases.
+    void insertPeriod(int emplId, const TEmplData &row);
 
     SqliteConnection &m_connection;
     std::unique_ptr<SqlTransaction> m_transaction;

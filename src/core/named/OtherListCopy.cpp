@@ -1,8 +1,10 @@
 #include "OtherListCopy.h"
 
-#include "db/ModelColumns.h"
-#include "db/RowValues.h"
+#include "db/EmployeeWriter.h"
+#include "db/ListLoader.h"
+#include "db/PrivilegeBasisWriter.h"
 #include "db/SqlTransaction.h"
+#include "db/WorkPeriodWriter.h"
 
 QString OtherListCopy::rootText(const TTheList &list)
 {
@@ -46,6 +48,11 @@ QString OtherListCopy::question(const std::vector<PlanEntry> &plan)
     return QStringLiteral("Загрузить записи о %1 работниках в %2 подразделение(-й)?").arg(employeeCount(plan)).arg(plan.size());
 }
 
+void OtherListCopy::load(int listId, TTheList &list, IProgress &progress)
+{
+    ListLoader(m_connection).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, progress);
+}
+
 void OtherListCopy::copy(const std::vector<PlanEntry> &plan)
 {
     SqlTransaction transaction(m_connection);
@@ -57,19 +64,9 @@ void OtherListCopy::copy(const std::vector<PlanEntry> &plan)
 
 void OtherListCopy::insertEmployee(int subdivId, const TEmployee &employee)
 {
-    RowValues values;
-    values.integer("subdiv_id", subdivId).integer("fired", employee.fired);
-    DbColumns::employee().addAll(values, employee);
-    const int emplId = values.insert(m_connection, DbColumns::employee().table());
-    for (const TWorkPeriod &period : employee.workPeriod) {
-        RowValues row;
-        row.integer("empl_id", emplId);
-        DbColumns::workPeriod().addAll(row, period);
-        const int periodId = row.insert(m_connection, DbColumns::workPeriod().table());
-        for (const QString &code : period.basis) {
-            if (code.isEmpty())
-                break;
-            RowValues().integer("period_id", periodId).text("name", code).insert(m_connection, "PrivilegeBasis");
-        }
-    }
+    WorkPeriodWriter periods(m_connection);
+    PrivilegeBasisWriter bases(m_connection);
+    const int emplId = EmployeeWriter(m_connection).insert(subdivId, employee, EmployeeWriter::Fields::All);
+    for (const TWorkPeriod &period : employee.workPeriod)
+        bases.insertAll(BasisOwner::WorkPeriod, periods.insert(emplId, period, WorkPeriodWriter::Fields::All), period);
 }

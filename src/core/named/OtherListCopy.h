@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class IProgress;
 class SqliteConnection;
 
 // Copying the named lists of subdivisions of one stored list into subdivisions of another: the
@@ -42,6 +43,8 @@ public:
     static QString question(const std::vector<PlanEntry> &plan);
 
     explicit OtherListCopy(SqliteConnection &connection) : m_connection(connection) {}
+    // A stored list whole, for one of the two trees.
+    void load(int listId, TTheList &list, IProgress &progress);
     // Throws AppError; then nothing of the copy is stored.
     void copy(const std::vector<PlanEntry> &plan);
 

@@ -29,13 +29,6 @@ public:
     static int listYear(SqliteConnection &connection, int listId);
 
 private:
-    struct Outcome
-    {
-        int replaced = 0;
-        int unresolved = 0;
-    };
-    Outcome repairRows(const QString &sql, int subdivId, int year, const LineSink &addLine);
-
     SqliteConnection &m_connection;
     const TSameLgotGroup &m_rules;
 };

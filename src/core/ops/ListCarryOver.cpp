@@ -66,11 +66,10 @@ void refreshTariff(Row &row, const TPeriod &reporting, const TDopTariffLgotGroup
 
 ListCarryOver::SourceRow ListCarryOver::source(int sourceId)
 {
-    auto row = m_connection.prepare(QStringLiteral("select regNum, lstYear, lstPeriod from list where list_id=:id"));
-    row->bind(":id", sourceId);
-    if (!row->next())
+    const std::optional<ListQueries::ListKey> key = ListQueries(m_connection).listKey(sourceId);
+    if (!key)
         throw AppError(QStringLiteral("Перечень с кодом %1 не найден").arg(sourceId));
-    return {row->text(0), row->integer(1), row->integer(2)};
+    return {key->regNum, key->year, key->period};
 }
 
 QString ListCarryOver::duplicateRefusal(int sourceId, const Target &target)
@@ -131,6 +130,9 @@ void ListCarryOver::trimWorkPeriods(TTheList &list, const TPeriod &newPeriod, bo
         }
         if (dropDismissed)
             std::erase_if(subdivision.empl, [](const TEmployee &employee) { return employee.fired == 1; });
+        // The flag tells of the period after the old one: in the new list nobody is marked yet.
+        for (TEmployee &employee : subdivision.empl)
+            employee.fired = 0;
     }
 }
 

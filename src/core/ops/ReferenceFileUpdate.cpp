@@ -1,5 +1,6 @@
 #include "ReferenceFileUpdate.h"
 
+#include "db/ProfessionsTable.h"
 #include "db/SqlTransaction.h"
 #include "db/SqliteConnection.h"
 #include "reference/ReferenceDataLoader.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "db/ProfessionsTable.h"
 #include "model/TReferenceData.h"
 #include "reference/ReferenceFileKind.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class SqliteConnection;
@@ -53,5 +53,5 @@ private:
     SqliteConnection &m_classif;
     // What the checked file holds, ready to be taken.
     TReferenceData m_checkedReference;
-    std::vector<ProfessionsTable::Entry> m_checkedProfessions;
+    std::vector<std::pair<QString, QString>> m_checkedProfessions; // code, name as ProfessionsTable reads them
 };

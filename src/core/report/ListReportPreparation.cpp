@@ -8,6 +8,7 @@
 #include "app/IProgress.h"
 #include "db/JetFunctions.h"
 #include "db/ListQueries.h"
+#include "db/ListReportQueries.h"
 #include "db/SqliteConnection.h"
 #include "db/SqliteStatement.h"
 
@@ -42,28 +43,13 @@ private:
     double m_total = 0;
 };
 
-QString positionBasis(SqliteConnection &connection, int positionId)
+QString positionBasis(ListReportQueries &queries, int positionId)
 {
-    SqliteStatement &rows =
-        connection.cached(QStringLiteral("select name from PrivilegeBasis where position_id=? order by privBasis_id"));
-    rows.bind(1, positionId);
     QString text;
-    while (rows.next())
-        text += rows.text(0) + QLatin1Char(' ');
+    for (const QString &code : queries.positionBasis(positionId))
+        text += code + QLatin1Char(' ');
     return text;
 }
-}
-
-QString ListReportPreparation::orderClause(const QString &subdivisionOrder)
-{
-    const QString positions =
-        QStringLiteral("ListPos.profession collate RUSSIAN, DateValue(ListPos.begDate) nulls last, ListPos.position_id");
-    // Texts in Russian alphabetical order whatever their letter case, as in the other reports.
-    if (subdivisionOrder == QStringLiteral("number"))
-        return QStringLiteral(" order by Val(Sub.num), Sub.sectionName collate RUSSIAN, ") + positions;
-    if (subdivisionOrder == QStringLiteral("sectionName"))
-        return QStringLiteral(" order by Sub.sectionName collate RUSSIAN, Sub.name collate RUSSIAN, Sub.num, ") + positions;
-    return QStringLiteral(" order by Sub.name collate RUSSIAN, Sub.sectionName collate RUSSIAN, Sub.num, ") + positions;
 }
 
 void ListReportPreparation::prepareListReport(int listId, const QString &subdivisionOrder, TReportManager &report)
@@ -72,14 +58,8 @@ void ListReportPreparation::prepareListReport(int listId, const QString &subdivi
     m_progress.setPosition(0);
     m_progress.setMaximum(ListQueries(m_connection).getPositionsCount(listId) + 5);
     m_progress.setText(ReportProgressTexts::positions());
-    auto rows = m_connection.prepare(
-        QStringLiteral("SELECT position_id, Sub.name, Sub.sectionName, ListPos.okpdtr, ListPos.profession, ListPos.staff, "
-                       "ListPos.fact, ListPos.list1_2, ListPos.dopTariff, ListPos.utClass, ListPos.docs, "
-                       "ListPos.discription, ListPos.begDate, ListPos.endDate, ListPos.attDate, ListPos.specDate, Sub.num, "
-                       "Sub.subdiv_id, Sub.manufactureName "
-                       "FROM Subdivision Sub INNER JOIN ListPos ON Sub.subdiv_id = ListPos.subdiv_id where Sub.list_id=?")
-        + orderClause(subdivisionOrder));
-    rows->bind(1, listId);
+    ListReportQueries queries(m_connection);
+    const std::unique_ptr<SqliteStatement> rows = queries.positions(listId, subdivisionOrder);
     m_progress.setPosition(5);
 
     const TTheList &list = header.list();
@@ -134,7 +114,7 @@ void ListReportPreparation::prepareListReport(int listId, const QString &subdivi
         position.AddVariable(QStringLiteral("postName"), rows->text(4));
         position.AddVariable(QStringLiteral("amount"), rows->number(5));
         position.AddVariable(QStringLiteral("factAmount"), rows->number(6));
-        position.AddVariable(QStringLiteral("base"), positionBasis(m_connection, rows->integer(0)));
+        position.AddVariable(QStringLiteral("base"), positionBasis(queries, rows->integer(0)));
         position.AddVariable(QStringLiteral("position"), rows->text(7));
         position.AddVariable(QStringLiteral("dopTariff"), rows->text(8));
         position.AddVariable(QStringLiteral("utClass"), rows->text(9));
@@ -162,34 +142,23 @@ void ListReportPreparation::prepareListReport(int listId, const QString &subdivi
 
 void ListReportPreparation::reportDoubleZL(int listId, TReportManager &report)
 {
-    auto numbers = m_connection.prepare(
-        QStringLiteral("select e.num from Subdivision s INNER JOIN Employee e ON s.subdiv_id = e.subdiv_id "
-                       "where s.list_id=? group by e.num having count(s.subdiv_id)>1 order by e.num"));
-    numbers->bind(1, listId);
-    QStringList duplicated;
-    while (numbers->next())
-        duplicated << numbers->text(0);
+    ListReportQueries queries(m_connection);
+    const QStringList duplicated = queries.duplicatedNumbers(listId);
     m_progress.setPosition(0);
     m_progress.setMaximum(static_cast<int>(duplicated.size()) + 5);
     m_progress.setText(ReportProgressTexts::duplicates());
-    auto places = m_connection.prepare(
-        QStringLiteral("SELECT e.fam, e.nam, e.ot, s.num, s.name, s.sectionName FROM Subdivision s "
-                       "INNER JOIN Employee e ON s.subdiv_id = e.subdiv_id where e.num=? and s.list_id=? "
-                       "order by e.empl_id"));
     int done = 0;
     for (const QString &number : duplicated) {
         m_progress.setPosition(5 + ++done);
-        places->bind(1, number).bind(2, listId);
         QString fio;
         QString subList;
-        while (places->next()) {
-            fio = places->text(0) + QLatin1Char(' ') + places->text(1) + QLatin1Char(' ') + places->text(2);
-            subList += QStringLiteral("(") + places->text(3) + QStringLiteral(") ") + places->text(4);
-            if (const QString section = places->text(5); !section.isEmpty())
-                subList += QLatin1Char(' ') + section;
+        for (const ListReportQueries::Place &place : queries.placesOf(number, listId)) {
+            fio = place.fam + QLatin1Char(' ') + place.nam + QLatin1Char(' ') + place.ot;
+            subList += QStringLiteral("(") + place.subdivisionNum + QStringLiteral(") ") + place.subdivisionName;
+            if (!place.sectionName.isEmpty())
+                subList += QLatin1Char(' ') + place.sectionName;
             subList += QStringLiteral("; ");
         }
-        places->reset();
         TSetVariables record;
         record.AddVariable(QStringLiteral("sn"), number);
         record.AddVariable(QStringLiteral("fio"), fio);

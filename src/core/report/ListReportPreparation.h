@@ -23,9 +23,6 @@ public:
     // Table 3: one record per insurance number entered more than once in the list.
     void reportDoubleZL(int listId, TReportManager &report);
 
-    // The ORDER BY of the positions for a subdivision order.
-    static QString orderClause(const QString &subdivisionOrder);
-
 private:
     SqliteConnection &m_connection;
     IProgress &m_progress;

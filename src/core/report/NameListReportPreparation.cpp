@@ -7,6 +7,7 @@
 
 #include "app/IProgress.h"
 #include "db/ListQueries.h"
+#include "db/NameListReportQueries.h"
 #include "db/SqliteConnection.h"
 #include "db/SqliteStatement.h"
 #include "model/BasisCodeLists.h"
@@ -18,21 +19,6 @@ namespace {
 QString withUnit(const QString &value, const char *unit)
 {
     return value.isEmpty() ? QString() : QLatin1Char(' ') + value + QLatin1Char(' ') + QString::fromUtf8(unit);
-}
-
-// The basis codes of every work period of the list, each period's in the order stored: one
-// statement instead of one per period.
-QHash<int, QStringList> periodBasis(SqliteConnection &connection, int listId)
-{
-    auto rows = connection.prepare(QStringLiteral(
-        "select pb.period_id, pb.name from PrivilegeBasis pb join WorkPeriod wp on wp.period_id = pb.period_id "
-        "join Employee e on e.empl_id = wp.empl_id join Subdivision s on s.subdiv_id = e.subdiv_id "
-        "where s.list_id=? order by pb.privBasis_id"));
-    rows->bind(1, listId);
-    QHash<int, QStringList> basis;
-    while (rows->next())
-        basis[rows->integer(0)] << rows->text(1);
-    return basis;
 }
 
 QString workedTimeText(const QString &lastCode, const NameListReportPreparation::WorkedTime &worked)
@@ -51,30 +37,6 @@ QString workedTimeText(const QString &lastCode, const NameListReportPreparation:
         text += withUnit(worked.factMH, "мес") + withUnit(worked.factDM, "д");
     return text + QLatin1Char(')');
 }
-}
-
-QString NameListReportPreparation::orderClause(const QString &subdivisionOrder, const QString &employeeOrder)
-{
-    // The subdivision key keeps two subdivisions of the same caption apart. Texts in Russian
-    // alphabetical order whatever their letter case, as in the other reports.
-    QString clause = QStringLiteral(" order by ");
-    if (subdivisionOrder == QStringLiteral("number"))
-        clause += QStringLiteral("Val(sub.num), sub.sectionName collate RUSSIAN, sub.subdiv_id, ");
-    else if (subdivisionOrder == QStringLiteral("sectionName"))
-        clause += QStringLiteral("sub.sectionName collate RUSSIAN, sub.name collate RUSSIAN, sub.num, sub.subdiv_id, ");
-    else
-        clause += QStringLiteral("sub.name collate RUSSIAN, sub.sectionName collate RUSSIAN, sub.num, sub.subdiv_id, ");
-    const QString begin = QStringLiteral("DateValue(WP.begDate) nulls last");
-    const QString name = QStringLiteral("empl.fam collate RUSSIAN, empl.nam collate RUSSIAN, empl.ot collate RUSSIAN");
-    const QString post = QStringLiteral("WP.post_staff collate RUSSIAN");
-    const QString address = QStringLiteral("empl.address collate RUSSIAN");
-    if (employeeOrder == QStringLiteral("FIO"))
-        clause += QStringLiteral("%1, %2, %3, %4").arg(name, begin, post, address);
-    else if (employeeOrder == QStringLiteral("SNILS"))
-        clause += QStringLiteral("empl.num, %1, %2, %3, %4").arg(name, begin, post, address);
-    else
-        clause += QStringLiteral("%1, %2, %3, %4").arg(post, name, begin, address);
-    return clause + QStringLiteral(", empl.empl_id, WP.period_id");
 }
 
 QString NameListReportPreparation::basisText(const QStringList &codes, const WorkedTime &worked)
@@ -101,15 +63,8 @@ void NameListReportPreparation::prepareNameListReport(int listId, const QString 
     m_progress.setPosition(0);
     m_progress.setMaximum(ListQueries(m_connection).getWorkPeriodCount(listId) + 5);
     m_progress.setText(ReportProgressTexts::nameList());
-    auto rows = m_connection.prepare(
-        QStringLiteral("SELECT sub.num, sub.subdiv_id, sub.name, sub.sectionName, empl.num, empl.pensionDate, "
-                       "empl.birthDate, ifnull(empl.fam,'') || ' ' || ifnull(empl.nam,'') || ' ' || ifnull(empl.ot,''), empl.address, WP.list1_2, "
-                       "WP.dopTariff, WP.utClass, WP.post_staff, WP.begDate, WP.endDate, WP.period_id, WP.rate, "
-                       "WP.hours, WP.stagCalcBasis, WP.comment, WP.factMH, WP.factDM "
-                       "FROM (Subdivision sub INNER JOIN Employee empl ON sub.subdiv_id = empl.subdiv_id) "
-                       "inner join WorkPeriod WP on WP.empl_id = empl.empl_id where sub.list_id=?")
-        + orderClause(subdivisionOrder, employeeOrder));
-    rows->bind(1, listId);
+    NameListReportQueries queries(m_connection);
+    const std::unique_ptr<SqliteStatement> rows = queries.workPeriods(listId, subdivisionOrder, employeeOrder);
     m_progress.setPosition(5);
     const TTheList &list = header.list();
     report.AddVar(QStringLiteral("orgName"), list.name);
@@ -118,7 +73,7 @@ void NameListReportPreparation::prepareNameListReport(int listId, const QString 
     report.AddVar(QStringLiteral("period"), header.period());
     report.AddVar(QStringLiteral("version"), header.version());
 
-    const QHash<int, QStringList> basisOfPeriods = periodBasis(m_connection, listId);
+    const QHash<int, QStringList> basisOfPeriods = queries.periodBases(listId);
     int number = 0;
     int currentSubdivision = -1;
     while (rows->next()) {

@@ -24,8 +24,6 @@ public:
     void prepareNameListReport(int listId, const QString &subdivisionOrder, const QString &employeeOrder,
                                TReportManager &report);
 
-    static QString orderClause(const QString &subdivisionOrder, const QString &employeeOrder);
-
     struct WorkedTime
     {
         QString stag;   // the стаж calculation basis

@@ -1,5 +1,6 @@
 #include "EmployeeFinder.h"
 
+#include "db/ReportQueries.h"
 #include "model/Snils.h"
 
 std::vector<SearchResultRow> EmployeeFinder::find(int listId, const EmployeeSearchConditions &conditions)

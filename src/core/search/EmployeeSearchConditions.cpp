@@ -20,7 +20,7 @@ bool EmployeeSearchConditions::isEmpty() const
     return true;
 }
 
-ReportQueries::SearchPatterns EmployeeSearchConditions::patterns() const
+EmployeeSearchPatterns EmployeeSearchConditions::patterns() const
 {
     return {pattern(snils), pattern(fam), pattern(nam), pattern(ot), pattern(basis), pattern(listCode)};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ReportQueries.h"
+#include "model/EmployeeSearchPatterns.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ struct EmployeeSearchConditions
 
     bool isEmpty() const;
     // The LIKE patterns of the search query. Blanks around a condition are not part of it.
-    ReportQueries::SearchPatterns patterns() const;
+    EmployeeSearchPatterns patterns() const;
     // The conditions as the printed result states them: each filled one as "фамилия=Ив*, ", or
     // "все записи о работниках всех подразделений" when none is filled.
     QString printedText() const;

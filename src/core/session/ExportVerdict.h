@@ -11,13 +11,11 @@ class ExportVerdict
 public:
     // Runs the whole-list check of the stored list listId.
     static ExportVerdict ofStoredList(SqliteConnection &connection, const TReferenceData &reference, int listId,
-                                      IProgress &progress,
-                                      TSubdivisionSession::Switches switches = TSubdivisionSession::Switches::fromSettings());
+                                      IProgress &progress, TSubdivisionSession::Switches switches);
     // The same for the list the main window shows: org's general data as shown, its subdivisions
     // as stored.
     static ExportVerdict ofShownList(SqliteConnection &connection, const TReferenceData &reference, const TTheList &org,
-                                     IProgress &progress,
-                                     TSubdivisionSession::Switches switches = TSubdivisionSession::Switches::fromSettings());
+                                     IProgress &progress, TSubdivisionSession::Switches switches);
     explicit ExportVerdict(TXmlTestResult result);
 
     bool allowed() const;

@@ -50,9 +50,8 @@ const TSubdivision *subdivisionOf(const TTheList &list, int subdivId)
 
 } // namespace
 
-TSubdivisionSession::Switches TSubdivisionSession::Switches::fromSettings()
+TSubdivisionSession::Switches TSubdivisionSession::Switches::of(const ProgramSettings &settings)
 {
-    const ProgramSettings settings;
     return Switches{settings.getCheckBeforeSaveSub(), settings.getAutoFact()};
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 class IProgress;
+class ProgramSettings;
 class SqliteConnection;
 class TBuffer;
 struct TCheckContext;
@@ -36,12 +37,12 @@ class TCollectedLines;
 class TSubdivisionSession
 {
 public:
-    // The editor's switches, taken from the program settings when the editor opens.
+    // The editor's switches; the caller takes them from the program settings when the editor opens.
     struct Switches
     {
         bool checkBeforeSave = true;
         bool isAutoFact = false;
-        static Switches fromSettings();
+        static Switches of(const ProgramSettings &settings);
     };
 
     TSubdivisionSession(SqliteConnection &connection, TBuffer &clipBoard,
@@ -53,8 +54,8 @@ public:
     // --- opening ---------------------------------------------------------------------------
     // The list as the main window shows it (general data, no subdivisions needed), the
     // subdivision (-1 for a new one) and the named-list row to select after loading.
-    void prepareSubdivToOpen(const TTheList &list, int subdivId, int selectedEmpl = -1, int selectedPeriod = -1,
-                             Switches switches = Switches::fromSettings());
+    void prepareSubdivToOpen(const TTheList &list, int subdivId, int selectedEmpl, int selectedPeriod,
+                             Switches switches);
     // Empties the state, then loads a stored subdivision from the database and checks it. The
     // result is the full check's (a bad attestation or special-evaluation date). leadingText
     // prefixes the progress texts, as the whole-list check shows which subdivision it reads.

@@ -14,6 +14,7 @@
 #include "editor/ListCodeChoices.h"
 #include "editor/TDopTariffCells.h"
 #include "editor/TableColumns.h"
+#include "model/UtClassList.h"
 
 namespace {
 
@@ -39,15 +40,6 @@ bool isBasisOrListCode(const TEditorTable &table, int column)
 {
     const int first = table.isPositions() ? int(PosCol::Basis1) : int(NameCol::Basis1);
     return column >= first && column <= first + 3;
-}
-
-QStringList splitUtClasses(const QString &text)
-{
-    QStringList classes;
-    for (const QString &part : text.split(QLatin1Char(';')))
-        if (!part.trimmed().isEmpty())
-            classes.append(part.trimmed());
-    return classes;
 }
 
 } // namespace
@@ -306,7 +298,7 @@ QStringList TSubdivisionSession::okpdtrChoices(SqliteConnection &classifier, int
 QString TSubdivisionSession::toggleUtClass(int row, const QString &utClass)
 {
     return asUndoStep([&] {
-        QStringList ticked = splitUtClasses(m_positions.cell(row, PosCol::UtClasses));
+        QStringList ticked = UtClassList::classes(m_positions.cell(row, PosCol::UtClasses));
         if (ticked.contains(utClass))
             ticked.removeAll(utClass);
         else
@@ -325,7 +317,7 @@ QString TSubdivisionSession::toggleUtClass(int row, const QString &utClass)
 
 QStringList TSubdivisionSession::tickedUtClasses(int row) const
 {
-    return splitUtClasses(m_positions.cell(row, PosCol::UtClasses));
+    return UtClassList::classes(m_positions.cell(row, PosCol::UtClasses));
 }
 
 void TSubdivisionSession::clickBox(TEditorTable &table, int row, int column, bool shift)

@@ -4,12 +4,15 @@
 #include "TableRowMapping.h"
 #include "app/DateFormat.h"
 #include "app/IProgress.h"
+#include "db/EmployeeWriter.h"
 #include "db/ListDeletion.h"
 #include "db/ModelColumns.h"
 #include "db/ObjectStore.h"
+#include "db/PrivilegeBasisWriter.h"
 #include "db/RowValues.h"
 #include "db/SqliteConnection.h"
 #include "db/StoreTransaction.h"
+#include "db/WorkPeriodWriter.h"
 #include "editor/TEditFields.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
@@ -155,25 +158,23 @@ void TSubdivisionWriter::writePosition(TEditorTable &t, int row, int subdivId)
     } else {
         values.update(m_connection, "ListPos", "position_id", data.id);
     }
-    writeBases(t, row, PosCol::Basis1, "position_id", data.id);
+    writeBases(t, row, PosCol::Basis1, BasisOwner::Position, data.id);
 }
 
-void TSubdivisionWriter::writeBases(TEditorTable &table, int row, int firstColumn, const char *ownerColumn,
-                                    int ownerId)
+void TSubdivisionWriter::writeBases(TEditorTable &table, int row, int firstColumn, BasisOwner owner, int ownerId)
 {
+    PrivilegeBasisWriter bases(m_connection);
     TDBData &data = table.data(row);
     for (int slot = 0; slot < 3; ++slot) {
         const QString code = table.cell(row, firstColumn + slot);
         int &stored = data.privbasis_id[slot];
         if (stored != -1 && code.isEmpty()) {
-            m_connection.cached(QStringLiteral("delete from PrivilegeBasis where privBasis_id=?")).bindAll(stored).exec();
+            bases.remove(stored);
             m_transaction.setId(stored, -1);
         } else if (stored != -1) {
-            RowValues().text("name", code).update(m_connection, "PrivilegeBasis", "privBasis_id", stored);
+            bases.rename(stored, code);
         } else if (!code.isEmpty()) {
-            RowValues values;
-            values.text("name", code).integer(ownerColumn, ownerId);
-            m_transaction.setId(stored, values.insert(m_connection, "PrivilegeBasis"));
+            m_transaction.setId(stored, bases.insert(owner, ownerId, code));
         }
     }
 }
@@ -209,17 +210,12 @@ void TSubdivisionWriter::writeEmployee(TEditorTable &t, int row, int subdivId)
     employee.ot = employee.ot.trimmed();
     employee.birthDate = employee.birthDate.trimmed();
     employee.address = employee.address.trimmed().replace(QLatin1Char('"'), QLatin1Char('\''));
-    RowValues values;
-    // The document check result is the named-list import's to write.
-    DbColumns::employee().addAllBut(values, employee, {"docCheckResult"});
-    values.integer("fired", employee.fired);
+    EmployeeWriter writer(m_connection);
     TDBData &data = t.data(row);
-    if (data.id == -1) {
-        values.integer("subdiv_id", subdivId);
-        m_transaction.setId(data.id, values.insert(m_connection, "Employee"));
-    } else {
-        values.update(m_connection, "Employee", "empl_id", data.id);
-    }
+    if (data.id == -1)
+        m_transaction.setId(data.id, writer.insert(subdivId, employee, EmployeeWriter::Fields::AllButDocCheck));
+    else
+        writer.update(data.id, employee, EmployeeWriter::Fields::AllButDocCheck);
 }
 
 void TSubdivisionWriter::writePeriod(TEditorTable &t, int row, int emplId)
@@ -227,13 +223,11 @@ void TSubdivisionWriter::writePeriod(TEditorTable &t, int row, int emplId)
     TWorkPeriod period = TableRowMapping::rowToPeriod(t, row);
     period.dopTariff = storedTariff(period.dopTariff, m_dopTariffCode);
     period.utClass = storedUtClass(period.utClass);
-    RowValues values;
-    values.integer("empl_id", emplId);
-    DbColumns::workPeriod().addAll(values, period);
+    WorkPeriodWriter writer(m_connection);
     TDBData &data = t.data(row);
     if (data.period_id == -1)
-        m_transaction.setId(data.period_id, values.insert(m_connection, "WorkPeriod"));
+        m_transaction.setId(data.period_id, writer.insert(emplId, period, WorkPeriodWriter::Fields::All));
     else
-        values.update(m_connection, "WorkPeriod", "period_id", data.period_id);
-    writeBases(t, row, NameCol::Basis1, "period_id", data.period_id);
+        writer.updateOf(emplId, data.period_id, period);
+    writeBases(t, row, NameCol::Basis1, BasisOwner::WorkPeriod, data.period_id);
 }

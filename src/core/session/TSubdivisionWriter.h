@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PrivilegeBasisWriter.h"
 #include "editor/TDBData.h"
 
 #include <QStringList>
@@ -43,7 +44,7 @@ private:
     void writeEmployee(TEditorTable &nameList, int row, int subdivId);
     void writePeriod(TEditorTable &nameList, int row, int emplId);
     // The three basis cells from the first basis column against the stored basis rows of the row.
-    void writeBases(TEditorTable &table, int row, int firstColumn, const char *ownerColumn, int ownerId);
+    void writeBases(TEditorTable &table, int row, int firstColumn, BasisOwner owner, int ownerId);
 
     SqliteConnection &m_connection;
     StoreTransaction &m_transaction;

@@ -7,22 +7,13 @@
 #include "check/TCollectedLines.h"
 #include "db/ListLoader.h"
 #include "db/ListQueries.h"
-#include "db/SqliteConnection.h"
+#include "db/PositionQueries.h"
 
 namespace {
 
 bool filledDate(const QString &text)
 {
     return !text.isEmpty() && text != DateFormat::emptyDateMask();
-}
-
-int countOf(SqliteConnection &connection, const QString &sql, int key)
-{
-    SqliteStatement &statement = connection.cached(sql);
-    statement.bindAll(key);
-    const int count = statement.next() ? statement.integer(0) : 0;
-    statement.reset();
-    return count;
 }
 
 } // namespace
@@ -40,36 +31,23 @@ TXMLTest::TXMLTest(SqliteConnection &connection, const TReferenceData &reference
 std::vector<TXMLTest::SubdivisionRow> TXMLTest::subdivisions(int listId)
 {
     std::vector<SubdivisionRow> rows;
-    SqliteStatement &query = m_connection.cached(
-        QStringLiteral("select subdiv_id, name, num, sectionName from subdivision where list_id=? order by name collate RUSSIAN"));
-    query.bindAll(listId);
-    while (query.next())
-        rows.push_back({query.integer(0), query.text(1), query.text(2), query.text(3)});
-    query.reset();
+    for (const ListQueries::SubdivisionName &subdivision : ListQueries(m_connection).subdivisionNames(listId))
+        rows.push_back({subdivision.subdivId, subdivision.name, subdivision.num, subdivision.sectionName});
     return rows;
 }
 
 bool TXMLTest::hasHeatingPosition(int subdivId)
 {
-    return countOf(m_connection,
-                   QStringLiteral("select count(*) from listpos where subdiv_id=? and list1_2='23200000-13786'"),
-                   subdivId)
-           > 0;
+    return PositionQueries(m_connection).anyWithListCode(subdivId, {QStringLiteral("23200000-13786")});
 }
 
 bool TXMLTest::hasNavigationPosition(int subdivId)
 {
-    return countOf(m_connection,
-                   QStringLiteral("select count(*) from listpos where subdiv_id=? and list1_2 in ('23003010', "
-                                  "'23003010-13156', '23003010-13502', '23003010-14706', '23003010-23484', "
-                                  "'23003010-25410')"),
-                   subdivId)
-               > 0
-           || countOf(m_connection,
-                      QStringLiteral("select count(*) from listpos p, PrivilegeBasis pb where p.subdiv_id=? and "
-                                     "p.position_id=pb.position_id and pb.name in ('27-9', '27-12')"),
-                      subdivId)
-                  > 0;
+    PositionQueries positions(m_connection);
+    return positions.anyWithListCode(subdivId, {QStringLiteral("23003010"), QStringLiteral("23003010-13156"),
+                                                QStringLiteral("23003010-13502"), QStringLiteral("23003010-14706"),
+                                                QStringLiteral("23003010-23484"), QStringLiteral("23003010-25410")})
+        || positions.anyWithBasis(subdivId, {QStringLiteral("27-9"), QStringLiteral("27-12")});
 }
 
 QStringList TXMLTest::checkSubdivision(const TTheList &org, const SubdivisionRow &subdivision,

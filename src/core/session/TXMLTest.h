@@ -31,12 +31,10 @@ public:
     TXMLTest(SqliteConnection &connection, const TReferenceData &reference);
 
     // The stored list listId.
-    TXmlTestResult run(int listId, IProgress &progress,
-                       TSubdivisionSession::Switches switches = TSubdivisionSession::Switches::fromSettings());
+    TXmlTestResult run(int listId, IProgress &progress, TSubdivisionSession::Switches switches);
     // The stored list org.list_id with the general data as org holds them: the main window checks
     // what it shows, which it stores only when the file is written.
-    TXmlTestResult run(const TTheList &org, IProgress &progress,
-                       TSubdivisionSession::Switches switches = TSubdivisionSession::Switches::fromSettings());
+    TXmlTestResult run(const TTheList &org, IProgress &progress, TSubdivisionSession::Switches switches);
 
 private:
     struct SubdivisionRow

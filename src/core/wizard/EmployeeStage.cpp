@@ -3,6 +3,7 @@
 #include "SubdivisionStage.h"
 #include "WizardSession.h"
 #include "db/ListDeletion.h"
+#include "db/ObjectStore.h"
 #include "model/Snils.h"
 
 EmployeeStage::EmployeeStage(SubdivisionStage &subdivision) : m_subdivision(subdivision) {}

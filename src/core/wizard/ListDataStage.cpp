@@ -2,6 +2,7 @@
 
 #include "WizardSession.h"
 #include "app/DateFormat.h"
+#include "db/ObjectStore.h"
 #include "model/ReportingPeriods.h"
 
 std::array<QString, 3> ListDataStage::yearChoices(const QDate &today)

@@ -1,6 +1,7 @@
 #include "OrgStage.h"
 
 #include "WizardSession.h"
+#include "db/ObjectStore.h"
 #include "model/TReferenceData.h"
 
 namespace {

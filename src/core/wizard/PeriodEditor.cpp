@@ -4,6 +4,7 @@
 #include "db/ListDeletion.h"
 #include "db/ObjectStore.h"
 #include "db/SqliteConnection.h"
+#include "db/WorkPeriodQueries.h"
 #include "editor/ListCodeChoices.h"
 #include "model/TReferenceData.h"
 
@@ -156,23 +157,12 @@ void PeriodEditor::save(const Entry &entry)
 
 PeriodEditor::Entry PeriodEditor::load(int periodId)
 {
-    SqliteStatement &query = m_db.cached(QStringLiteral(
-        "select begDate, endDate, post_staff, post, list1_2, rate, hours, dopTariff, utClass from WorkPeriod where period_id=?"));
-    query.bind(1, periodId);
-    Entry entry;
-    TWorkPeriod loaded;
-    if (query.next()) {
-        entry = Entry{query.text(0), query.text(1), query.text(2), query.text(3), {}, query.text(4), query.text(5), query.text(6)};
-        loaded.dopTariff = query.text(7);
-        loaded.utClass = query.text(8);
-    }
-    query.reset();
-    SqliteStatement &bases = m_db.cached(QStringLiteral("select name from PrivilegeBasis where period_id=? order by privbasis_id"));
-    bases.bind(1, periodId);
-    for (int slot = 0; slot < 3 && bases.next(); ++slot)
-        entry.basis[slot] = bases.text(0);
-    bases.reset();
+    const TWorkPeriod loaded = WorkPeriodQueries(m_db).period(periodId).value_or(TWorkPeriod());
     m_currentPeriodId = periodId;
-    m_loaded = loaded;
-    return entry;
+    // The tariff and UT class are kept as stored: the page does not show them.
+    m_loaded = TWorkPeriod();
+    m_loaded.dopTariff = loaded.dopTariff;
+    m_loaded.utClass = loaded.utClass;
+    return Entry{loaded.period.fBeg, loaded.period.fEnd, loaded.post_staff, loaded.post, loaded.basis,
+                 loaded.list12, loaded.rate, loaded.hours};
 }

@@ -5,6 +5,7 @@
 #include "app/AppError.h"
 #include "app/DateFormat.h"
 #include "db/ListDeletion.h"
+#include "db/ObjectStore.h"
 #include "editor/ListCodeChoices.h"
 #include "model/TReferenceData.h"
 

@@ -2,6 +2,7 @@
 
 #include "PositionStage.h"
 #include "WizardSession.h"
+#include "db/ObjectStore.h"
 
 #include <algorithm>
 

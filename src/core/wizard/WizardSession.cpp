@@ -1,6 +1,7 @@
 #include "WizardSession.h"
 
 #include "db/ListDeletion.h"
+#include "db/ObjectStore.h"
 #include "db/TListDBModule.h"
 #include "model/ReportingPeriods.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "db/ObjectStore.h"
 #include "model/TTheList.h"
 
+class ObjectStore;
+class SqliteConnection;
 class TListDBModule;
 struct TReferenceData;
 

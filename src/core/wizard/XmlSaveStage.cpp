@@ -3,9 +3,9 @@
 #include "WizardSession.h"
 #include "exchange/TListSaver.h"
 
-ExportVerdict XmlSaveStage::check(WizardSession &session, IProgress &progress)
+ExportVerdict XmlSaveStage::check(WizardSession &session, IProgress &progress, TSubdivisionSession::Switches switches)
 {
-    return ExportVerdict::ofStoredList(session.db(), session.reference(), session.list().list_id, progress);
+    return ExportVerdict::ofStoredList(session.db(), session.reference(), session.list().list_id, progress, switches);
 }
 
 XmlSaveStage::Saved XmlSaveStage::save(WizardSession &session, const QString &folder, IProgress &progress, bool checkMark)

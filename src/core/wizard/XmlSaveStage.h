@@ -14,7 +14,7 @@ class XmlSaveStage
 {
 public:
     // The whole-list check of the list as stored.
-    static ExportVerdict check(WizardSession &session, IProgress &progress);
+    static ExportVerdict check(WizardSession &session, IProgress &progress, TSubdivisionSession::Switches switches);
     struct Saved
     {
         QString fileName;

@@ -1,5 +1,7 @@
 #include "SubdivisionTableModel.h"
 
+#include "db/ListQueries.h"
+
 SubdivisionTableModel::SubdivisionTableModel(SqliteConnection &connection, QObject *parent)
     : QAbstractTableModel(parent), m_connection(connection)
 {
@@ -11,7 +13,12 @@ void SubdivisionTableModel::showList(int listId)
     refresh();
 }
 
-void SubdivisionTableModel::setOrder(ListQueries::SubdivOrder order)
+QString SubdivisionTableModel::statement() const
+{
+    return ListQueries::subdivisionsStatement(m_order);
+}
+
+void SubdivisionTableModel::setOrder(SubdivisionOrder order)
 {
     m_order = order;
     refresh();

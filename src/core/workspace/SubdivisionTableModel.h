@@ -1,8 +1,11 @@
 #pragma once
 
-#include "db/ListQueries.h"
+#include "model/SubdivisionSummary.h"
 
 #include <QAbstractTableModel>
+#include <vector>
+
+class SqliteConnection;
 
 // The subdivision table of the main window's second tab: the subdivisions of one list with their
 // position and employee counts, read-only, in the chosen order. The order stays when another list
@@ -16,12 +19,14 @@ public:
 
     // Re-reads the rows of the list (-1: no rows).
     void showList(int listId);
-    void setOrder(ListQueries::SubdivOrder order);
-    ListQueries::SubdivOrder order() const { return m_order; }
+    void setOrder(SubdivisionOrder order);
+    SubdivisionOrder order() const { return m_order; }
+    // The statement that reads the rows in the order, for the log.
+    QString statement() const;
     void refresh();
 
     int listId() const { return m_listId; }
-    const ListQueries::SubdivRow &rowAt(int row) const { return m_rows.at(row); }
+    const SubdivisionSummary &rowAt(int row) const { return m_rows.at(row); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -31,6 +36,6 @@ public:
 private:
     SqliteConnection &m_connection;
     int m_listId = -1;
-    ListQueries::SubdivOrder m_order = ListQueries::SubdivOrder::ByName;
-    std::vector<ListQueries::SubdivRow> m_rows;
+    SubdivisionOrder m_order = SubdivisionOrder::ByName;
+    std::vector<SubdivisionSummary> m_rows;
 };

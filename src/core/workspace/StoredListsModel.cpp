@@ -1,14 +1,16 @@
 #include "StoredListsModel.h"
 
+#include "db/ListQueries.h"
+
 StoredListsModel::StoredListsModel(SqliteConnection &connection, QObject *parent)
-    : QAbstractTableModel(parent), m_queries(connection)
+    : QAbstractTableModel(parent), m_connection(connection)
 {
 }
 
-void StoredListsModel::reload(ListQueries::ListOrder order)
+void StoredListsModel::reload(StoredListOrder order)
 {
     beginResetModel();
-    m_rows = m_queries.lists(order);
+    m_rows = ListQueries(m_connection).lists(order);
     endResetModel();
 }
 
@@ -46,7 +48,7 @@ QVariant StoredListsModel::headerData(int section, Qt::Orientation orientation, 
     return titles[section];
 }
 
-std::optional<ListQueries::ListRow> StoredListsModel::listAt(int row) const
+std::optional<StoredListSummary> StoredListsModel::listAt(int row) const
 {
     if (row < 0 || row >= rowCount())
         return std::nullopt;

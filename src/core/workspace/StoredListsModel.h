@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ListQueries.h"
+#include "model/StoredListSummary.h"
 
 #include <QAbstractTableModel>
 #include <optional>
+#include <vector>
 
 class SqliteConnection;
 
@@ -19,7 +20,7 @@ public:
     explicit StoredListsModel(SqliteConnection &connection, QObject *parent = nullptr);
 
     // Reads the lists afresh in the order.
-    void reload(ListQueries::ListOrder order);
+    void reload(StoredListOrder order);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -27,7 +28,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The list of a row; none for a row outside the grid (no row chosen).
-    std::optional<ListQueries::ListRow> listAt(int row) const;
+    std::optional<StoredListSummary> listAt(int row) const;
     // The row of a list; -1 when it is not among the rows.
     int rowOfList(int listId) const;
 
@@ -35,6 +36,6 @@ public:
     static const QString &noListChosenMessage();
 
 private:
-    ListQueries m_queries;
-    std::vector<ListQueries::ListRow> m_rows;
+    SqliteConnection &m_connection;
+    std::vector<StoredListSummary> m_rows;
 };
