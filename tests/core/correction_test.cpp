@@ -73,7 +73,7 @@ protected:
     }
     bool checkPasses(int listId)
     {
-        return ExportVerdict::ofStoredList(db(), m_reference, listId, m_progress).allowed();
+        return ExportVerdict::ofStoredList(db(), m_reference, listId, m_progress, TSubdivisionSession::Switches{}).allowed();
     }
 
     TReferenceData m_reference;
