@@ -1,10 +1,10 @@
 // The named-list import window driven as a user does: rows read from a text file, found by typing
 // an insurance number, assigned to a subdivision and stored with a year; and the copy window, a
 // named list dragged from one list onto a subdivision of another and copied.
-#include "TNLLoadFromOtherList.h"
-#include "TNameListLoadForm.h"
-#include "TNameLoadProcess.h"
-#include "TProcessForm.h"
+#include "namedimport/TNLLoadFromOtherList.h"
+#include "namedimport/TNameListLoadForm.h"
+#include "progress/TNameLoadProcess.h"
+#include "progress/TProcessForm.h"
 #include "TestHome.h"
 #include "ui_TNLLoadFromOtherList.h"
 #include "ui_TNameListLoadForm.h"
@@ -16,7 +16,7 @@
 #include "db/ListStore.h"
 #include "db/SqliteConnection.h"
 #include "db/TListDBModule.h"
-#include "NamedListTree.h"
+#include "namedimport/NamedListTree.h"
 
 #include <QApplication>
 #include <QDropEvent>

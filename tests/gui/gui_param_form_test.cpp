@@ -1,4 +1,4 @@
-#include "TParamForm.h"
+#include "mainwindow/TParamForm.h"
 #include "ui_TParamForm.h"
 
 #include "app/ProgramSettings.h"

@@ -1,6 +1,6 @@
-#include "ProgressShown.h"
-#include "TNameLoadProcess.h"
-#include "TProcessForm.h"
+#include "progress/ProgressShown.h"
+#include "progress/TNameLoadProcess.h"
+#include "progress/TProcessForm.h"
 #include "ui_TNameLoadProcess.h"
 #include "ui_TProcessForm.h"
 

@@ -1,6 +1,6 @@
-#include "TApplicationShell.h"
-#include "TMainForm.h"
-#include "TalvenApplication.h"
+#include "app/TApplicationShell.h"
+#include "mainwindow/TMainForm.h"
+#include "app/TalvenApplication.h"
 
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"

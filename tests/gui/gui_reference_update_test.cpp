@@ -1,5 +1,5 @@
-#include "TReferenceUpdateCommand.h"
-#include "TalvenApplication.h"
+#include "app/TReferenceUpdateCommand.h"
+#include "app/TalvenApplication.h"
 
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
