@@ -1,7 +1,7 @@
 #include "TEditorChecks.h"
 
 #include "TCheckContext.h"
-#include "TTest.h"
+#include "CheckMessages.h"
 #include "app/DateFormat.h"
 #include "editor/TDopTariffCells.h"
 #include "editor/TEditFields.h"
@@ -23,7 +23,7 @@ void emptyMask(TEditorTable &table, int row, int column)
 }
 }
 
-TEditorChecks::TEditorChecks(TTest &test, const TCheckContext &context, TEditFields &fields,
+TEditorChecks::TEditorChecks(CheckMessages &test, const TCheckContext &context, TEditFields &fields,
                              TEditorTable &positions, TEditorTable &nameList, TPostList &postList)
     : m_test(test), m_ctx(context), m_fields(fields), m_positions(positions), m_nameList(nameList),
       m_postList(postList), m_fieldChecks(test, fields), m_cells(test, context), m_positionChecks(test, context),
@@ -129,7 +129,7 @@ void TEditorChecks::staffUtClassCheck(int row)
         return;
     m_test.setRowError(!m_nameList.cell(row, NameCol::UtClass).isEmpty(), TCrossCheck::suffix(), NameCol::UtClass,
                        row, m_nameList,
-                       TTest::rowPrefix(m_nameList, row) + QStringLiteral("[Предупреждение] Не выбран класс условий труда"));
+                       CheckMessages::rowPrefix(m_nameList, row) + QStringLiteral("[Предупреждение] Не выбран класс условий труда"));
 }
 
 void TEditorChecks::crossCheck(int row)
@@ -243,7 +243,7 @@ TEditorChecks::FullCheckResult TEditorChecks::checkEvaluationDates() const
 {
     const auto bad = [this](const QString &field) {
         const QString &text = m_fields.value(field);
-        return !TTest::isEmptyDate(text) && !TFieldChecks::fieldDate(text).isValid();
+        return !CheckMessages::isEmptyDate(text) && !TFieldChecks::fieldDate(text).isValid();
     };
     if (bad(TEditFields::fAttest))
         return FullCheckResult::BadAttestationDate;

@@ -9,7 +9,7 @@
 #include "TTableSnapshot.h"
 #include "TUndoStack.h"
 #include "check/TEditorChecks.h"
-#include "check/TTest.h"
+#include "check/CheckMessages.h"
 #include "editor/TEditFields.h"
 #include "editor/TEditorTable.h"
 #include "editor/TMessageList.h"
@@ -27,7 +27,7 @@ struct TCheckContext;
 class TCollectedLines;
 
 // One opened subdivision without any widget: its edit fields, both tables, the message list with
-// its validator, and every decision of the subdivision editor that is not drawing. The editor
+// its check messages, and every decision of the subdivision editor that is not drawing. The editor
 // window shows this state and turns user actions into the calls below; the whole-list check loads
 // each subdivision into a session in collecting mode.
 //
@@ -264,7 +264,7 @@ private:
     TEditorTable m_positions = TEditorTable::positions();
     TEditorTable m_nameList = TEditorTable::nameList();
     TMessageList m_messages;
-    TTest m_tester{m_messages};
+    CheckMessages m_tester{m_messages};
     TPostList m_postList;
     std::unique_ptr<TCheckContext> m_context;
     std::unique_ptr<TEditorChecks> m_checks;

@@ -1,4 +1,4 @@
-#include "TTest.h"
+#include "CheckMessages.h"
 
 #include "model/TCodeList.h"
 #include "TCollectedLines.h"
@@ -10,27 +10,27 @@
 namespace {
 QString builtPrefix(const TEditorTable &table, int row)
 {
-    return TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + QStringLiteral(": ");
+    return CheckMessages::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + QStringLiteral(": ");
 }
 
 // The text a message about a table row shows: the same text for two rows would be two identical
 // lines that cannot be told apart, so a text that does not name its row gets the row prefix.
 QString shownRowText(const TEditorTable &table, int row, const QString &text)
 {
-    if (text.contains(TTest::gridTitle(table) + QStringLiteral(", строка ")))
+    if (text.contains(CheckMessages::gridTitle(table) + QStringLiteral(", строка ")))
         return text;
-    return TTest::rowPrefix(table, row) + text.trimmed();
+    return CheckMessages::rowPrefix(table, row) + text.trimmed();
 }
 }
 
-TTest::Id TTest::collect(const QString &info, const QString &base)
+CheckMessages::Id CheckMessages::collect(const QString &info, const QString &base)
 {
     m_collector->add(QStringLiteral("- ") + info + base);
     // A caller that sets the text afterwards needs an item to set.
     return m_list.append(QString(), 0, std::nullopt);
 }
 
-TTest::Id TTest::addError(const QString &info, const QString &base, int column, int row,
+CheckMessages::Id CheckMessages::addError(const QString &info, const QString &base, int column, int row,
                           const TEditorTable &table, int kind)
 {
     if (lightMode())
@@ -54,7 +54,7 @@ TTest::Id TTest::addError(const QString &info, const QString &base, int column, 
     return m_list.append(text, kind, locator);
 }
 
-TTest::Id TTest::addFieldError(const QString &info, const QString &base, const QString &field, int kind)
+CheckMessages::Id CheckMessages::addFieldError(const QString &info, const QString &base, const QString &field, int kind)
 {
     if (lightMode())
         return collect(info, base);
@@ -66,14 +66,14 @@ TTest::Id TTest::addFieldError(const QString &info, const QString &base, const Q
     return m_list.append(text, kind, locator);
 }
 
-void TTest::removeErrorByText(const QString &text)
+void CheckMessages::removeErrorByText(const QString &text)
 {
     if (lightMode())
         return;
     m_list.remove(m_list.firstWithText(text));
 }
 
-TTest::Id TTest::findRowError(const QString &base, int row, const TEditorTable &table) const
+CheckMessages::Id CheckMessages::findRowError(const QString &base, int row, const TEditorTable &table) const
 {
     if (base.isEmpty())
         return 0;
@@ -83,14 +83,14 @@ TTest::Id TTest::findRowError(const QString &base, int row, const TEditorTable &
     return m_list.firstRowItemContaining(&table, rowId, base);
 }
 
-void TTest::removeError(const QString &base, const TEditorTable &table, int row)
+void CheckMessages::removeError(const QString &base, const TEditorTable &table, int row)
 {
     if (lightMode())
         return;
     m_list.remove(findRowError(base, row, table));
 }
 
-void TTest::removeErrorsForAllString(const TEditorTable &table, int row)
+void CheckMessages::removeErrorsForAllString(const TEditorTable &table, int row)
 {
     const int rowId = table.rowIdOf(row);
     if (rowId < 0)
@@ -99,7 +99,7 @@ void TTest::removeErrorsForAllString(const TEditorTable &table, int row)
         m_list.remove(id);
 }
 
-void TTest::setRowError(bool ok, const QString &base, int column, int row, const TEditorTable &table,
+void CheckMessages::setRowError(bool ok, const QString &base, int column, int row, const TEditorTable &table,
                         const QString &info)
 {
     if (ok) {
@@ -109,12 +109,12 @@ void TTest::setRowError(bool ok, const QString &base, int column, int row, const
     setText(addError(info, base, column, row, table, KindOfTable), shownRowText(table, row, info + base));
 }
 
-bool TTest::findInList(const TCodeList &choices, const QString &value)
+bool CheckMessages::findInList(const TCodeList &choices, const QString &value)
 {
     return value.isEmpty() || choices.contains(value);
 }
 
-QDate TTest::readDate(const QString &text)
+QDate CheckMessages::readDate(const QString &text)
 {
     QDate date;
     if (text.isEmpty() || !DateFormat::tryStrToDateInYears(text, 1850, 2100, date))
@@ -122,7 +122,7 @@ QDate TTest::readDate(const QString &text)
     return date;
 }
 
-bool TTest::periodWithin(const QString &begin, const QString &end, const QDate &from, const QDate &to)
+bool CheckMessages::periodWithin(const QString &begin, const QString &end, const QDate &from, const QDate &to)
 {
     const QDate first = readDate(begin);
     const QDate last = readDate(end);
@@ -131,22 +131,22 @@ bool TTest::periodWithin(const QString &begin, const QString &end, const QDate &
     return from >= first && to <= last;
 }
 
-bool TTest::hasDataInRow(const TEditorTable &table, int row)
+bool CheckMessages::hasDataInRow(const TEditorTable &table, int row)
 {
     return table.hasDataInRow(row);
 }
 
-bool TTest::isEmptyDate(const QString &text)
+bool CheckMessages::isEmptyDate(const QString &text)
 {
     return text.isEmpty() || text == DateFormat::emptyDateMask();
 }
 
-QString TTest::gridTitle(const TEditorTable &table)
+QString CheckMessages::gridTitle(const TEditorTable &table)
 {
     return table.isPositions() ? QStringLiteral("Позиции шт. расписания") : QStringLiteral("Поименный список");
 }
 
-QString TTest::rowPrefix(const TEditorTable &table, int row)
+QString CheckMessages::rowPrefix(const TEditorTable &table, int row)
 {
     // Every check of a row starts its texts with this; each one is built once per table kind and row.
     thread_local std::vector<QString> built[2];

@@ -10,15 +10,15 @@ class TCodeList;
 class TCollectedLines;
 class TEditorTable;
 
-// The validator: the primitives every check is built from. It writes to one message list and
-// either keeps that list current (add, find, update, remove messages tied to table rows, edit
+// The messages the checks raise, and the primitives every check is built from. It writes to one
+// message list and either keeps that list current (add, find, update, remove messages tied to table rows, edit
 // fields or the subdivision) or, in collecting mode, gathers each message as a line "- <text>"
 // into a collector instead. The check families (TFieldChecks, TCellChecks, TPositionChecks,
 // TNameListChecks, TFactCheck, TCrossCheck) use these primitives; TEditorChecks runs them.
 //
 // Every message text is an info part (varying: row number, values found) followed by a base part
 // (fixed: identifies the message within its row). A row holds at most one message per base text.
-class TTest
+class CheckMessages
 {
 public:
     using Id = TMessageList::Id;
@@ -27,7 +27,7 @@ public:
     // kind 5 asks for 2 or 3 by the table.
     enum Kind { KindField = 1, KindPosition = 2, KindNameList = 3, KindEmpty = 4, KindOfTable = 5 };
 
-    explicit TTest(TMessageList &errorList) : m_list(errorList) {}
+    explicit CheckMessages(TMessageList &errorList) : m_list(errorList) {}
 
     TMessageList &errorList() { return m_list; }
     const TMessageList &errorList() const { return m_list; }
