@@ -33,7 +33,7 @@
 #include "db/ListQueries.h"
 #include "db/SqliteConnection.h"
 #include "db/TListDBModule.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "editor/TMessageList.h"
 #include "session/TSubdivisionSession.h"
 #include "wizard/WizardFlow.h"
@@ -557,7 +557,7 @@ void WizardWindowTest::aWholeSmallListIsEnteredFromAnEmptyProgramFolder()
     QCOMPARE(form->controls()->SubdivDBGrid->model()->rowCount(), 1);
 
     // The subdivision opens in the editor's session with nothing to object to.
-    TBuffer buffer;
+    RowClipboard buffer;
     TSubdivisionSession session(db, buffer, m_shell->reference());
     session.prepareSubdivToOpen(form->getOrg(), subdivisions.front().subdivId, -1, -1,
                                 TSubdivisionSession::Switches{true, false});

@@ -1,6 +1,6 @@
 #include "TSubdivisionSession.h"
 
-#include "TBuffer.h"
+#include "RowClipboard.h"
 #include "TSubdivisionWriter.h"
 #include "TableRowMapping.h"
 #include "app/AppError.h"
@@ -56,7 +56,7 @@ TSubdivisionSession::Switches TSubdivisionSession::Switches::fromSettings()
     return Switches{settings.getCheckBeforeSaveSub(), settings.getAutoFact()};
 }
 
-TSubdivisionSession::TSubdivisionSession(SqliteConnection &connection, TBuffer &clipBoard,
+TSubdivisionSession::TSubdivisionSession(SqliteConnection &connection, RowClipboard &clipBoard,
                                          const TReferenceData &reference)
     : m_connection(connection), m_clipBoard(clipBoard), m_reference(reference), m_choices(reference)
 {

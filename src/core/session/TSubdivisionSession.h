@@ -22,7 +22,7 @@
 
 class IProgress;
 class SqliteConnection;
-class TBuffer;
+class RowClipboard;
 struct TCheckContext;
 class TCollectedLines;
 
@@ -44,7 +44,7 @@ public:
         static Switches fromSettings();
     };
 
-    TSubdivisionSession(SqliteConnection &connection, TBuffer &clipBoard,
+    TSubdivisionSession(SqliteConnection &connection, RowClipboard &clipBoard,
                         const TReferenceData &reference);
     ~TSubdivisionSession();
     TSubdivisionSession(const TSubdivisionSession &) = delete;
@@ -243,7 +243,7 @@ private:
     TTheList reloadedList(IProgress &progress);
 
     SqliteConnection &m_connection;
-    TBuffer &m_clipBoard;
+    RowClipboard &m_clipBoard;
     const TReferenceData &m_reference;
 
     TTheList m_org;

@@ -1,6 +1,6 @@
 // The edit operations of TSubdivisionSession: what the editor's widgets call while the user types,
 // chooses, marks, adds, deletes, searches, copies and pastes.
-#include "TBuffer.h"
+#include "RowClipboard.h"
 #include "CellEditor.h"
 #include "TCopyPaste.h"
 #include "TRowDeletion.h"

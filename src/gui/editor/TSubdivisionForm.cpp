@@ -25,7 +25,7 @@
 #include <QStyle>
 #include <QTimer>
 
-TSubdivisionForm::TSubdivisionForm(SqliteConnection &connection, SqliteConnection &classifier, TBuffer &clipBoard,
+TSubdivisionForm::TSubdivisionForm(SqliteConnection &connection, SqliteConnection &classifier, RowClipboard &clipBoard,
                                    const TReferenceData &reference, TProcessForm &progress, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TSubdivisionForm>()),
       m_session(std::make_unique<TSubdivisionSession>(connection, clipBoard, reference)), m_progress(progress),

@@ -15,7 +15,7 @@ class MessageListModel;
 class QLineEdit;
 class SqliteConnection;
 class TActivitySelectForm;
-class TBuffer;
+class RowClipboard;
 class TProcessForm;
 class TSubdivisionSession;
 struct TReferenceData;
@@ -29,7 +29,7 @@ class TSubdivisionForm : public QDialog
 {
     Q_OBJECT
 public:
-    TSubdivisionForm(SqliteConnection &connection, SqliteConnection &classifier, TBuffer &clipBoard,
+    TSubdivisionForm(SqliteConnection &connection, SqliteConnection &classifier, RowClipboard &clipBoard,
                      const TReferenceData &reference, TProcessForm &progress, QWidget *parent = nullptr);
     ~TSubdivisionForm() override;
 

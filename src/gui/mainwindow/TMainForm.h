@@ -4,7 +4,7 @@
 #include "model/TTheList.h"
 #include "reference/ClassifierReader.h"
 #include "search/SearchedList.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "session/TGeneralDataCheck.h"
 
 #include <QMainWindow>
@@ -191,7 +191,7 @@ private:
     TPeriodSelectForm *m_periodSelect = nullptr;
     TProcessForm *m_progress = nullptr;
     TNameLoadProcess *m_protocol = nullptr;
-    std::unique_ptr<TBuffer> m_clipBoard;
+    std::unique_ptr<RowClipboard> m_clipBoard;
     TSubdivisionForm *m_subdivisionForm = nullptr;
     TFindEmplForm *m_findEmplForm = nullptr;
     TToPensForm *m_toPensForm = nullptr;

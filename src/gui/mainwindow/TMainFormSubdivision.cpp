@@ -8,7 +8,7 @@
 #include "editor/TSubdivisionForm.h"
 
 #include "db/TListDBModule.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "workspace/SubdivisionTableModel.h"
 
 #include <QMessageBox>
@@ -16,7 +16,7 @@
 TSubdivisionForm &TMainForm::subdivisionForm()
 {
     if (!m_subdivisionForm) {
-        m_clipBoard = std::make_unique<TBuffer>();
+        m_clipBoard = std::make_unique<RowClipboard>();
         m_subdivisionForm = new TSubdivisionForm(db(), TListDBModule::current().classifConnection(), *m_clipBoard,
                                                  m_reference, *m_progress, this);
     }

@@ -1,7 +1,7 @@
-#include "TXMLTest.h"
+#include "WholeListCheck.h"
 
 #include "ProtocolLines.h"
-#include "TBuffer.h"
+#include "RowClipboard.h"
 #include "app/DateFormat.h"
 #include "app/IProgress.h"
 #include "check/TCollectedLines.h"
@@ -27,17 +27,17 @@ int countOf(SqliteConnection &connection, const QString &sql, int key)
 
 } // namespace
 
-bool TXmlTestResult::hasErrors() const
+bool WholeListCheckResult::hasErrors() const
 {
     return !orgChecked() || ProtocolLines::count(lines).errors > 0;
 }
 
-TXMLTest::TXMLTest(SqliteConnection &connection, const TReferenceData &reference)
+WholeListCheck::WholeListCheck(SqliteConnection &connection, const TReferenceData &reference)
     : m_connection(connection), m_reference(reference)
 {
 }
 
-std::vector<TXMLTest::SubdivisionRow> TXMLTest::subdivisions(int listId)
+std::vector<WholeListCheck::SubdivisionRow> WholeListCheck::subdivisions(int listId)
 {
     std::vector<SubdivisionRow> rows;
     SqliteStatement &query = m_connection.cached(
@@ -49,7 +49,7 @@ std::vector<TXMLTest::SubdivisionRow> TXMLTest::subdivisions(int listId)
     return rows;
 }
 
-bool TXMLTest::hasHeatingPosition(int subdivId)
+bool WholeListCheck::hasHeatingPosition(int subdivId)
 {
     return countOf(m_connection,
                    QStringLiteral("select count(*) from listpos where subdiv_id=? and list1_2='23200000-13786'"),
@@ -57,7 +57,7 @@ bool TXMLTest::hasHeatingPosition(int subdivId)
            > 0;
 }
 
-bool TXMLTest::hasNavigationPosition(int subdivId)
+bool WholeListCheck::hasNavigationPosition(int subdivId)
 {
     return countOf(m_connection,
                    QStringLiteral("select count(*) from listpos where subdiv_id=? and list1_2 in ('23003010', "
@@ -72,11 +72,11 @@ bool TXMLTest::hasNavigationPosition(int subdivId)
                   > 0;
 }
 
-QStringList TXMLTest::checkSubdivision(const TTheList &org, const SubdivisionRow &subdivision,
+QStringList WholeListCheck::checkSubdivision(const TTheList &org, const SubdivisionRow &subdivision,
                                        const QString &progressText, IProgress &progress,
                                        TSubdivisionSession::Switches switches)
 {
-    TBuffer buffer;
+    RowClipboard buffer;
     TCollectedLines collector;
     TSubdivisionSession session(m_connection, buffer, m_reference);
     session.prepareSubdivToOpen(org, subdivision.id, -1, -1, switches);
@@ -95,7 +95,7 @@ QStringList TXMLTest::checkSubdivision(const TTheList &org, const SubdivisionRow
     return lines;
 }
 
-TXmlTestResult TXMLTest::run(int listId, IProgress &progress, TSubdivisionSession::Switches switches)
+WholeListCheckResult WholeListCheck::run(int listId, IProgress &progress, TSubdivisionSession::Switches switches)
 {
     TTheList org;
     NullProgress quiet;
@@ -103,9 +103,9 @@ TXmlTestResult TXMLTest::run(int listId, IProgress &progress, TSubdivisionSessio
     return run(org, progress, switches);
 }
 
-TXmlTestResult TXMLTest::run(const TTheList &org, IProgress &progress, TSubdivisionSession::Switches switches)
+WholeListCheckResult WholeListCheck::run(const TTheList &org, IProgress &progress, TSubdivisionSession::Switches switches)
 {
-    TXmlTestResult result;
+    WholeListCheckResult result;
     const int listId = org.list_id;
     result.orgProblem = TGeneralDataCheck(m_reference.listTypes, m_reference.orgTypes)
                             .checkFields(TGeneralData::fromList(org));

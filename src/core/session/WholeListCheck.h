@@ -12,7 +12,7 @@ class SqliteConnection;
 // their check, orgProblem holds the first problem and nothing else was checked. Otherwise lines
 // are the protocol: for each subdivision with problems a header line and its "- " lines, then the
 // organisation-level lines.
-struct TXmlTestResult
+struct WholeListCheckResult
 {
     TFieldCheckResult orgProblem;
     QStringList lines;
@@ -25,17 +25,17 @@ struct TXmlTestResult
 // The check of a whole stored list before its Перечень file is written: the general data, then
 // every subdivision loaded into a session of its own in collecting mode, so that every message of
 // every check becomes a protocol line.
-class TXMLTest
+class WholeListCheck
 {
 public:
-    TXMLTest(SqliteConnection &connection, const TReferenceData &reference);
+    WholeListCheck(SqliteConnection &connection, const TReferenceData &reference);
 
     // The stored list listId.
-    TXmlTestResult run(int listId, IProgress &progress,
+    WholeListCheckResult run(int listId, IProgress &progress,
                        TSubdivisionSession::Switches switches = TSubdivisionSession::Switches::fromSettings());
     // The stored list org.list_id with the general data as org holds them: the main window checks
     // what it shows, which it stores only when the file is written.
-    TXmlTestResult run(const TTheList &org, IProgress &progress,
+    WholeListCheckResult run(const TTheList &org, IProgress &progress,
                        TSubdivisionSession::Switches switches = TSubdivisionSession::Switches::fromSettings());
 
 private:

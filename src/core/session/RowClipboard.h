@@ -8,7 +8,7 @@
 // The copy buffer of whole positions and whole employees (with their work periods). The
 // application owns one and lends it to every subdivision it opens, so rows copied in one
 // subdivision can be pasted into another during the same run.
-class TBuffer
+class RowClipboard
 {
 public:
     const std::vector<TListPosition> &positions() const { return m_positions; }
