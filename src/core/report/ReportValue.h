@@ -4,7 +4,7 @@
 #include <QVariant>
 
 // One named value of a report: a text, a whole number or a number with a fraction.
-struct TVariable
+struct ReportValue
 {
     QString fKey;
     QVariant fValue;

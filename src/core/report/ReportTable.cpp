@@ -1,22 +1,22 @@
-#include "TMasVariables.h"
+#include "ReportTable.h"
 
 namespace {
-bool hasCaption(const TSetVariables &record)
+bool hasCaption(const ReportRecord &record)
 {
     return !record.text(QStringLiteral("subDivision")).isEmpty();
 }
 
 // Keys are compared as the values they hold: the text "12" equals the number 12.
-bool sameId(const TSetVariables &a, const TSetVariables &b)
+bool sameId(const ReportRecord &a, const ReportRecord &b)
 {
     return a.text(QStringLiteral("id")) == b.text(QStringLiteral("id"));
 }
 }
 
-void TMasVariables::AddSetVariables(TSetVariables record)
+void ReportTable::addRecord(ReportRecord record)
 {
     if (hasCaption(record)) {
-        for (const TSetVariables &existing : m_list) {
+        for (const ReportRecord &existing : m_list) {
             if (hasCaption(existing) && sameId(existing, record))
                 return;
         }
@@ -24,12 +24,12 @@ void TMasVariables::AddSetVariables(TSetVariables record)
     m_list.push_back(std::move(record));
 }
 
-QVariant TMasVariables::GetValue(int index, const QString &key) const
+QVariant ReportTable::value(int index, const QString &key) const
 {
-    return at(index).GetValue(key);
+    return at(index).value(key);
 }
 
-void TMasVariables::ResetMas()
+void ReportTable::clear()
 {
     m_list.clear();
 }

@@ -1,13 +1,13 @@
-#include "TSetVariables.h"
+#include "ReportRecord.h"
 
 #include "app/PlainText.h"
 
-void TSetVariables::AddVariable(const QString &key, const QVariant &value)
+void ReportRecord::add(const QString &key, const QVariant &value)
 {
     m_list.push_back({key, value});
 }
 
-QVariant TSetVariables::GetValue(const QString &key) const
+QVariant ReportRecord::value(const QString &key) const
 {
     for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
         if (it->fKey == key)
@@ -16,12 +16,12 @@ QVariant TSetVariables::GetValue(const QString &key) const
     return {};
 }
 
-QString TSetVariables::text(const QString &key) const
+QString ReportRecord::text(const QString &key) const
 {
-    return reportText(GetValue(key));
+    return reportText(value(key));
 }
 
-void TSetVariables::setValue(const QString &key, const QVariant &value)
+void ReportRecord::setValue(const QString &key, const QVariant &value)
 {
     for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
         if (it->fKey == key) {
@@ -29,7 +29,7 @@ void TSetVariables::setValue(const QString &key, const QVariant &value)
             return;
         }
     }
-    AddVariable(key, value);
+    add(key, value);
 }
 
 QString reportText(const QVariant &value)
