@@ -3,7 +3,7 @@
 #include "mainwindow/TActivitySelectForm.h"
 #include "app/TApplicationShell.h"
 #include "mainwindow/TMainForm.h"
-#include "progress/TNameLoadProcess.h"
+#include "progress/ProtocolWindow.h"
 #include "mainwindow/TOfficialForm.h"
 #include "mainwindow/TOrgSelect.h"
 #include "mainwindow/TPeriodSelectForm.h"
@@ -11,7 +11,7 @@
 #include "app/TalvenApplication.h"
 #include "ui_TActivityChooser.h"
 #include "ui_TMainForm.h"
-#include "ui_TNameLoadProcess.h"
+#include "ui_ProtocolWindow.h"
 #include "ui_TOfficialForm.h"
 #include "ui_TOrgSelect.h"
 #include "ui_TPeriodSelectForm.h"
@@ -569,7 +569,7 @@ void MainWindowTest::anExportWithErrorsStopsAtTheProtocol()
     QStringList protocolLines;
     QString title;
     ModalScript script({[&](QWidget *modal) {
-        auto *protocol = qobject_cast<TNameLoadProcess *>(modal);
+        auto *protocol = qobject_cast<ProtocolWindow *>(modal);
         QVERIFY(protocol);
         title = protocol->ui()->lTitle->text();
         protocolLines = protocol->lines();
@@ -713,7 +713,7 @@ void MainWindowTest::everyMenuCommandIsReachedFromTheKeyboard()
         const char *menu;
         const char *item;
         const char *window;
-    } commands[] = {{"miProgram", "miParams", "TParamForm"}, {"miSearch", "miToPension", "TToPensForm"}};
+    } commands[] = {{"miProgram", "miParams", "TParamForm"}, {"miSearch", "miToPension", "PensionAgeSearchForm"}};
     for (const auto &command : commands) {
         auto *menu = form()->findChild<QMenu *>(QString::fromLatin1(command.menu));
         form()->activateWindow();
@@ -795,7 +795,7 @@ void MainWindowTest::theRepairWritesItsProtocolLineByLineAndLetsItBeClosed()
     ModalScript script({ModalScript::press(QMessageBox::Ok)});
     action("miRepairBasis")->trigger();
     QVERIFY(script.messages.value(0).startsWith(QStringLiteral("Будет запущено автоматическое обновление кодов")));
-    auto *protocol = form()->findChild<TNameLoadProcess *>();
+    auto *protocol = form()->findChild<ProtocolWindow *>();
     QVERIFY(protocol->isVisible());
     QCOMPARE(protocol->ui()->lTitle->text(), QStringLiteral("Обновление кодов оснований льгот"));
     QCOMPARE(protocol->ui()->bSave->text(), QStringLiteral("Сохранить протокол обновления..."));

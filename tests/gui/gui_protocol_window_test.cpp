@@ -1,7 +1,7 @@
 #include "progress/ProgressShown.h"
-#include "progress/TNameLoadProcess.h"
+#include "progress/ProtocolWindow.h"
 #include "progress/TProcessForm.h"
-#include "ui_TNameLoadProcess.h"
+#include "ui_ProtocolWindow.h"
 #include "ui_TProcessForm.h"
 
 #include <QApplication>
@@ -58,7 +58,7 @@ QByteArray fileContent(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList shownLines(const TNameLoadProcess &window)
+QStringList shownLines(const ProtocolWindow &window)
 {
     QStringList lines;
     const QAbstractItemModel *model = window.ui()->listTxt->model();
@@ -141,7 +141,7 @@ void ProtocolWindowTest::linesAreColouredByKind()
 {
     QFETCH(QString, line);
     QFETCH(QColor, colour);
-    TNameLoadProcess window;
+    ProtocolWindow window;
     window.setLines({line});
     const QModelIndex index = window.ui()->listTxt->model()->index(0, 0);
     QCOMPARE(index.data().toString(), line);
@@ -157,7 +157,7 @@ void ProtocolWindowTest::linesAreColouredByKind()
 
 void ProtocolWindowTest::hidingWarningsNarrowsTheListAndShowingRestoresIt()
 {
-    TNameLoadProcess window;
+    ProtocolWindow window;
     QVERIFY(window.ui()->Button1->isHidden());
     const QStringList protocol{heading1, warning, heading2, error, warning};
     window.setLines(protocol);
@@ -189,7 +189,7 @@ void ProtocolWindowTest::hidingWarningsNarrowsTheListAndShowingRestoresIt()
 
 void ProtocolWindowTest::prepareStartsAFreshRun()
 {
-    TNameLoadProcess window;
+    ProtocolWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Протокол"));
     QCOMPARE(window.ui()->bSave->text(), QStringLiteral("Сохранить протокол загрузки..."));
     QCOMPARE(window.ui()->bSave->toolTip(), hint);
@@ -217,7 +217,7 @@ void ProtocolWindowTest::prepareStartsAFreshRun()
 
 void ProtocolWindowTest::linesAddedDuringARunKeepTheProgramPainting()
 {
-    TNameLoadProcess window;
+    ProtocolWindow window;
     window.prepare(QStringLiteral("Загрузка поименного списка"), Qt::black, QStringLiteral("Сохранить протокол загрузки..."), hint);
     window.setButtonsEnabled(false);
     window.show();
@@ -240,7 +240,7 @@ void ProtocolWindowTest::linesAddedDuringARunKeepTheProgramPainting()
 
 void ProtocolWindowTest::aDisabledCloseButtonKeepsTheWindowOpen()
 {
-    TNameLoadProcess window;
+    ProtocolWindow window;
     QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
     window.setButtonsEnabled(false);
     window.show();
@@ -263,7 +263,7 @@ void ProtocolWindowTest::aDisabledCloseButtonKeepsTheWindowOpen()
 void ProtocolWindowTest::savingWritesEveryLineIncludingHiddenWarnings()
 {
     const QString fileName = m_home.filePath(QStringLiteral("итог.txt"));
-    TNameLoadProcess window;
+    ProtocolWindow window;
     window.setLines({heading1, warning, heading2, error});
     window.setHideWarningsVisible(true);
     window.show();
@@ -302,7 +302,7 @@ void ProtocolWindowTest::savingOverAFileAsksFirst()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("прежний протокол\n");
     old.close();
-    TNameLoadProcess window;
+    ProtocolWindow window;
     window.setLines({heading2, error});
 
     // Refusing to replace the file keeps it; cancelling the dialog then saves nothing.

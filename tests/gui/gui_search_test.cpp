@@ -8,12 +8,12 @@
 #include "search/TFindEmplForm.h"
 #include "mainwindow/TMainForm.h"
 #include "editor/TSubdivisionForm.h"
-#include "search/TToPensForm.h"
+#include "search/PensionAgeSearchForm.h"
 #include "app/TalvenApplication.h"
 #include "ui_TFindEmplForm.h"
 #include "ui_TMainForm.h"
 #include "ui_TSubdivisionForm.h"
-#include "ui_TToPensForm.h"
+#include "ui_PensionAgeSearchForm.h"
 
 #include "app/IProgress.h"
 #include "app/ProgramDir.h"
@@ -190,7 +190,7 @@ struct BothWindows
 
     SearchHome home;
     TFindEmplForm find{home.connection(), home.reference};
-    TToPensForm pension{home.connection()};
+    PensionAgeSearchForm pension{home.connection()};
 };
 
 // The program started on a folder of its own with the searched list stored and shown.
@@ -233,7 +233,7 @@ void searchAndChoose(QWidget *window, const QString &condition, int resultRow, c
         typeText(find->ui()->fFam, condition);
         QTest::keyClick(find->ui()->fFam, Qt::Key_Return);
     } else {
-        auto *pension = qobject_cast<TToPensForm *>(window);
+        auto *pension = qobject_cast<PensionAgeSearchForm *>(window);
         QVERIFY2(pension, qPrintable(window->metaObject()->className()));
         const QStringList range = condition.split(QLatin1Char(' '));
         pension->ui()->fFormDate->setDate(QDate::fromString(range.first(), QStringLiteral("dd.MM.yyyy")));
@@ -442,14 +442,14 @@ void SearchTest::theBasisComboNarrowsTheSearch()
 void SearchTest::thePensionSearchListsTheRangeAndOpensTheEmployeeWithoutAPeriod()
 {
     SearchHome home;
-    TToPensForm form(home.connection());
+    PensionAgeSearchForm form(home.connection());
     form.setSearchedList(home.searched());
-    Ui::TToPensForm *ui = form.ui();
+    Ui::PensionAgeSearchForm *ui = form.ui();
     const QDate today = QDate::currentDate();
     QCOMPARE(ui->fFormDate->date(), today);
     QCOMPARE(ui->fToDate->date(), QDate(today.year(), 12, 31));
     showAndActivate(form);
-    QSignalSpy chosen(&form, &TToPensForm::employeeChosen);
+    QSignalSpy chosen(&form, &PensionAgeSearchForm::employeeChosen);
 
     ui->fFormDate->setDate(QDate(2030, 1, 15));
     ui->fToDate->setDate(QDate(2030, 3, 1));
@@ -509,7 +509,7 @@ void SearchTest::theSearchMenuOpensBothWindowsOnTheCurrentList()
     {
         EditorShown editor;
         ModalScript script({[](QWidget *modal) {
-                                auto *form = qobject_cast<TToPensForm *>(modal);
+                                auto *form = qobject_cast<PensionAgeSearchForm *>(modal);
                                 QVERIFY(form);
                                 form->ui()->fFormDate->setDate(QDate(2030, 3, 1));
                                 form->ui()->fToDate->setDate(QDate(2030, 3, 1));
@@ -641,7 +641,7 @@ void SearchTest::printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem()
 {
     BothWindows windows;
     TFindEmplForm &find = windows.find;
-    TToPensForm &pension = windows.pension;
+    PensionAgeSearchForm &pension = windows.pension;
     const struct
     {
         QDialog *dialog;
@@ -700,7 +700,7 @@ void SearchTest::tabGoesThroughTheControlsInTheOrderTheyAreSeen()
 {
     BothWindows windows;
     TFindEmplForm &find = windows.find;
-    TToPensForm &pension = windows.pension;
+    PensionAgeSearchForm &pension = windows.pension;
     const struct
     {
         QDialog *dialog;
@@ -734,7 +734,7 @@ void SearchTest::everyControlHasAnAccessibleName()
 {
     SearchHome home;
     TFindEmplForm find(home.connection(), home.reference);
-    TToPensForm pension(home.connection());
+    PensionAgeSearchForm pension(home.connection());
     for (QDialog *dialog : std::initializer_list<QDialog *>{&find, &pension}) {
         for (QWidget *control : dialog->findChildren<QWidget *>()) {
             if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty()

@@ -5,7 +5,7 @@
 #include "widgets/ColumnWidths.h"
 #include "widgets/EnterKeyFilter.h"
 #include "mainwindow/TActivitySelectForm.h"
-#include "progress/TNameLoadProcess.h"
+#include "progress/ProtocolWindow.h"
 #include "mainwindow/TOfficialForm.h"
 #include "mainwindow/TOrgSelect.h"
 #include "mainwindow/TPeriodSelectForm.h"
@@ -103,7 +103,7 @@ void TMainForm::createDialogs()
     m_activityHint = ui->fActivityType->toolTip();
     m_periodSelect = new TPeriodSelectForm(this);
     m_progress = new TProcessForm(this);
-    m_protocol = new TNameLoadProcess(this);
+    m_protocol = new ProtocolWindow(this);
 }
 
 // The classifier choices; the chosen texts stay when the classifiers are read anew.
@@ -132,7 +132,7 @@ void TMainForm::connectFirstTab()
     connect(ui->fOtClear, &QPushButton::clicked, this, &TMainForm::fOtClearClick);
     connect(ui->bSave, &QPushButton::clicked, this, &TMainForm::saveGeneralData);
     connect(ui->bClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TMainForm::adaptToShownTab);
     for (QRadioButton *sort : {ui->rbSort1, ui->rbSort2, ui->rbSort3, ui->rbSort4, ui->rbSort5})
         connect(sort, &QRadioButton::clicked, this, &TMainForm::rbSortClick);
     connect(ui->bDelSubdiv, &QPushButton::clicked, this, &TMainForm::bDelSubdivClick);
@@ -162,7 +162,7 @@ int TMainForm::periodCode() const
 void TMainForm::clearListFields()
 {
     ui->PageControl1->setCurrentIndex(0);
-    PageControl1Change();
+    adaptToShownTab();
     currentListId = -1;
     ui->cbListType->setCurrentIndex(ui->cbListType->count() > 0 ? 0 : -1);
     ui->cbCoord->setCurrentIndex(0);
@@ -221,7 +221,7 @@ void TMainForm::showCurrentList()
     showOfficial(*m_bossPK, list.bossPK);
 
     ui->PageControl1->setCurrentIndex(1);
-    PageControl1Change();
+    adaptToShownTab();
     m_saveGeneral->setVisible(false);
     rebuildListMenu();
     setStatus(QStringLiteral("Просмотр и редактирование записи о ") + list.name);
@@ -282,40 +282,40 @@ bool TMainForm::testMain()
         if (auto *control = findChild<QWidget *>(result.focus); control && !result.focus.isEmpty())
             control->setFocus();
         QMessageBox::critical(this, windowTitle(), result.message);
-        doAdditionalAction(result.action, result.message);
+        followUpProblem(result.followUp, result.message);
         return false;
     }
     ui->PageControl1->setCurrentIndex(page);
-    PageControl1Change();
+    adaptToShownTab();
     return true;
 }
 
-void TMainForm::doAdditionalAction(int action, const QString &message)
+void TMainForm::followUpProblem(GeneralDataFollowUp followUp, const QString &message)
 {
     setStatus(QStringLiteral("Сохранить невозможно: ") + message);
-    switch (action) {
-    case 1:
+    switch (followUp) {
+    case GeneralDataFollowUp::DropDownListTypes:
         ui->cbListType->setFocus();
         ui->cbListType->showPopup();
         break;
-    case 2:
+    case GeneralDataFollowUp::DropDownTradeUnionAgreement:
         ui->cbCoord->setFocus();
         ui->cbCoord->showPopup();
         break;
-    case 3:
+    case GeneralDataFollowUp::OpenActivityDialog:
         bActivityClick();
         break;
-    case 4:
+    case GeneralDataFollowUp::DropDownOrgTypes:
         ui->cbOrgType->setFocus();
         ui->cbOrgType->showPopup();
         break;
-    case 5:
+    case GeneralDataFollowUp::OpenPersonnelHeadDialog:
         bBossOKSettingsClick();
         break;
-    case 6:
+    case GeneralDataFollowUp::OpenDirectorDialog:
         bBossSettingsClick();
         break;
-    default:
+    case GeneralDataFollowUp::None:
         break;
     }
 }
@@ -414,7 +414,7 @@ void TMainForm::fOtClearClick()
         edit->clear();
 }
 
-void TMainForm::PageControl1Change()
+void TMainForm::adaptToShownTab()
 {
     const bool subdivisionsTab = ui->PageControl1->currentIndex() == 1;
     if (subdivisionsTab) {

@@ -21,14 +21,14 @@ class SubdivisionTableModel;
 class TAboutBox;
 class TActivitySelectForm;
 class TFindEmplForm;
-class TNameLoadProcess;
+class ProtocolWindow;
 class TOfficialForm;
 class TOrgSelect;
 class TParamForm;
 class TPeriodSelectForm;
 class TProcessForm;
 class TSubdivisionForm;
-class TToPensForm;
+class PensionAgeSearchForm;
 
 // The main window "Перечень": the general data of one list on the first tab, its subdivisions on
 // the second, and the commands on whole lists. It works on the database directly: the first tab
@@ -72,7 +72,8 @@ public:
     // Checks the first tab; on a problem focuses its control, shows the message and performs the
     // follow-up action. The page shown before stays when all is well.
     bool testMain();
-    void doAdditionalAction(int action, const QString &message);
+    // Shows the problem in the status bar and takes the user to where the missing value goes.
+    void followUpProblem(GeneralDataFollowUp followUp, const QString &message);
     // The list as the first tab shows it, without subdivisions; date is today.
     TTheList getOrg() const;
     // The list type is the first item and reads exactly "ИСХОДНЫЙ".
@@ -106,7 +107,9 @@ private slots:
     void bBossPKSettingsClick();
     void fNavClearClick();
     void fOtClearClick();
-    void PageControl1Change();
+    // The subdivisions tab shows the list's name and year, takes the focus to its table and brings
+    // its own tools; the first tab brings its save.
+    void adaptToShownTab();
     void rbSortClick();
     // Commands on lists.
     void miChangeOrgClick();
@@ -190,11 +193,11 @@ private:
     TActivitySelectForm *m_activityForm = nullptr;
     TPeriodSelectForm *m_periodSelect = nullptr;
     TProcessForm *m_progress = nullptr;
-    TNameLoadProcess *m_protocol = nullptr;
+    ProtocolWindow *m_protocol = nullptr;
     std::unique_ptr<RowClipboard> m_clipBoard;
     TSubdivisionForm *m_subdivisionForm = nullptr;
     TFindEmplForm *m_findEmplForm = nullptr;
-    TToPensForm *m_toPensForm = nullptr;
+    PensionAgeSearchForm *m_pensionAgeSearch = nullptr;
 
     QToolBar *m_toolBar = nullptr;
     QMenu *m_listMenu = nullptr;

@@ -6,7 +6,7 @@
 #include "progress/LogFileDialog.h"
 #include "progress/ProgressShown.h"
 #include "app/TAboutBox.h"
-#include "progress/TNameLoadProcess.h"
+#include "progress/ProtocolWindow.h"
 #include "mainwindow/TOrgSelect.h"
 #include "mainwindow/TParamForm.h"
 #include "mainwindow/TPeriodSelectForm.h"
@@ -176,7 +176,7 @@ void TMainForm::miRepairBasisClick()
     // The buttons come back whatever happens, so that the protocol window can always be closed.
     struct EnableButtons
     {
-        TNameLoadProcess *protocol;
+        ProtocolWindow *protocol;
         ~EnableButtons() { protocol->setButtonsEnabled(true); }
     } enableAtEnd{m_protocol};
     BasisCodeRepair(db(), m_reference.sameLgotRules).run(currentListId, year, [this](const QString &line) {

@@ -3,7 +3,7 @@
 #include "ui_TMainForm.h"
 
 #include "search/TFindEmplForm.h"
-#include "search/TToPensForm.h"
+#include "search/PensionAgeSearchForm.h"
 
 SearchedList TMainForm::searchedList() const
 {
@@ -25,10 +25,10 @@ void TMainForm::miFindEmplClick()
 
 void TMainForm::miToPensionClick()
 {
-    if (!m_toPensForm) {
-        m_toPensForm = new TToPensForm(db(), this);
-        connect(m_toPensForm, &TToPensForm::employeeChosen, this, &TMainForm::employeeChosen, Qt::QueuedConnection);
+    if (!m_pensionAgeSearch) {
+        m_pensionAgeSearch = new PensionAgeSearchForm(db(), this);
+        connect(m_pensionAgeSearch, &PensionAgeSearchForm::employeeChosen, this, &TMainForm::employeeChosen, Qt::QueuedConnection);
     }
-    m_toPensForm->setSearchedList(searchedList());
-    m_toPensForm->exec();
+    m_pensionAgeSearch->setSearchedList(searchedList());
+    m_pensionAgeSearch->exec();
 }

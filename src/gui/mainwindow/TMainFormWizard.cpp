@@ -1,13 +1,13 @@
 // The main window's data-entry wizard: a new list entered step by step.
 #include "mainwindow/TMainForm.h"
 
-#include "wizard/TOrgMaster.h"
+#include "wizard/DataEntryWizard.h"
 
 #include "db/TListDBModule.h"
 
 void TMainForm::runWizard()
 {
-    TOrgMaster wizard(TListDBModule::current(), m_reference, this);
+    DataEntryWizard wizard(TListDBModule::current(), m_reference, this);
     const int listId = wizard.run();
     if (listId == -1)
         return;

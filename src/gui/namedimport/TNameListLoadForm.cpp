@@ -4,7 +4,7 @@
 #include "widgets/ColumnWidths.h"
 #include "namedimport/EmplDataTableModel.h"
 #include "progress/ProgressShown.h"
-#include "progress/TNameLoadProcess.h"
+#include "progress/ProtocolWindow.h"
 #include "progress/TProcessForm.h"
 #include "app/ThemeIcon.h"
 
@@ -32,7 +32,7 @@ QString saveCaption()
 }
 }
 
-TNameListLoadForm::TNameListLoadForm(SqliteConnection &connection, TNameLoadProcess &protocol, TProcessForm &progress,
+TNameListLoadForm::TNameListLoadForm(SqliteConnection &connection, ProtocolWindow &protocol, TProcessForm &progress,
                                      QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TNameListLoadForm>()),
       m_import(std::make_unique<NameListImport>(connection)), m_connection(connection), m_protocol(protocol),

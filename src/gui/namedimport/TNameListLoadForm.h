@@ -11,7 +11,7 @@ class EmplDataTableModel;
 class QLineEdit;
 class QTableView;
 class SqliteConnection;
-class TNameLoadProcess;
+class ProtocolWindow;
 class TProcessForm;
 
 namespace Ui {
@@ -26,7 +26,7 @@ class TNameListLoadForm : public QDialog
 {
     Q_OBJECT
 public:
-    TNameListLoadForm(SqliteConnection &connection, TNameLoadProcess &protocol, TProcessForm &progress, QWidget *parent = nullptr);
+    TNameListLoadForm(SqliteConnection &connection, ProtocolWindow &protocol, TProcessForm &progress, QWidget *parent = nullptr);
     ~TNameListLoadForm() override;
 
     // Fill the window for the list; each shows the reader's messages. LoadFromIS returns whether
@@ -65,7 +65,7 @@ private:
     std::unique_ptr<Ui::TNameListLoadForm> m_ui;
     std::unique_ptr<NameListImport> m_import;
     SqliteConnection &m_connection;
-    TNameLoadProcess &m_protocol;
+    ProtocolWindow &m_protocol;
     TProcessForm &m_progress;
     EmplDataTableModel *m_found;
     EmplDataTableModel *m_toLoad;

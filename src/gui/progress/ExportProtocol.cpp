@@ -1,6 +1,6 @@
 #include "progress/ExportProtocol.h"
 
-#include "progress/TNameLoadProcess.h"
+#include "progress/ProtocolWindow.h"
 
 #include "exchange/PerechFileName.h"
 #include "session/ExportVerdict.h"
@@ -9,7 +9,7 @@
 
 namespace ExportProtocol {
 
-bool confirm(QWidget *parent, TNameLoadProcess &protocol, const ExportVerdict &verdict)
+bool confirm(QWidget *parent, ProtocolWindow &protocol, const ExportVerdict &verdict)
 {
     const QString caption = parent->window()->windowTitle();
     if (!verdict.generalDataProblem().isEmpty()) {

@@ -3,7 +3,7 @@
 class ExportVerdict;
 class QString;
 class QWidget;
-class TNameLoadProcess;
+class ProtocolWindow;
 struct TTheList;
 
 // What both saves of a Перечень file (the main window's and the wizard's) show of the whole-list
@@ -11,7 +11,7 @@ struct TTheList;
 namespace ExportProtocol {
 // A general-data problem is shown as an error; a protocol with problems in the protocol window,
 // modally. True when the save may go on (nothing found, or warnings only).
-bool confirm(QWidget *parent, TNameLoadProcess &protocol, const ExportVerdict &verdict);
+bool confirm(QWidget *parent, ProtocolWindow &protocol, const ExportVerdict &verdict);
 // Asks before the list's file would replace one of the same name in the folder; true when there
 // is none or the user agreed to replace it. Throws AppError as the file name does.
 bool mayReplace(QWidget *parent, const QString &folder, const TTheList &list);
