@@ -332,9 +332,9 @@ TFieldCheckResult TSubdivisionSession::CheckFields()
 {
     switch (m_checks->CheckFields()) {
     case TEditorChecks::FullCheckResult::BadAttestationDate:
-        return {QStringLiteral("Вы неверно заполнили дату аттестации рабочих мест!"), TEditFields::fAttest, -1};
+        return {QStringLiteral("Вы неверно заполнили дату аттестации рабочих мест!"), TEditFields::fAttest};
     case TEditorChecks::FullCheckResult::BadSpecialDate:
-        return {QStringLiteral("Вы неверно заполнили дату специальной оценки рабочих мест!"), TEditFields::fSpec, -1};
+        return {QStringLiteral("Вы неверно заполнили дату специальной оценки рабочих мест!"), TEditFields::fSpec};
     case TEditorChecks::FullCheckResult::Ok:
         break;
     }
