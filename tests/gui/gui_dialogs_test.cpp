@@ -15,6 +15,7 @@
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
 
+#include "ModalScript.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 class DialogsTest : public QObject
@@ -61,17 +61,12 @@ struct ShownMessage
 ShownMessage messageShownBy(const std::function<void()> &action)
 {
     ShownMessage shown;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answer.stop();
+    ModalScript script({[&shown](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, qPrintable(modal->metaObject()->className()));
         shown = {box->text(), box->icon()};
         box->buttons().constFirst()->click();
-    });
-    answer.start();
+    }});
     action();
     return shown;
 }

@@ -3,12 +3,12 @@
 
 #include "app/ProgramSettings.h"
 
+#include "ModalScript.h"
 #include "TestHome.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 
 class ParamFormTest : public QObject
 {
@@ -21,16 +21,6 @@ private slots:
     void focusShowsTheExplanation();
     void theMouseOverASettingShowsItsExplanationWithoutChangingIt();
 };
-
-namespace {
-void closeNextModal()
-{
-    QTimer::singleShot(50, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-}
-}
 
 void ParamFormTest::withoutListIniTheWindowShowsTheDefaults()
 {
@@ -106,8 +96,9 @@ void ParamFormTest::defaultsSetTheControlsButWriteNothing()
     const QByteArray before = home.readFile(QStringLiteral("list.ini"));
     TParamForm form;
     form.loadFromSettings();
-    closeNextModal();
+    ModalScript script({[](QWidget *modal) { modal->close(); }});
     form.ui()->Button1->click();
+    QVERIFY(script.finished());
     QVERIFY(!form.ui()->cbAutoFact->isChecked());
     QCOMPARE(form.ui()->cbSortNameList->currentIndex(), 1);
     QVERIFY(form.ui()->rbODT->isChecked()); // the report format keeps its state

@@ -34,7 +34,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -138,15 +137,7 @@ void showAndActivate(QWidget &window)
 // Runs step on the first modal window that opens while action runs.
 void onModal(const std::function<void(QWidget *)> &step, const std::function<void()> &action)
 {
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll.stop();
-            step(modal);
-        }
-    });
-    poll.start();
+    ModalScript script({step});
     action();
 }
 
@@ -528,7 +519,8 @@ void SearchTest::theSearchMenuOpensBothWindowsOnTheCurrentList()
     ModalScript script({[](QWidget *modal) { QTest::mouseClick(qobject_cast<TFindEmplForm *>(modal)->ui()->bClose, Qt::LeftButton); },
                         ModalScript::noteUnexpected(unexpected)});
     program.action(QStringLiteral("tbFindEmpl"))->trigger();
-    QTest::qWait(50);
+    // A choice reaches the main window queued: delivering what is queued would deliver it.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(chosen.size(), 2);
     QCOMPARE(unexpected, QString());
 }
@@ -590,7 +582,8 @@ void SearchTest::aChosenEmployeeOpensTheEditorOnTheirRow()
     QCOMPARE(shown.profession, found.workPeriod[std::size_t(period)].post_staff);
     QCOMPARE(shown.periodId, found.workPeriod[std::size_t(period)].period_id);
     QVERIFY(shown.closedByCloseButton);
-    QTest::qWait(50);
+    // Whatever the closed editor left queued runs now; it must open no window.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(unexpected, QString());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }

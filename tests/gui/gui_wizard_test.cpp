@@ -396,7 +396,7 @@ void WizardWindowTest::clickNode(WizardPageKind kind)
 }
 
 // The scripts of the save run inside the wizard's own modal loop: their first step only notes the
-// wizard (given time to do so), so that the others answer the windows that come up over it.
+// wizard (the test waits until it has), so that the others answer the windows that come up over it.
 ModalScript::Step WizardWindowTest::wizardItself()
 {
     return [](QWidget *modal) { QVERIFY2(qobject_cast<DataEntryWizard *>(modal), qPrintable(modal->metaObject()->className())); };
@@ -423,7 +423,7 @@ void WizardWindowTest::saveTheFile()
     // director's telephone.
     {
         ModalScript script({wizardItself(), ModalScript::press(QMessageBox::Ok)});
-        QTest::qWait(50);
+        QTRY_COMPARE(script.stepsRun(), 1);
         QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
         QVERIFY(script.finished());
         QCOMPARE(script.messages, QStringList{QStringLiteral("Укажите телефон руководителя!")});
@@ -445,7 +445,7 @@ void WizardWindowTest::saveTheFile()
     QString title;
     {
         ModalScript script({wizardItself(), readProtocol(title), ModalScript::press(QMessageBox::No)});
-        QTest::qWait(50);
+        QTRY_COMPARE(script.stepsRun(), 1);
         QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
         QVERIFY(script.finished());
         QCOMPARE(title, QStringLiteral("Имеются следующие предупреждения. Перечень может быть сохранен."));
@@ -457,7 +457,7 @@ void WizardWindowTest::saveTheFile()
 
     ModalScript script({wizardItself(), readProtocol(title), ModalScript::press(QMessageBox::Yes),
                         ModalScript::press(QMessageBox::Cancel)});
-    QTest::qWait(50);
+    QTRY_COMPARE(script.stepsRun(), 1);
     QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
     QVERIFY(script.finished());
     const QString saved = script.messages.value(1);
