@@ -1,9 +1,12 @@
 #include "widgets/TActivityChooser.h"
 #include "app/TAboutBox.h"
+#include "app/TErrorWithStackTraceForm.h"
 #include "mainwindow/TActivitySelectForm.h"
 #include "mainwindow/TOfficialForm.h"
 #include "mainwindow/TOrgSelect.h"
+#include "mainwindow/TParamForm.h"
 #include "mainwindow/TPeriodSelectForm.h"
+#include "progress/ProtocolWindow.h"
 #include "ui_TActivityChooser.h"
 #include "ui_TActivitySelectForm.h"
 #include "ui_TOfficialForm.h"
@@ -15,6 +18,7 @@
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
 
+#include "AccessibleNames.h"
 #include "ModalScript.h"
 #include "TestHome.h"
 
@@ -464,13 +468,15 @@ void DialogsTest::everyControlHasAnAccessibleName()
     TOfficialForm official;
     TActivitySelectForm activities;
     TPeriodSelectForm period;
-    for (QDialog *dialog : std::initializer_list<QDialog *>{&orgSelect, &official, &activities, &period}) {
+    TParamForm params;
+    ProtocolWindow protocol;
+    TAboutBox about;
+    TErrorWithStackTraceForm error;
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&orgSelect, &official, &activities, &period, &params, &protocol,
+                                                          &about, &error}) {
         QVERIFY(!dialog->accessibleName().isEmpty());
-        for (const QWidget *control : dialog->findChildren<QWidget *>()) {
-            if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty() || control->objectName().startsWith(QStringLiteral("qt_")))
-                continue;
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(dialog->objectName() + QLatin1Char('.') + control->objectName()));
-        }
+        const QStringList unnamed = controlsWithoutAccessibleName(*dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(dialog->objectName() + QStringLiteral(": ") + unnamed.join(QLatin1Char(' '))));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "ModalScript.h"
 #include "widgets/TActivityChooser.h"
 #include "mainwindow/TActivitySelectForm.h"
@@ -748,16 +749,8 @@ void MainWindowTest::theHintsSpellOutTheAbbreviations()
 
 void MainWindowTest::everyControlOfTheWindowHasAnAccessibleName()
 {
-    for (QWidget *control : form()->findChildren<QWidget *>()) {
-        const bool interactive = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
-                                 || qobject_cast<QComboBox *>(control) || qobject_cast<QAbstractItemView *>(control);
-        if (!interactive || control->window() != form() || control->objectName().isEmpty()
-            || control->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        const auto *button = qobject_cast<QAbstractButton *>(control);
-        const QString name = control->accessibleName().isEmpty() && button ? button->text() : control->accessibleName();
-        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
-    }
+    const QStringList unnamed = controlsWithoutAccessibleName(*form());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
 }
 
 void MainWindowTest::tabAndEnterGoThroughTheFirstTabInTheFormsOrder()

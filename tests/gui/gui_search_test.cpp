@@ -1,5 +1,6 @@
 #include "search/SearchResultPanel.h"
 #include "editor/EditorTableView.h"
+#include "AccessibleNames.h"
 #include "ModalScript.h"
 #include "preview/ReportPageView.h"
 #include "preview/ReportPreview.h"
@@ -729,12 +730,8 @@ void SearchTest::everyControlHasAnAccessibleName()
     TFindEmplForm find(home.connection(), home.reference);
     PensionAgeSearchForm pension(home.connection());
     for (QDialog *dialog : std::initializer_list<QDialog *>{&find, &pension}) {
-        for (QWidget *control : dialog->findChildren<QWidget *>()) {
-            if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty()
-                || control->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
-        }
+        const QStringList unnamed = controlsWithoutAccessibleName(*dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     }
 }
 

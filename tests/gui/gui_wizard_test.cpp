@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "ModalScript.h"
 #include "app/TApplicationShell.h"
 #include "mainwindow/TMainForm.h"
@@ -515,14 +516,7 @@ void WizardWindowTest::walkThroughTheWizard()
                  && nodes.contains(QStringLiteral("Козлов")),
              qPrintable(nodes.join(QLatin1Char('|'))));
     // Every control of every page, and of the work-periods window, is named for a screen reader.
-    QStringList unnamed;
-    for (const QWidget *control : m_wizard->findChildren<QWidget *>()) {
-        bool ownControl = true; // not a part of a combo box (its edit field, its drop-down list)
-        for (const QWidget *above = control->parentWidget(); above; above = above->parentWidget())
-            ownControl = ownControl && !qobject_cast<const QComboBox *>(above);
-        if (ownControl && (control->focusPolicy() & Qt::TabFocus) && control->accessibleName().isEmpty())
-            unnamed << control->metaObject()->className() + QStringLiteral(":") + control->objectName();
-    }
+    const QStringList unnamed = controlsWithoutAccessibleName(*m_wizard);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     QTest::mouseClick(m_wizard->ui()->bReady, Qt::LeftButton);
 }

@@ -12,6 +12,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
+    setAccessibleName(windowTitle());
     resize(473, 204);
 
     auto *layout = new QGridLayout(this);
@@ -48,6 +49,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     // With a large desktop font the text is longer than the window: it scrolls instead of being cut.
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("descriptionArea"));
+    scroll->setAccessibleName(QStringLiteral("Назначение программы"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -59,6 +61,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     layout->addWidget(notice, 3, 0, 1, 2);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("Закрыть окно «О программе»"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons, 4, 0, 1, 2);
 }

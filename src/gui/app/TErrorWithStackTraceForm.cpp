@@ -12,6 +12,7 @@ TErrorWithStackTraceForm::TErrorWithStackTraceForm(QWidget *parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("TErrorWithStackTraceForm"));
     setWindowTitle(QStringLiteral("Ошибка"));
+    setAccessibleName(windowTitle());
     resize(379, 310);
     QFont base(QStringLiteral("Tahoma"), 8);
     setFont(base);
@@ -28,6 +29,7 @@ TErrorWithStackTraceForm::TErrorWithStackTraceForm(QWidget *parent) : QDialog(pa
 
     ErrorStackTraceMemo_UI = new QPlainTextEdit(this);
     ErrorStackTraceMemo_UI->setObjectName(QStringLiteral("ErrorStackTraceMemo_UI"));
+    ErrorStackTraceMemo_UI->setAccessibleName(QStringLiteral("Стек вызовов"));
     ErrorStackTraceMemo_UI->setReadOnly(true);
     ErrorStackTraceMemo_UI->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ErrorStackTraceMemo_UI->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -42,9 +44,11 @@ TErrorWithStackTraceForm::TErrorWithStackTraceForm(QWidget *parent) : QDialog(pa
     buttons->setContentsMargins(0, 0, 0, 0);
     CopyButtonUI = new QPushButton(QStringLiteral("Копировать"), bottom);
     CopyButtonUI->setObjectName(QStringLiteral("CopyButtonUI"));
+    CopyButtonUI->setAccessibleName(QStringLiteral("Копировать описание ошибки"));
     CopyButtonUI->setToolTip(QStringLiteral("Копировать описание ошибки в буфер обмена"));
     CloseButtonUI = new QPushButton(QStringLiteral("Закрыть"), bottom);
     CloseButtonUI->setObjectName(QStringLiteral("CloseButtonUI"));
+    CloseButtonUI->setAccessibleName(QStringLiteral("Закрыть"));
     CloseButtonUI->setFixedWidth(94);
     buttons->addWidget(CopyButtonUI, 1);
     buttons->addWidget(CloseButtonUI);
