@@ -11,9 +11,9 @@ class TCollectedLines;
 class TEditorTable;
 
 // The messages the checks raise, and the primitives every check is built from. It writes to one
-// message list and either keeps that list current (add, find, update, remove messages tied to table rows, edit
-// fields or the subdivision) or, in collecting mode, gathers each message as a line "- <text>"
-// into a collector instead. The check families (TFieldChecks, TCellChecks, TPositionChecks,
+// message list and either keeps that list current (add, find, update, remove messages tied to
+// table rows, edit fields or the subdivision) or, in collecting mode, gathers each message as a
+// line "- <text>" into a collector instead. The check families (TFieldChecks, TCellChecks, TPositionChecks,
 // TNameListChecks, TFactCheck, TCrossCheck) use these primitives; TEditorChecks runs them.
 //
 // Every message text is an info part (varying: row number, values found) followed by a base part

@@ -52,7 +52,7 @@ void TCrossCheck::checkRow(const TEditorTable &positions, const TEditorTable &na
         return;
     int column = NameCol::PostStaff;
     const QString problem = judge(positions, nameList, row, column);
-    m_test.setRowError(problem.isEmpty(), suffix(), column, row, nameList,
+    m_messages.setRowError(problem.isEmpty(), suffix(), column, row, nameList,
                        [&] { return CheckMessages::rowPrefix(nameList, row) + problem; });
 }
 

@@ -27,7 +27,7 @@ class TEditorChecks
 public:
     enum class FullCheckResult { Ok, BadAttestationDate, BadSpecialDate };
 
-    TEditorChecks(CheckMessages &test, const TCheckContext &context, TEditFields &fields, TEditorTable &positions,
+    TEditorChecks(CheckMessages &messages, const TCheckContext &context, TEditFields &fields, TEditorTable &positions,
                   TEditorTable &nameList, TPostList &postList);
 
     // Positions row check of the editor; a row without text loses all its messages.
@@ -58,7 +58,7 @@ private:
     bool periodFieldsFor(bool navigation, int periodNumber);
     FullCheckResult checkEvaluationDates() const;
 
-    CheckMessages &m_test;
+    CheckMessages &m_messages;
     const TCheckContext &m_ctx;
     TEditFields &m_fields;
     TEditorTable &m_positions;

@@ -65,7 +65,7 @@ struct TFactCheck::Index
     QHash<QString, std::vector<Employee>> employeesByKey;
 };
 
-TFactCheck::TFactCheck(CheckMessages &test, const TCheckContext &context) : m_test(test), m_ctx(context) {}
+TFactCheck::TFactCheck(CheckMessages &messages, const TCheckContext &context) : m_messages(messages), m_ctx(context) {}
 
 TFactCheck::~TFactCheck() = default;
 
@@ -162,17 +162,17 @@ bool TFactCheck::checkWithoutNamedList(TEditorTable &positions, const TEditorTab
         return false;
     const QString &fact = positions.cell(row, PosCol::Fact);
     if (fact.isEmpty())
-        m_test.addError(QString(), noFactBase, PosCol::Fact, row, positions, CheckMessages::KindOfTable);
+        m_messages.addError(QString(), noFactBase, PosCol::Fact, row, positions, CheckMessages::KindOfTable);
     else
-        m_test.removeError(noFactBase, positions, row);
+        m_messages.removeError(noFactBase, positions, row);
 
     if (fact.isEmpty() || hasEmployees || wholeNumber(fact) <= 0) {
-        m_test.removeError(emptyListBase, positions, row);
+        m_messages.removeError(emptyListBase, positions, row);
     } else if (m_ctx.autoCounting()) {
-        m_test.removeError(emptyListBase, positions, row);
+        m_messages.removeError(emptyListBase, positions, row);
         positions.setCell(row, PosCol::Fact, QStringLiteral("0"));
     } else {
-        m_test.addError(CheckMessages::rowPrefix(positions, row), emptyListBase, PosCol::Fact, row, positions,
+        m_messages.addError(CheckMessages::rowPrefix(positions, row), emptyListBase, PosCol::Fact, row, positions,
                         CheckMessages::KindOfTable);
     }
     return true;
@@ -233,11 +233,11 @@ void TFactCheck::checkCount(TEditorTable &positions, int row, int count, bool sa
     const QString &fact = positions.cell(row, PosCol::Fact);
     if (m_ctx.autoCounting()) {
         positions.setCell(row, PosCol::Fact, QString::number(count));
-        m_test.removeError(countBase, positions, row);
+        m_messages.removeError(countBase, positions, row);
         return;
     }
     if (!sameFull && fact.isEmpty()) {
-        m_test.addError(prefix + QStringLiteral("Не указана фактическая численность"), countBase, PosCol::Fact, row,
+        m_messages.addError(prefix + QStringLiteral("Не указана фактическая численность"), countBase, PosCol::Fact, row,
                         positions, CheckMessages::KindOfTable);
         return;
     }
@@ -251,7 +251,7 @@ void TFactCheck::checkCount(TEditorTable &positions, int row, int count, bool sa
         info += QStringLiteral(" (Рассчитано по одинаковым позициям в строках: ") + noted.join(QLatin1Char(','))
                 + QLatin1Char(')');
     }
-    m_test.setRowError(compared == count, countBase, PosCol::Fact, row, positions, info);
+    m_messages.setRowError(compared == count, countBase, PosCol::Fact, row, positions, info);
 }
 
 void TFactCheck::checkStaff(const TEditorTable &positions, int row, qint64 days, double weightedDays)
@@ -261,11 +261,11 @@ void TFactCheck::checkStaff(const TEditorTable &positions, int row, qint64 days,
     if (!DateFormat::tryStrToFloat(staffText, staff))
         staff = 0;
     if (double(days) * staff >= weightedDays) {
-        m_test.removeError(staffBase, positions, row);
+        m_messages.removeError(staffBase, positions, row);
         return;
     }
     const QString need = neededRates(weightedDays, days);
-    m_test.addError(CheckMessages::rowPrefix(positions, row) + QStringLiteral("[Предупреждение] Ожидалось ") + need
+    m_messages.addError(CheckMessages::rowPrefix(positions, row) + QStringLiteral("[Предупреждение] Ожидалось ") + need
                         + QStringLiteral(". Количество ставок по штатному расписанию (") + staffText
                         + QStringLiteral(" ставки) не совпадает с количеством ставок, расчитанным по поименному "
                                          "списку (")

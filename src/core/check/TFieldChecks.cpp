@@ -15,9 +15,9 @@ const QString heatingCode = QStringLiteral("23200000-13786");
 void TFieldChecks::setFieldMessage(bool present, const QString &text, const QString &field)
 {
     if (present)
-        m_test.addFieldError(QString(), text, field, CheckMessages::KindField);
+        m_messages.addFieldError(QString(), text, field, CheckMessages::KindField);
     else
-        m_test.removeErrorByText(text);
+        m_messages.removeErrorByText(text);
 }
 
 void TFieldChecks::testField(const QString &field, const QString &label)
@@ -93,9 +93,9 @@ void TFieldChecks::testPosAndNameListCount(const TEditorTable &positions, const 
 {
     const QString text = QStringLiteral("Не заполнены ни таблица позиции, ни поименный список");
     if (positions.rowCount() == 2 && nameList.rowCount() == 2)
-        m_test.addFieldError(QString(), text, QString(), CheckMessages::KindEmpty);
+        m_messages.addFieldError(QString(), text, QString(), CheckMessages::KindEmpty);
     else
-        m_test.removeErrorByText(text);
+        m_messages.removeErrorByText(text);
 }
 
 bool TFieldChecks::isHeatingPosition(const TEditorTable &positions, int row)

@@ -13,7 +13,7 @@ class CheckMessages;
 class TFieldChecks
 {
 public:
-    TFieldChecks(CheckMessages &test, const TEditFields &fields) : m_test(test), m_fields(fields) {}
+    TFieldChecks(CheckMessages &messages, const TEditFields &fields) : m_messages(messages), m_fields(fields) {}
 
     // "Не заполнено поле \"<label>\"" while the field is empty.
     void testField(const QString &field, const QString &label);
@@ -53,6 +53,6 @@ private:
     void setFieldMessage(bool present, const QString &text, const QString &field);
     bool anyDataRow(const TEditorTable &positions, bool (*predicate)(const TEditorTable &, int)) const;
 
-    CheckMessages &m_test;
+    CheckMessages &m_messages;
     const TEditFields &m_fields;
 };

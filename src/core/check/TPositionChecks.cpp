@@ -15,9 +15,9 @@ void TPositionChecks::testDateIn(const TEditorTable &positions, int row)
                                           "после начала учетного периода");
     const QDate dayBefore = introduced.addDays(-1);
     if (CheckMessages::periodWithin(m_ctx.boundPeriod.fBeg, m_ctx.boundPeriod.fEnd, dayBefore, dayBefore))
-        m_test.addError(QString(), text, PosCol::DateIn, row, positions, CheckMessages::KindPosition);
+        m_messages.addError(QString(), text, PosCol::DateIn, row, positions, CheckMessages::KindPosition);
     else
-        m_test.removeErrorByText(text);
+        m_messages.removeErrorByText(text);
 }
 
 void TPositionChecks::testPost(const TEditorTable &positions, int row)
@@ -32,7 +32,7 @@ void TPositionChecks::testStaff(const TEditorTable &positions, int row)
 
 void TPositionChecks::testDataW(const TEditorTable &positions, int row)
 {
-    m_test.setRowError(!positions.cell(row, PosCol::Docs).isEmpty(),
+    m_messages.setRowError(!positions.cell(row, PosCol::Docs).isEmpty(),
                        QStringLiteral("Поле \"Подтверждающий документ\" рекомендовано к заполнению"), PosCol::Docs,
                        row, positions, CheckMessages::rowPrefix(positions, row) + QStringLiteral("[Предупреждение] "));
 }
@@ -41,10 +41,10 @@ void TPositionChecks::testSpecDate(const TEditorTable &positions, int row)
 {
     const QString base = QStringLiteral(" Не указана дата проведения специальной оценки");
     if (!positions.cell(row, PosCol::UtClasses).isEmpty() && CheckMessages::isEmptyDate(positions.cell(row, PosCol::SpecDate)))
-        m_test.addError(QStringLiteral("[Предупреждение] "), base, PosCol::SpecDate, row, positions,
+        m_messages.addError(QStringLiteral("[Предупреждение] "), base, PosCol::SpecDate, row, positions,
                         CheckMessages::KindOfTable);
     else
-        m_test.removeError(base, positions, row);
+        m_messages.removeError(base, positions, row);
 }
 
 void TPositionChecks::testPosDates(const TEditorTable &positions, int row)
@@ -54,7 +54,7 @@ void TPositionChecks::testPosDates(const TEditorTable &positions, int row)
     const QDate introduced = CheckMessages::readDate(inText);
     const QDate periodEnd = CheckMessages::readDate(m_ctx.boundPeriod.fEnd);
     const bool lateIn = introduced.isValid() && periodEnd.isValid() && introduced > periodEnd;
-    m_test.setRowError(!lateIn, QStringLiteral(", указанного для Перечня"), PosCol::DateIn, row, positions,
+    m_messages.setRowError(!lateIn, QStringLiteral(", указанного для Перечня"), PosCol::DateIn, row, positions,
                        prefix + QStringLiteral("Дата ввода в штатное расписание ") + inText
                            + QStringLiteral(" не может быть позднее, чем конец отчетного периода (")
                            + m_ctx.boundPeriod.fEnd + QLatin1Char(')'));
@@ -63,7 +63,7 @@ void TPositionChecks::testPosDates(const TEditorTable &positions, int row)
     const QDate withdrawn = CheckMessages::readDate(outText);
     const QDate periodBegin = CheckMessages::readDate(m_ctx.boundPeriod.fBeg);
     const bool earlyOut = withdrawn.isValid() && periodBegin.isValid() && withdrawn < periodBegin;
-    m_test.setRowError(!earlyOut, QStringLiteral(", указанного для данного Перечня"), PosCol::DateOut, row,
+    m_messages.setRowError(!earlyOut, QStringLiteral(", указанного для данного Перечня"), PosCol::DateOut, row,
                        positions,
                        prefix + QStringLiteral("Дата вывода из штатного расписания ") + outText
                            + QStringLiteral(" не может быть ранее начала отчетного периода (")
@@ -74,7 +74,7 @@ void TPositionChecks::testDelPosition(const TEditorTable &positions, int row)
 {
     const QString &change = positions.cell(row, PosCol::ChangeType);
     const bool deleted = change == QStringLiteral("УДАЛЕНА") || change == QStringLiteral("ДТ-НЕТ");
-    m_test.setRowError(!deleted || positions.cell(row, PosCol::Fact) == QStringLiteral("0"),
+    m_messages.setRowError(!deleted || positions.cell(row, PosCol::Fact) == QStringLiteral("0"),
                        QStringLiteral(" (Для удаленной позиции не должно быть поименного списка)"),
                        PosCol::ChangeType, row, positions,
                        CheckMessages::rowPrefix(positions, row)

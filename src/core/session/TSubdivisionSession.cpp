@@ -76,12 +76,12 @@ void TSubdivisionSession::rebuildChecks()
     m_context->checkBeforeSave = m_switches.checkBeforeSave;
     m_context->org = &m_org;
     m_context->subdivId = m_currSubdivId;
-    m_checks = std::make_unique<TEditorChecks>(m_tester, *m_context, m_fields, m_positions, m_nameList, m_postList);
+    m_checks = std::make_unique<TEditorChecks>(m_checkMessages, *m_context, m_fields, m_positions, m_nameList, m_postList);
 }
 
 void TSubdivisionSession::setCollecting(TCollectedLines *collector)
 {
-    m_tester.setCollecting(collector);
+    m_checkMessages.setCollecting(collector);
 }
 
 void TSubdivisionSession::prepareSubdivToOpen(const TTheList &list, int subdivId, int selectedEmpl,

@@ -264,7 +264,7 @@ private:
     TEditorTable m_positions = TEditorTable::positions();
     TEditorTable m_nameList = TEditorTable::nameList();
     TMessageList m_messages;
-    CheckMessages m_tester{m_messages};
+    CheckMessages m_checkMessages{m_messages};
     TPostList m_postList;
     std::unique_ptr<TCheckContext> m_context;
     std::unique_ptr<TEditorChecks> m_checks;
