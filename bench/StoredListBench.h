@@ -9,7 +9,7 @@
 #include "app/TLogger.h"
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "session/TSubdivisionSession.h"
 
 #include <QTemporaryDir>
@@ -111,7 +111,7 @@ struct StoredList
     std::unique_ptr<TListDBModule> module;
     TTheList list;
     TReferenceData ref = reference();
-    TBuffer buffer;
+    RowClipboard buffer;
     NullProgress progress;
     const TSubdivisionSession::Switches switches{true, false};
 };

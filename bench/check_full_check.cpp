@@ -3,7 +3,7 @@
 #include "InsuranceNumbers.h"
 #include "check/TCheckContext.h"
 #include "check/TEditorChecks.h"
-#include "check/TTest.h"
+#include "check/CheckMessages.h"
 #include "editor/TEditFields.h"
 #include "editor/TEditorTable.h"
 #include "editor/TMessageList.h"
@@ -40,7 +40,7 @@ struct Subdivision
     TReferenceData ref = reference();
     TCheckContext ctx{ref};
     TMessageList list;
-    TTest test{list};
+    CheckMessages test{list};
     TEditFields fields;
     TEditorTable positions = TEditorTable::positions();
     TEditorTable nameList = TEditorTable::nameList();

@@ -8,7 +8,7 @@
 #include "app/IProgress.h"
 #include "db/SqliteConnection.h"
 #include "editor/TableColumns.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "session/TSubdivisionSession.h"
 #include "workspace/EditorTableModel.h"
 
@@ -47,7 +47,7 @@ struct OpenedSubdivision
 
     SqliteConnection connection{QStringLiteral(":memory:")};
     TReferenceData ref = reference();
-    TBuffer buffer;
+    RowClipboard buffer;
     TTheList list;
     std::unique_ptr<TSubdivisionSession> session;
 };

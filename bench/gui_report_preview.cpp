@@ -3,8 +3,8 @@
 // list, the window made, shown and painted. Wall time, as the clerk waits it. Target: under 2 s.
 #include "ListGenerator.h"
 
-#include "ReportPageView.h"
-#include "ReportPreview.h"
+#include "preview/ReportPageView.h"
+#include "preview/ReportPreview.h"
 
 #include "app/IProgress.h"
 #include "app/ProgramDir.h"

@@ -3,8 +3,8 @@
 // both tables and the message list shown), and one typed cell taken and painted again. Targets:
 // the opening under 1 s, a typed cell without visible delay (well under 50 ms).
 #include "StoredListBench.h"
-#include "TProcessForm.h"
-#include "TSubdivisionForm.h"
+#include "progress/TProcessForm.h"
+#include "editor/TSubdivisionForm.h"
 #include "ui_TSubdivisionForm.h"
 
 #include "editor/TableColumns.h"

@@ -5,7 +5,7 @@
 // of one changed cell under 0.1 s, the whole-list check under 3 s.
 #include "StoredListBench.h"
 #include "editor/TableColumns.h"
-#include "session/TXMLTest.h"
+#include "session/WholeListCheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +63,7 @@ void BM_WholeListCheck(benchmark::State &state)
 {
     static StoredList stored(40, 50, 500);
     for (auto _ : state) {
-        const TXmlTestResult result = TXMLTest(stored.module->connection(), stored.ref)
+        const WholeListCheckResult result = WholeListCheck(stored.module->connection(), stored.ref)
                                           .run(stored.list.list_id, stored.progress, stored.switches);
         if (result.hasErrors())
             state.SkipWithError("the generated list does not pass its check");

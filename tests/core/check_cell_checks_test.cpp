@@ -45,7 +45,7 @@ TEST_F(CellChecks, DatesOfANamedListRow)
                                     QStringLiteral("Поименный список, строка 1, значение \"31.02.2021\": Неверно "
                                                    "заполнено поле \"Начало периода работы\". Даты заполняются в "
                                                    "формате ДД.ММ.ГГГГ, например, 31.12.2006")}));
-    EXPECT_EQ(list.message(list.idAt(0))->kind, TTest::KindNameList);
+    EXPECT_EQ(list.message(list.idAt(0))->kind, CheckMessages::KindNameList);
 }
 
 TEST_F(CellChecks, ListCodeOutcomesReplaceOneAnotherOnOneItem)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "check/TCheckContext.h"
-#include "check/TTest.h"
+#include "check/CheckMessages.h"
 #include "editor/TEditFields.h"
 #include "editor/TEditorTable.h"
 #include "editor/TMessageList.h"
@@ -31,7 +31,7 @@ struct CheckFixture : ::testing::Test
     TReferenceData reference;
     TCheckContext ctx;
     TMessageList list;
-    TTest test;
+    CheckMessages test;
     TEditFields fields;
     TEditorTable positions = TEditorTable::positions();
     TEditorTable nameList = TEditorTable::nameList();

@@ -21,18 +21,18 @@ TEST_F(MessagePrimitives, SameBaseTwiceForOneRowGivesOneItemWithTheLatestText)
     test.setRowError(false, QStringLiteral(" база"), 4, 2, positions, QStringLiteral("второй: "));
     // A text that does not name its row gets the row in front, so two rows never show one line.
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Позиции шт. расписания, строка 2: второй:  база")});
-    EXPECT_EQ(list.message(list.idAt(0))->kind, TTest::KindPosition);
+    EXPECT_EQ(list.message(list.idAt(0))->kind, CheckMessages::KindPosition);
 
     // The same base on another row is another message; addError alone keeps the first text.
-    test.addError(QStringLiteral("третий: "), QStringLiteral(" база"), 4, 3, positions, TTest::KindOfTable);
-    test.addError(QStringLiteral("четвертый: "), QStringLiteral(" база"), 4, 3, positions, TTest::KindOfTable);
+    test.addError(QStringLiteral("третий: "), QStringLiteral(" база"), 4, 3, positions, CheckMessages::KindOfTable);
+    test.addError(QStringLiteral("четвертый: "), QStringLiteral(" база"), 4, 3, positions, CheckMessages::KindOfTable);
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("Позиции шт. расписания, строка 2: второй:  база"), QStringLiteral("Позиции шт. расписания, строка 3: третий:  база")}));
 }
 
 TEST_F(MessagePrimitives, MessageFollowsItsRowAfterRowsAboveAreDeleted)
 {
-    const auto id = test.addError(TTest::rowPrefix(positions, 5), QStringLiteral("ошибка"), 7, 5, positions,
-                                  TTest::KindOfTable);
+    const auto id = test.addError(CheckMessages::rowPrefix(positions, 5), QStringLiteral("ошибка"), 7, 5, positions,
+                                  CheckMessages::KindOfTable);
     positions.removeRow(1);
     positions.removeRow(1);
 
@@ -55,7 +55,7 @@ TEST_F(MessagePrimitives, RelocationChangesOnlyTheWholeRowNumber)
     for (int i = 0; i < 50; ++i)
         addRow(positions, {{PosCol::Profession, QStringLiteral("x")}});
     const auto id = test.addError(QString(), QStringLiteral("строка 5; СТРОКА 5; строка 52"), 2, 5, positions,
-                                  TTest::KindOfTable);
+                                  CheckMessages::KindOfTable);
     positions.removeRow(1);
     list.locate(id);
     EXPECT_EQ(list.message(id)->text, QStringLiteral("Позиции шт. расписания, строка 4: строка 4; строка 4; строка 52"));
@@ -63,7 +63,7 @@ TEST_F(MessagePrimitives, RelocationChangesOnlyTheWholeRowNumber)
 
 TEST_F(MessagePrimitives, EmptyBaseMatchesNothing)
 {
-    test.addError(QStringLiteral("что-то"), QString(), 2, 1, positions, TTest::KindOfTable);
+    test.addError(QStringLiteral("что-то"), QString(), 2, 1, positions, CheckMessages::KindOfTable);
     EXPECT_EQ(test.findRowError(QString(), 1, positions), 0u);
     test.removeError(QString(), positions, 1);
     EXPECT_EQ(list.size(), 1);
@@ -82,9 +82,9 @@ TEST_F(MessagePrimitives, IdenticalFieldMessagesExistOnceAndAreFoundWithoutRegar
 
 TEST_F(MessagePrimitives, RemovingAllMessagesOfARowLeavesOthers)
 {
-    test.addError(QStringLiteral("a"), QStringLiteral("1"), 2, 2, positions, TTest::KindOfTable);
-    test.addError(QStringLiteral("b"), QStringLiteral("2"), 3, 2, positions, TTest::KindOfTable);
-    test.addError(QStringLiteral("c"), QStringLiteral("1"), 2, 3, positions, TTest::KindOfTable);
+    test.addError(QStringLiteral("a"), QStringLiteral("1"), 2, 2, positions, CheckMessages::KindOfTable);
+    test.addError(QStringLiteral("b"), QStringLiteral("2"), 3, 2, positions, CheckMessages::KindOfTable);
+    test.addError(QStringLiteral("c"), QStringLiteral("1"), 2, 3, positions, CheckMessages::KindOfTable);
     test.addFieldError(QString(), QStringLiteral("поле"), TEditFields::fName, 1);
     test.removeErrorsForAllString(positions, 2);
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("Позиции шт. расписания, строка 3: c1"), QStringLiteral("поле")}));
@@ -102,12 +102,12 @@ TEST_F(MessagePrimitives, ClickOnAFieldOrSubdivisionMessage)
 
 TEST_F(MessagePrimitives, CollectingModeGathersEachLineOnceAndChangesNothing)
 {
-    test.addError(QStringLiteral("старое "), QStringLiteral("сообщение"), 2, 1, positions, TTest::KindOfTable);
+    test.addError(QStringLiteral("старое "), QStringLiteral("сообщение"), 2, 1, positions, CheckMessages::KindOfTable);
     TCollectedLines lines;
     test.setCollecting(&lines);
     EXPECT_TRUE(test.lightMode());
-    test.addError(QStringLiteral("a "), QStringLiteral("b"), 2, 1, positions, TTest::KindOfTable);
-    test.addError(QStringLiteral("a "), QStringLiteral("b"), 2, 2, positions, TTest::KindOfTable);
+    test.addError(QStringLiteral("a "), QStringLiteral("b"), 2, 1, positions, CheckMessages::KindOfTable);
+    test.addError(QStringLiteral("a "), QStringLiteral("b"), 2, 2, positions, CheckMessages::KindOfTable);
     test.addFieldError(QString(), QStringLiteral("поле"), TEditFields::fNum, 1);
     test.setRowError(false, QStringLiteral("b"), 2, 3, positions, QStringLiteral("c "));
     test.removeError(QStringLiteral("сообщение"), positions, 1);

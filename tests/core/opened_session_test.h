@@ -3,7 +3,7 @@
 #include "check_test_support.h"
 #include "app/IProgress.h"
 #include "db/SqliteConnection.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "session/TSubdivisionSession.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
     SqliteConnection connection{QStringLiteral(":memory:")};
     TReferenceData reference;
     TTheList list;
-    TBuffer buffer;
+    RowClipboard buffer;
     NullProgress progress;
     std::unique_ptr<TSubdivisionSession> session;
 };

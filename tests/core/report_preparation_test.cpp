@@ -18,15 +18,15 @@ QString u(const char *text)
 QStringList variableKeys(const TReportManager &report)
 {
     QStringList keys;
-    for (const TVariable &variable : report.fVariables())
+    for (const ReportValue &variable : report.fVariables())
         keys << variable.fKey;
     return keys;
 }
 
-QStringList column(const TMasVariables &table, const char *key)
+QStringList column(const ReportTable &table, const char *key)
 {
     QStringList values;
-    for (const TSetVariables &record : table.fList())
+    for (const ReportRecord &record : table.records())
         values << record.text(QString::fromLatin1(key));
     return values;
 }
@@ -184,7 +184,7 @@ TEST_F(ReportPreparationTest, ListReportsOrderAlphabeticallyWhateverTheLetterCas
     EXPECT_EQ(namesIn(column(named.fDataReport1, "subDivision")), expected) << "named list";
     EXPECT_EQ(namesIn(column(staff.fDataReport1, "subDivision")), expected) << "include";
     QStringList surnames;
-    for (const TSetVariables &record : named.fDataReport2.fList()) {
+    for (const ReportRecord &record : named.fDataReport2.records()) {
         if (record.text(u("id")) == QString::number(m_stored.subdiv[1].subdiv_id))
             surnames << record.text(u("fio")).section(QLatin1Char(' '), 0, 0);
     }
@@ -226,7 +226,7 @@ TEST_F(ReportPreparationTest, AnInsuranceNumberEnteredTwiceListsEveryPlace)
     list.subdiv[1].empl.push_back(list.subdiv[1].empl.front()); // twice in the divers' station as well
     const TReportManager report = listReport(store(list));
     ASSERT_EQ(report.fDataReport3.count(), 1);
-    const TSetVariables &twice = report.fDataReport3.at(0);
+    const ReportRecord &twice = report.fDataReport3.at(0);
     EXPECT_EQ(twice.text(u("sn")), u("112-233-445 95"));
     EXPECT_EQ(twice.text(u("fio")), u("Антонов Пётр Ильич"));
     EXPECT_EQ(twice.text(u("subList")),
@@ -308,7 +308,7 @@ TEST_F(ReportPreparationTest, NamedListRecordFields)
                                                  u("postOK"), u("fioOK")}));
     EXPECT_EQ(m_progress.texts.first(), u("Подготовка данных для печати. Поименный список."));
     EXPECT_EQ(m_progress.maximum, 6 + 5);
-    const TSetVariables &first = report.fDataReport2.at(2); // Антонов in the foundry
+    const ReportRecord &first = report.fDataReport2.at(2); // Антонов in the foundry
     EXPECT_EQ(first.text(u("nn")), u("3"));
     EXPECT_EQ(first.text(u("id")), subdivisionId(0));
     EXPECT_EQ(first.text(u("sn")), u("112-233-445 95"));

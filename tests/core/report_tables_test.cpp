@@ -1,6 +1,6 @@
 #include "app/AppError.h"
 #include "report/ReportRenderer.h"
-#include "report/TMasVariables.h"
+#include "report/ReportTable.h"
 #include "report/TReportManager.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@ QString u(const char *text)
     return QString::fromUtf8(text);
 }
 
-TSetVariables record(std::initializer_list<std::pair<const char *, QVariant>> values)
+ReportRecord record(std::initializer_list<std::pair<const char *, QVariant>> values)
 {
-    TSetVariables result;
+    ReportRecord result;
     for (const auto &[key, value] : values)
-        result.AddVariable(QString::fromLatin1(key), value);
+        result.add(QString::fromLatin1(key), value);
     return result;
 }
 
@@ -27,25 +27,25 @@ const QString outline = u("<html><body>{{#groups}}<p>[{{subDivision}}]{{#rows}} 
 
 TEST(ReportTablesTest, AGroupRecordIsKeptOncePerIdWhileDetailRecordsAreAllKept)
 {
-    TMasVariables groups;
-    groups.AddSetVariables(record({{"id", u("7")}, {"subDivision", u("Цех")}}));
-    groups.AddSetVariables(record({{"id", 7}, {"subDivision", u("Цех снова")}}));
-    groups.AddSetVariables(record({{"id", u("8")}, {"subDivision", u("Другой")}}));
+    ReportTable groups;
+    groups.addRecord(record({{"id", u("7")}, {"subDivision", u("Цех")}}));
+    groups.addRecord(record({{"id", 7}, {"subDivision", u("Цех снова")}}));
+    groups.addRecord(record({{"id", u("8")}, {"subDivision", u("Другой")}}));
     ASSERT_EQ(groups.count(), 2);
-    EXPECT_EQ(groups.GetValue(0, u("subDivision")).toString(), u("Цех"));
+    EXPECT_EQ(groups.value(0, u("subDivision")).toString(), u("Цех"));
 
-    TMasVariables details;
-    details.AddSetVariables(record({{"id", u("7")}, {"nn", 1}}));
-    details.AddSetVariables(record({{"id", u("7")}, {"nn", 1}}));
-    details.AddSetVariables(record({{"id", u("7")}, {"subDivision", QString()}}));
+    ReportTable details;
+    details.addRecord(record({{"id", u("7")}, {"nn", 1}}));
+    details.addRecord(record({{"id", u("7")}, {"nn", 1}}));
+    details.addRecord(record({{"id", u("7")}, {"subDivision", QString()}}));
     EXPECT_EQ(details.count(), 3);
 }
 
 TEST(ReportTablesTest, AKeyGivesItsLastValueAndAnAbsentKeyNothing)
 {
-    const TSetVariables values = record({{"a", u("1")}, {"b", 2.5}, {"a", u("3")}, {"c", 4.0}});
-    EXPECT_EQ(values.GetValue(u("a")).toString(), u("3"));
-    EXPECT_FALSE(values.GetValue(u("нет")).isValid());
+    const ReportRecord values = record({{"a", u("1")}, {"b", 2.5}, {"a", u("3")}, {"c", 4.0}});
+    EXPECT_EQ(values.value(u("a")).toString(), u("3"));
+    EXPECT_FALSE(values.value(u("нет")).isValid());
     EXPECT_EQ(values.text(u("b")), u("2.5"));
     EXPECT_EQ(values.text(u("c")), u("4")) << "a whole number prints without a fraction";
 }
@@ -53,14 +53,14 @@ TEST(ReportTablesTest, AKeyGivesItsLastValueAndAnAbsentKeyNothing)
 TEST(ReportTablesTest, EachGroupShowsTheDetailRecordsOfItsIdAndNoOthers)
 {
     TReportManager report;
-    report.fDataReport1.AddSetVariables(record({{"id", u("1")}, {"subDivision", u("Первый")}}));
-    report.fDataReport1.AddSetVariables(record({{"id", u("2")}, {"subDivision", u("Без строк")}}));
-    report.fDataReport1.AddSetVariables(record({{"id", u("3")}, {"subDivision", u("Третий")}}));
-    report.fDataReport2.AddSetVariables(record({{"id", u("3")}, {"nn", 1}}));
-    report.fDataReport2.AddSetVariables(record({{"id", u("1")}, {"nn", 2}}));
-    report.fDataReport2.AddSetVariables(record({{"id", u("9")}, {"nn", 3}}));
-    report.fDataReport2.AddSetVariables(record({{"id", u("1")}, {"nn", 4}}));
-    report.fDataReport3.AddSetVariables(record({{"sn", u("111")}}));
+    report.fDataReport1.addRecord(record({{"id", u("1")}, {"subDivision", u("Первый")}}));
+    report.fDataReport1.addRecord(record({{"id", u("2")}, {"subDivision", u("Без строк")}}));
+    report.fDataReport1.addRecord(record({{"id", u("3")}, {"subDivision", u("Третий")}}));
+    report.fDataReport2.addRecord(record({{"id", u("3")}, {"nn", 1}}));
+    report.fDataReport2.addRecord(record({{"id", u("1")}, {"nn", 2}}));
+    report.fDataReport2.addRecord(record({{"id", u("9")}, {"nn", 3}}));
+    report.fDataReport2.addRecord(record({{"id", u("1")}, {"nn", 4}}));
+    report.fDataReport3.addRecord(record({{"sn", u("111")}}));
     EXPECT_EQ(ReportRenderer::render(u("t"), outline, report).document.plainText(),
               u("[Первый] 2 4\n[Без строк]\n[Третий] 1\n111\n"));
 }
@@ -68,8 +68,8 @@ TEST(ReportTablesTest, EachGroupShowsTheDetailRecordsOfItsIdAndNoOthers)
 TEST(ReportTablesTest, WithoutDetailRecordsEveryGroupIsEmpty)
 {
     TReportManager report;
-    report.fDataReport1.AddSetVariables(record({{"id", u("1")}, {"subDivision", u("А")}}));
-    report.fDataReport1.AddSetVariables(record({{"id", u("2")}, {"subDivision", u("Б")}}));
+    report.fDataReport1.addRecord(record({{"id", u("1")}, {"subDivision", u("А")}}));
+    report.fDataReport1.addRecord(record({{"id", u("2")}, {"subDivision", u("Б")}}));
     EXPECT_EQ(ReportRenderer::render(u("t"), outline, report).document.plainText(), u("[А]\n[Б]\n"));
     EXPECT_EQ(ReportRenderer::render(u("t"), outline, TReportManager()).document.plainText(), u("нет групп\n"));
 }
@@ -92,7 +92,7 @@ TEST(ReportTablesTest, AStoredControlCharacterPrintsAsABlank)
 {
     TReportManager report;
     report.AddVar(u("orgName"), QString(u("Завод")) + QChar(0) + u("Прогресс") + QChar(0x1B) + QChar(0xFFFF));
-    report.fDataReport1.AddSetVariables(record({{"id", u("1")}, {"subDivision", QString(u("Цех")) + QChar(0x07)}}));
+    report.fDataReport1.addRecord(record({{"id", u("1")}, {"subDivision", QString(u("Цех")) + QChar(0x07)}}));
     const RenderedReport rendered = ReportRenderer::render(
         u("nameList"), u("<html><body><p>{{orgName}}</p>{{#groups}}<p>{{subDivision}}</p>{{/groups}}</body></html>"), report);
     EXPECT_EQ(rendered.document.plainText(), u("Завод Прогресс\nЦех\n"));

@@ -41,7 +41,7 @@ TEST(CopyPasteTest, ThreeMarkedPositionsPastedOnTheEntryRowOfAnotherSubdivision)
         addPosition(source, QString::fromUtf8(name));
     for (int row : {1, 2, 4})
         source.setMarked(row, true);
-    TBuffer buffer;
+    RowClipboard buffer;
     TCopyPaste::copyPositions(source, 3, buffer);
     ASSERT_EQ(buffer.positions().size(), 3u);
 
@@ -60,7 +60,7 @@ TEST(CopyPasteTest, PastingOnADataRowInsertsBelowIt)
     TEditorTable table = TEditorTable::positions();
     addPosition(table, QStringLiteral("Токарь"));
     addPosition(table, QStringLiteral("Слесарь"));
-    TBuffer buffer;
+    RowClipboard buffer;
     TCopyPaste::copyPositions(table, 2, buffer);
     TCopyPaste::copyPositions(table, 2, buffer); // a second copy replaces the first
     ASSERT_EQ(buffer.positions().size(), 1u);
@@ -79,7 +79,7 @@ TEST(CopyPasteTest, EmployeeWithTwoPeriodsPastesAsOneEmployeeAndOnePeriodRow)
     addEmployeeRow(table, snils, QStringLiteral("Петров"), QStringLiteral("Токарь"), 1);
     addEmployeeRow(table, snils, QStringLiteral("Петров"), QStringLiteral("Слесарь"), 2);
     addEmployeeRow(table, QStringLiteral("112-233-445 96"), QStringLiteral("Сидоров"), QStringLiteral("Маляр"), 1);
-    TBuffer buffer;
+    RowClipboard buffer;
     TCopyPaste::copyEmployees(table, 1, buffer);
     ASSERT_EQ(buffer.empls().size(), 1u);
     ASSERT_EQ(buffer.empls()[0].workPeriod.size(), 2u);
@@ -105,7 +105,7 @@ TEST(CopyPasteTest, MarkedRowsOfTwoPeopleGiveTwoEmployees)
     addEmployeeRow(table, QStringLiteral("2"), QStringLiteral("Б"), QStringLiteral("p3"), 1);
     for (int row : {2, 3})
         table.setMarked(row, true);
-    TBuffer buffer;
+    RowClipboard buffer;
     TCopyPaste::copyEmployees(table, 1, buffer);
     ASSERT_EQ(buffer.empls().size(), 2u);
     EXPECT_EQ(buffer.empls()[0].workPeriod.at(0).post, QStringLiteral("p2"));
@@ -119,7 +119,7 @@ TEST(CopyPasteTest, CopyingTheEmptyEntryRowKeepsTheBuffer)
     addPosition(positions, QStringLiteral("Токарь"));
     TEditorTable names = TEditorTable::nameList();
     addEmployeeRow(names, QStringLiteral("112-233-445 95"), QStringLiteral("Петров"), QStringLiteral("Токарь"), 1);
-    TBuffer buffer;
+    RowClipboard buffer;
     TCopyPaste::copyPositions(positions, 1, buffer);
     TCopyPaste::copyEmployees(names, 1, buffer);
     TCopyPaste::copyPositions(positions, positions.rowCount() - 1, buffer);
@@ -134,7 +134,7 @@ TEST(CopyPasteTest, MenuLabelsAndStates)
 {
     TEditorTable positions = TEditorTable::positions();
     addPosition(positions, QStringLiteral("Токарь"));
-    TBuffer buffer;
+    RowClipboard buffer;
     auto state = TCopyPaste::positionMenu(positions, 1, 2, buffer);
     EXPECT_TRUE(state.opens);
     EXPECT_FALSE(state.pasteEnabled);

@@ -1,7 +1,7 @@
 #include "opened_session_test.h"
 #include "app/IProgress.h"
 #include "db/SqliteConnection.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "session/TSubdivisionSession.h"
 #include "session/TypingFilter.h"
 

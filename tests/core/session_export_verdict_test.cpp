@@ -12,9 +12,9 @@ const QString warning =
 const QString organisationError =
     QStringLiteral("- Для организации указан навигационный период, но соответствующей позиции штатного расписания не найдено.");
 
-TXmlTestResult withLines(const QStringList &lines)
+WholeListCheckResult withLines(const QStringList &lines)
 {
-    TXmlTestResult result;
+    WholeListCheckResult result;
     result.lines = lines;
     return result;
 }
@@ -48,7 +48,7 @@ TEST(ExportVerdictTest, ErrorsRefuseWarningsAloneAllowAndTheTitleSaysWhich)
 
 TEST(ExportVerdictTest, GeneralDataThatFailRefuseWithTheirProblem)
 {
-    TXmlTestResult result;
+    WholeListCheckResult result;
     result.orgProblem.message = QStringLiteral("Укажите наименование организации!");
     const ExportVerdict verdict(result);
     EXPECT_FALSE(verdict.allowed());

@@ -35,7 +35,7 @@ struct FieldCase
     void (*spoil)(TGeneralData &);
     const char *message;
     const char *focus;
-    int action;
+    GeneralDataFollowUp followUp;
 };
 
 } // namespace
@@ -48,36 +48,36 @@ TEST(GeneralDataCheckTest, CompleteDataPass)
 TEST(GeneralDataCheckTest, EachMissingValueGivesItsMessageFocusAndAction)
 {
     const FieldCase cases[] = {
-        {[](TGeneralData &d) { d.listType = QStringLiteral("ДРУГОЙ"); }, "Выберите тип перечня!", "cbListType", 1},
+        {[](TGeneralData &d) { d.listType = QStringLiteral("ДРУГОЙ"); }, "Выберите тип перечня!", "cbListType", GeneralDataFollowUp::DropDownListTypes},
         {[](TGeneralData &d) { d.coord.clear(); },
-         "Вы не указали, согласован ли перечень с профсоюзным комитетом!", "", 2},
-        {[](TGeneralData &d) { d.name.clear(); }, "Укажите наименование организации!", "eName", -1},
-        {[](TGeneralData &d) { d.year.clear(); }, "Укажите отчетный год!", "fYear", -1},
-        {[](TGeneralData &d) { d.year = QStringLiteral("20x3"); }, "Вы неверно заполнили поле отчетный год!", "fYear", -1},
+         "Вы не указали, согласован ли перечень с профсоюзным комитетом!", "", GeneralDataFollowUp::DropDownTradeUnionAgreement},
+        {[](TGeneralData &d) { d.name.clear(); }, "Укажите наименование организации!", "eName", GeneralDataFollowUp::None},
+        {[](TGeneralData &d) { d.year.clear(); }, "Укажите отчетный год!", "fYear", GeneralDataFollowUp::None},
+        {[](TGeneralData &d) { d.year = QStringLiteral("20x3"); }, "Вы неверно заполнили поле отчетный год!", "fYear", GeneralDataFollowUp::None},
         {[](TGeneralData &d) { d.regNum = QStringLiteral("123-456-7890"); },
-         "Укажите регистрационный номер организации в виде XXX-XXX-XXXXXX. (Например, 000-000-065754)!", "fRegNum", -1},
+         "Укажите регистрационный номер организации в виде XXX-XXX-XXXXXX. (Например, 000-000-065754)!", "fRegNum", GeneralDataFollowUp::None},
         {[](TGeneralData &d) { d.regNum = QStringLiteral("   -   -      "); },
-         "Укажите регистрационный номер организации в виде XXX-XXX-XXXXXX. (Например, 000-000-065754)!", "fRegNum", -1},
+         "Укажите регистрационный номер организации в виде XXX-XXX-XXXXXX. (Например, 000-000-065754)!", "fRegNum", GeneralDataFollowUp::None},
         {[](TGeneralData &d) { d.regNum = QStringLiteral("123-456-7890  "); },
-         "Укажите регистрационный номер организации в виде XXX-XXX-XXXXXX. (Например, 000-000-065754)!", "fRegNum", -1},
+         "Укажите регистрационный номер организации в виде XXX-XXX-XXXXXX. (Например, 000-000-065754)!", "fRegNum", GeneralDataFollowUp::None},
         {[](TGeneralData &d) { d.regNum = QStringLiteral("123 456 789012"); },
          "Регистрационный номер организации должен быть в виде XXX-XXX-XXXXXX. (Например, 000-000-065754)!",
-         "fRegNum", -1},
+         "fRegNum", GeneralDataFollowUp::None},
         {[](TGeneralData &d) { d.regNum = QStringLiteral("123-45_-789012"); },
          "Регистрационный номер организации должен быть в виде XXX-XXX-XXXXXX. (Например, 000-000-065754)!",
-         "fRegNum", -1},
-        {[](TGeneralData &d) { d.activityText.clear(); }, "Укажите вид деятельности организации", "", 3},
-        {[](TGeneralData &d) { d.orgType.clear(); }, "Выберите из списка тип организации", "", 4},
-        {[](TGeneralData &d) { d.bossName.clear(); }, "Укажите ФИО руководителя!", "fBoss", -1},
-        {[](TGeneralData &d) { d.bossPhone.clear(); }, "Укажите телефон руководителя!", "", 6},
-        {[](TGeneralData &d) { d.bossOKName.clear(); }, "Укажите ФИО начальника отдела кадров!", "fBossOK", -1},
-        {[](TGeneralData &d) { d.bossOKPhone.clear(); }, "Укажите телефон начальника отдела кадров!", "", 5},
+         "fRegNum", GeneralDataFollowUp::None},
+        {[](TGeneralData &d) { d.activityText.clear(); }, "Укажите вид деятельности организации", "", GeneralDataFollowUp::OpenActivityDialog},
+        {[](TGeneralData &d) { d.orgType.clear(); }, "Выберите из списка тип организации", "", GeneralDataFollowUp::DropDownOrgTypes},
+        {[](TGeneralData &d) { d.bossName.clear(); }, "Укажите ФИО руководителя!", "fBoss", GeneralDataFollowUp::None},
+        {[](TGeneralData &d) { d.bossPhone.clear(); }, "Укажите телефон руководителя!", "", GeneralDataFollowUp::OpenDirectorDialog},
+        {[](TGeneralData &d) { d.bossOKName.clear(); }, "Укажите ФИО начальника отдела кадров!", "fBossOK", GeneralDataFollowUp::None},
+        {[](TGeneralData &d) { d.bossOKPhone.clear(); }, "Укажите телефон начальника отдела кадров!", "", GeneralDataFollowUp::OpenPersonnelHeadDialog},
         {[](TGeneralData &d) { d.nav1End = QStringLiteral("31.10.2023"); },
          "Вы должны указать дату начала навигационного периода\n\r(должны быть введены как начальная, так и кончная даты)!",
-         "fNav1Beg", -1},
+         "fNav1Beg", GeneralDataFollowUp::None},
         {[](TGeneralData &d) { d.ot2Beg = QStringLiteral("01.10.2023"); },
          "Вы должны указать дату окончания отопительного сезона\n\r(должны быть введены как начальная, так и кончная даты)!",
-         "fOt2End", -1},
+         "fOt2End", GeneralDataFollowUp::None},
     };
     for (const auto &c : cases) {
         TGeneralData data = completeData();
@@ -85,7 +85,7 @@ TEST(GeneralDataCheckTest, EachMissingValueGivesItsMessageFocusAndAction)
         const auto result = check.checkFields(data);
         EXPECT_EQ(result.message, QString::fromUtf8(c.message)) << c.message;
         EXPECT_EQ(result.focus, QString::fromUtf8(c.focus)) << c.message;
-        EXPECT_EQ(result.action, c.action) << c.message;
+        EXPECT_EQ(result.followUp, c.followUp) << c.message;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "check_test_support.h"
 #include "db_test_support.h"
 #include "db/ListStore.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "session/TSubdivisionSession.h"
 
 namespace {
@@ -67,7 +67,7 @@ protected:
     TReferenceData reference;
     TTheList org;
     int subdivId = -1;
-    TBuffer buffer;
+    RowClipboard buffer;
     NullProgress progress;
 };
 

@@ -1,7 +1,7 @@
 #include "check_test_support.h"
 #include "db_test_support.h"
 #include "db/ObjectStore.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "session/TSubdivisionSession.h"
 #include "session/TSubdivisionWriter.h"
 
@@ -138,7 +138,7 @@ protected:
 
     TReferenceData reference;
     TTheList org;
-    TBuffer buffer;
+    RowClipboard buffer;
     NullProgress progress;
     std::unique_ptr<TSubdivisionSession> session;
 };

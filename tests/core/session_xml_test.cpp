@@ -1,7 +1,7 @@
 #include "check_test_support.h"
 #include "db_test_support.h"
 #include "db/ListStore.h"
-#include "session/TXMLTest.h"
+#include "session/WholeListCheck.h"
 #include "session_test_lists.h"
 
 namespace {
@@ -18,11 +18,11 @@ protected:
         list = generalDataOfTestList();
     }
 
-    TXmlTestResult run()
+    WholeListCheckResult run()
     {
         NullProgress progress;
         ListStore(db()).saveListToDB(list, QString(), progress);
-        return TXMLTest(db(), reference).run(list.list_id, progress, TSubdivisionSession::Switches{true, false});
+        return WholeListCheck(db(), reference).run(list.list_id, progress, TSubdivisionSession::Switches{true, false});
     }
 
     TReferenceData reference;
@@ -34,7 +34,7 @@ protected:
 TEST_F(XmlTestTest, CleanListGivesNoLine)
 {
     list.subdiv.push_back(cleanSubdivision());
-    const TXmlTestResult result = run();
+    const WholeListCheckResult result = run();
     EXPECT_TRUE(result.orgChecked());
     EXPECT_EQ(result.lines, QStringList()) << result.lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(result.hasErrors());
@@ -45,7 +45,7 @@ TEST_F(XmlTestTest, ProblemsOfEachSubdivisionUnderItsHeaderThenTheOrganisationLi
     list.subdiv.push_back(cleanSubdivision());
     list.subdiv.push_back(faultySubdivision());
     list.setOt1(QStringLiteral("01.10.2020"), QStringLiteral("30.04.2021"));
-    const TXmlTestResult result = run();
+    const WholeListCheckResult result = run();
     EXPECT_EQ(result.lines,
               (QStringList{
                   QStringLiteral("Подразделение № 2 \"\", Участок \"Участок 1\":"),
@@ -68,7 +68,7 @@ TEST_F(XmlTestTest, WarningsAloneAreNoErrors)
     subdivision.empl[0].workPeriod[0].basis[0] = QStringLiteral("27-1");
     subdivision.empl[0].workPeriod[0].list12 = QStringLiteral("1010100а");
     list.subdiv.push_back(subdivision);
-    const TXmlTestResult result = run();
+    const WholeListCheckResult result = run();
     EXPECT_EQ(result.lines,
               (QStringList{QStringLiteral("Подразделение № 1 \"Сварочный цех\", Участок \"\":"),
                            QStringLiteral("- Позиции шт. расписания, строка 1: [Предупреждение]  Не указан класс условий труда"),
@@ -87,7 +87,7 @@ TEST_F(XmlTestTest, ListCodeBeyondAnIncompleteClassifierIsAWarningOnly)
     subdivision.empl[0].workPeriod[0].list12 = code;
     list.subdiv.push_back(subdivision);
     reference.list12Incomplete = true;
-    const TXmlTestResult result = run();
+    const WholeListCheckResult result = run();
     const QString warning = QStringLiteral(": [Предупреждение] Значение \"2140000а-18455\" отсутствует в поставляемом "
                                            "классификаторе; проверьте код по Спискам № 1 и № 2 или обновите "
                                            "справочники (столбец \"Позиция по спискам 1,2\")");
@@ -98,7 +98,7 @@ TEST_F(XmlTestTest, ListCodeBeyondAnIncompleteClassifierIsAWarningOnly)
 
     reference.list12Incomplete = false;
     NullProgress progress;
-    const TXmlTestResult complete = TXMLTest(db(), reference).run(list.list_id, progress,
+    const WholeListCheckResult complete = WholeListCheck(db(), reference).run(list.list_id, progress,
                                                                   TSubdivisionSession::Switches{true, false});
     const QString error = QStringLiteral(": Значение \"2140000а-18455\" отсутствует в классификаторе (столбец "
                                          "\"Позиция по спискам 1,2\")");
@@ -112,7 +112,7 @@ TEST_F(XmlTestTest, GeneralDataProblemStopsBeforeTheSubdivisions)
 {
     list.subdiv.push_back(faultySubdivision());
     list.bossOK->phone.clear();
-    const TXmlTestResult result = run();
+    const WholeListCheckResult result = run();
     EXPECT_FALSE(result.orgChecked());
     EXPECT_EQ(result.orgProblem.message, QStringLiteral("Укажите телефон начальника отдела кадров!"));
     EXPECT_TRUE(result.lines.isEmpty());

@@ -2,7 +2,7 @@
 #include "app/IProgress.h"
 #include "db/SqliteConnection.h"
 #include "session/CellEditor.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "session/TSubdivisionSession.h"
 #include "workspace/EditorTableModel.h"
 

@@ -1,14 +1,14 @@
-#include "TFindEmplForm.h"
-#include "TNameListLoadForm.h"
-#include "TNameLoadProcess.h"
-#include "TPeriodForm.h"
-#include "TProcessForm.h"
-#include "TToPensForm.h"
+#include "search/TFindEmplForm.h"
+#include "namedimport/TNameListLoadForm.h"
+#include "progress/ProtocolWindow.h"
+#include "wizard/WorkPeriodsDialog.h"
+#include "progress/TProcessForm.h"
+#include "search/PensionAgeSearchForm.h"
 #include "TestHome.h"
 #include "ui_TFindEmplForm.h"
 #include "ui_TNameListLoadForm.h"
-#include "ui_TPeriodForm.h"
-#include "ui_TToPensForm.h"
+#include "ui_WorkPeriodsDialog.h"
+#include "ui_PensionAgeSearchForm.h"
 
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
@@ -51,7 +51,7 @@ struct Home
     TestHome folder;
     std::unique_ptr<TListDBModule> module;
     TReferenceData reference;
-    TNameLoadProcess protocol;
+    ProtocolWindow protocol;
     TProcessForm progress{nullptr};
 
     Home()
@@ -99,13 +99,13 @@ void ColumnWidthsTest::titlesDatesAndNumbersShowWhole_data()
 {
     QTest::addColumn<Table>("table");
     QTest::newRow("work periods") << Table{[](QObject *owner) {
-        return owned(owner, new TPeriodForm(home().reference))->ui()->DBPeriodGrid;
+        return owned(owner, new WorkPeriodsDialog(home().reference))->ui()->DBPeriodGrid;
     }, {1, 2}, {}};
     QTest::newRow("employee search") << Table{[](QObject *owner) {
         return owned(owner, new TFindEmplForm(home().module->connection(), home().reference))->ui()->tResult;
     }, {}, {2}};
     QTest::newRow("pension search") << Table{[](QObject *owner) {
-        return owned(owner, new TToPensForm(home().module->connection()))->ui()->tResult;
+        return owned(owner, new PensionAgeSearchForm(home().module->connection()))->ui()->tResult;
     }, {6}, {2}};
     const auto importWindow = [](QObject *owner) {
         return owned(owner, new TNameListLoadForm(home().module->connection(), home().protocol, home().progress));

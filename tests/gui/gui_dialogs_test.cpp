@@ -1,9 +1,12 @@
-#include "TActivityChooser.h"
-#include "TAboutBox.h"
-#include "TActivitySelectForm.h"
-#include "TOfficialForm.h"
-#include "TOrgSelect.h"
-#include "TPeriodSelectForm.h"
+#include "widgets/TActivityChooser.h"
+#include "app/TAboutBox.h"
+#include "app/TErrorWithStackTraceForm.h"
+#include "mainwindow/TActivitySelectForm.h"
+#include "mainwindow/TOfficialForm.h"
+#include "mainwindow/TOrgSelect.h"
+#include "mainwindow/TParamForm.h"
+#include "mainwindow/TPeriodSelectForm.h"
+#include "progress/ProtocolWindow.h"
 #include "ui_TActivityChooser.h"
 #include "ui_TActivitySelectForm.h"
 #include "ui_TOfficialForm.h"
@@ -15,6 +18,8 @@
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
 
+#include "AccessibleNames.h"
+#include "ModalScript.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -28,7 +33,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 class DialogsTest : public QObject
@@ -61,17 +65,12 @@ struct ShownMessage
 ShownMessage messageShownBy(const std::function<void()> &action)
 {
     ShownMessage shown;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answer.stop();
+    ModalScript script({[&shown](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, qPrintable(modal->metaObject()->className()));
         shown = {box->text(), box->icon()};
         box->buttons().constFirst()->click();
-    });
-    answer.start();
+    }});
     action();
     return shown;
 }
@@ -469,13 +468,15 @@ void DialogsTest::everyControlHasAnAccessibleName()
     TOfficialForm official;
     TActivitySelectForm activities;
     TPeriodSelectForm period;
-    for (QDialog *dialog : std::initializer_list<QDialog *>{&orgSelect, &official, &activities, &period}) {
+    TParamForm params;
+    ProtocolWindow protocol;
+    TAboutBox about;
+    TErrorWithStackTraceForm error;
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&orgSelect, &official, &activities, &period, &params, &protocol,
+                                                          &about, &error}) {
         QVERIFY(!dialog->accessibleName().isEmpty());
-        for (const QWidget *control : dialog->findChildren<QWidget *>()) {
-            if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty() || control->objectName().startsWith(QStringLiteral("qt_")))
-                continue;
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(dialog->objectName() + QLatin1Char('.') + control->objectName()));
-        }
+        const QStringList unnamed = controlsWithoutAccessibleName(*dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(dialog->objectName() + QStringLiteral(": ") + unnamed.join(QLatin1Char(' '))));
     }
 }
 

@@ -1,6 +1,6 @@
 // The flow layout that keeps a row of buttons whole on a narrow screen: one line when there is
 // room, further lines when not, and never narrower than its widest widget.
-#include "FlowLayout.h"
+#include "widgets/FlowLayout.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,22 +1,23 @@
+#include "AccessibleNames.h"
 #include "ModalScript.h"
-#include "TActivityChooser.h"
-#include "TActivitySelectForm.h"
-#include "TApplicationShell.h"
-#include "TMainForm.h"
-#include "TNameLoadProcess.h"
-#include "TOfficialForm.h"
-#include "TOrgSelect.h"
-#include "TPeriodSelectForm.h"
-#include "TProcessForm.h"
-#include "TalvenApplication.h"
+#include "widgets/TActivityChooser.h"
+#include "mainwindow/TActivitySelectForm.h"
+#include "app/TApplicationShell.h"
+#include "mainwindow/TMainForm.h"
+#include "progress/ProtocolWindow.h"
+#include "mainwindow/TOfficialForm.h"
+#include "mainwindow/TOrgSelect.h"
+#include "mainwindow/TPeriodSelectForm.h"
+#include "progress/TProcessForm.h"
+#include "app/TalvenApplication.h"
 #include "ui_TActivityChooser.h"
 #include "ui_TMainForm.h"
-#include "ui_TNameLoadProcess.h"
+#include "ui_ProtocolWindow.h"
 #include "ui_TOfficialForm.h"
 #include "ui_TOrgSelect.h"
 #include "ui_TPeriodSelectForm.h"
 
-#include "TProcessForm.h"
+#include "progress/TProcessForm.h"
 #include "app/AppError.h"
 #include "app/IProgress.h"
 #include "app/OpenFailure.h"
@@ -574,7 +575,7 @@ void MainWindowTest::anExportWithErrorsStopsAtTheProtocol()
     QStringList protocolLines;
     QString title;
     ModalScript script({[&](QWidget *modal) {
-        auto *protocol = qobject_cast<TNameLoadProcess *>(modal);
+        auto *protocol = qobject_cast<ProtocolWindow *>(modal);
         QVERIFY(protocol);
         title = protocol->ui()->lTitle->text();
         protocolLines = protocol->lines();
@@ -718,7 +719,7 @@ void MainWindowTest::everyMenuCommandIsReachedFromTheKeyboard()
         const char *menu;
         const char *item;
         const char *window;
-    } commands[] = {{"miProgram", "miParams", "TParamForm"}, {"miSearch", "miToPension", "TToPensForm"}};
+    } commands[] = {{"miProgram", "miParams", "TParamForm"}, {"miSearch", "miToPension", "PensionAgeSearchForm"}};
     for (const auto &command : commands) {
         auto *menu = form()->findChild<QMenu *>(QString::fromLatin1(command.menu));
         form()->activateWindow();
@@ -753,16 +754,8 @@ void MainWindowTest::theHintsSpellOutTheAbbreviations()
 
 void MainWindowTest::everyControlOfTheWindowHasAnAccessibleName()
 {
-    for (QWidget *control : form()->findChildren<QWidget *>()) {
-        const bool interactive = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
-                                 || qobject_cast<QComboBox *>(control) || qobject_cast<QAbstractItemView *>(control);
-        if (!interactive || control->window() != form() || control->objectName().isEmpty()
-            || control->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        const auto *button = qobject_cast<QAbstractButton *>(control);
-        const QString name = control->accessibleName().isEmpty() && button ? button->text() : control->accessibleName();
-        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
-    }
+    const QStringList unnamed = controlsWithoutAccessibleName(*form());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
 }
 
 void MainWindowTest::tabAndEnterGoThroughTheFirstTabInTheFormsOrder()
@@ -800,7 +793,7 @@ void MainWindowTest::theRepairWritesItsProtocolLineByLineAndLetsItBeClosed()
     ModalScript script({ModalScript::press(QMessageBox::Ok)});
     action("miRepairBasis")->trigger();
     QVERIFY(script.messages.value(0).startsWith(QStringLiteral("Будет запущено автоматическое обновление кодов")));
-    auto *protocol = form()->findChild<TNameLoadProcess *>();
+    auto *protocol = form()->findChild<ProtocolWindow *>();
     QVERIFY(protocol->isVisible());
     QCOMPARE(protocol->ui()->lTitle->text(), QStringLiteral("Обновление кодов оснований льгот"));
     QCOMPARE(protocol->ui()->bSave->text(), QStringLiteral("Сохранить протокол обновления..."));

@@ -1,14 +1,14 @@
 // The named-list import window driven as a user does: rows read from a text file, found by typing
 // an insurance number, assigned to a subdivision and stored with a year; and the copy window, a
 // named list dragged from one list onto a subdivision of another and copied.
-#include "TNLLoadFromOtherList.h"
-#include "TNameListLoadForm.h"
-#include "TNameLoadProcess.h"
-#include "TProcessForm.h"
+#include "namedimport/TNLLoadFromOtherList.h"
+#include "namedimport/TNameListLoadForm.h"
+#include "progress/ProtocolWindow.h"
+#include "progress/TProcessForm.h"
 #include "TestHome.h"
 #include "ui_TNLLoadFromOtherList.h"
 #include "ui_TNameListLoadForm.h"
-#include "ui_TNameLoadProcess.h"
+#include "ui_ProtocolWindow.h"
 
 #include "app/Cp1251.h"
 #include "app/IProgress.h"
@@ -16,7 +16,7 @@
 #include "db/ListStore.h"
 #include "db/SqliteConnection.h"
 #include "db/TListDBModule.h"
-#include "NamedListTree.h"
+#include "namedimport/NamedListTree.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -122,7 +122,7 @@ private:
 
     std::unique_ptr<TestHome> m_home;
     std::unique_ptr<TListDBModule> m_module;
-    std::unique_ptr<TNameLoadProcess> m_protocol;
+    std::unique_ptr<ProtocolWindow> m_protocol;
     std::unique_ptr<TProcessForm> m_progress;
 };
 
@@ -130,7 +130,7 @@ void NamedListWindowsTest::init()
 {
     m_home = std::make_unique<TestHome>();
     m_module = std::make_unique<TListDBModule>(m_home->path(), TLogger::instance());
-    m_protocol = std::make_unique<TNameLoadProcess>();
+    m_protocol = std::make_unique<ProtocolWindow>();
     m_progress = std::make_unique<TProcessForm>(nullptr);
 }
 

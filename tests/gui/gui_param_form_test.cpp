@@ -1,14 +1,14 @@
-#include "TParamForm.h"
+#include "mainwindow/TParamForm.h"
 #include "ui_TParamForm.h"
 
 #include "app/ProgramSettings.h"
 
+#include "ModalScript.h"
 #include "TestHome.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 
 class ParamFormTest : public QObject
 {
@@ -22,16 +22,6 @@ private slots:
     void theMouseOverASettingShowsItsExplanationWithoutChangingIt();
     void theWindowFitsASmallScreenWhateverTheDatabasePath();
 };
-
-namespace {
-void closeNextModal()
-{
-    QTimer::singleShot(50, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-}
-}
 
 void ParamFormTest::withoutListIniTheWindowShowsTheDefaults()
 {
@@ -107,8 +97,9 @@ void ParamFormTest::defaultsSetTheControlsButWriteNothing()
     const QByteArray before = home.readFile(QStringLiteral("list.ini"));
     TParamForm form;
     form.loadFromSettings();
-    closeNextModal();
+    ModalScript script({[](QWidget *modal) { modal->close(); }});
     form.ui()->Button1->click();
+    QVERIFY(script.finished());
     QVERIFY(!form.ui()->cbAutoFact->isChecked());
     QCOMPARE(form.ui()->cbSortNameList->currentIndex(), 1);
     QVERIFY(form.ui()->rbODT->isChecked()); // the report format keeps its state

@@ -1,8 +1,10 @@
-#include "ProgressShown.h"
-#include "TNameLoadProcess.h"
-#include "TProcessForm.h"
-#include "ui_TNameLoadProcess.h"
+#include "progress/ProgressShown.h"
+#include "progress/ProtocolWindow.h"
+#include "progress/TProcessForm.h"
+#include "ui_ProtocolWindow.h"
 #include "ui_TProcessForm.h"
+
+#include "ModalScript.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,9 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -24,19 +24,6 @@ const QString heading2 = QStringLiteral("Подразделение № 2 \"Ск
 const QString error = QStringLiteral("- Позиции шт. расписания, строка 1: Не указано наименование профессии");
 const QString warning = QStringLiteral("- Поименный список, строка 1: [Предупреждение] Не выбран класс условий труда");
 const QString hint = QStringLiteral("Сохранить протокол загрузки поименного списка в текстовый файл");
-
-// Runs action on the modal window of type T as soon as it is the active one; the work that opens
-// it (a dialog's exec) is started right after this call.
-template <typename T>
-void whenModal(const std::function<void(T *)> &action, int triesLeft = 500)
-{
-    QTimer::singleShot(10, [action, triesLeft] {
-        if (auto *modal = qobject_cast<T *>(QApplication::activeModalWidget()))
-            action(modal);
-        else if (triesLeft > 0)
-            whenModal<T>(action, triesLeft - 1);
-    });
-}
 
 // Types the name of a file in the dialog's folder as a user would and presses the dialog's Save.
 // (A typed path would make the dialog select the folders it passes on the way.)
@@ -52,13 +39,23 @@ void saveAs(QFileDialog *dialog, const QString &fileName)
     static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its override protected
 }
 
+// The step of a script that answers the file dialog with saveAs.
+ModalScript::Step savingAs(const QString &fileName)
+{
+    return [fileName](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, qPrintable(modal->metaObject()->className()));
+        saveAs(dialog, fileName);
+    };
+}
+
 QByteArray fileContent(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList shownLines(const TNameLoadProcess &window)
+QStringList shownLines(const ProtocolWindow &window)
 {
     QStringList lines;
     const QAbstractItemModel *model = window.ui()->listTxt->model();
@@ -141,7 +138,7 @@ void ProtocolWindowTest::linesAreColouredByKind()
 {
     QFETCH(QString, line);
     QFETCH(QColor, colour);
-    TNameLoadProcess window;
+    ProtocolWindow window;
     window.setLines({line});
     const QModelIndex index = window.ui()->listTxt->model()->index(0, 0);
     QCOMPARE(index.data().toString(), line);
@@ -157,7 +154,7 @@ void ProtocolWindowTest::linesAreColouredByKind()
 
 void ProtocolWindowTest::hidingWarningsNarrowsTheListAndShowingRestoresIt()
 {
-    TNameLoadProcess window;
+    ProtocolWindow window;
     QVERIFY(window.ui()->Button1->isHidden());
     const QStringList protocol{heading1, warning, heading2, error, warning};
     window.setLines(protocol);
@@ -189,7 +186,7 @@ void ProtocolWindowTest::hidingWarningsNarrowsTheListAndShowingRestoresIt()
 
 void ProtocolWindowTest::prepareStartsAFreshRun()
 {
-    TNameLoadProcess window;
+    ProtocolWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Протокол"));
     QCOMPARE(window.ui()->bSave->text(), QStringLiteral("Сохранить протокол загрузки..."));
     QCOMPARE(window.ui()->bSave->toolTip(), hint);
@@ -217,7 +214,7 @@ void ProtocolWindowTest::prepareStartsAFreshRun()
 
 void ProtocolWindowTest::linesAddedDuringARunKeepTheProgramPainting()
 {
-    TNameLoadProcess window;
+    ProtocolWindow window;
     window.prepare(QStringLiteral("Загрузка поименного списка"), Qt::black, QStringLiteral("Сохранить протокол загрузки..."), hint);
     window.setButtonsEnabled(false);
     window.show();
@@ -240,7 +237,7 @@ void ProtocolWindowTest::linesAddedDuringARunKeepTheProgramPainting()
 
 void ProtocolWindowTest::aDisabledCloseButtonKeepsTheWindowOpen()
 {
-    TNameLoadProcess window;
+    ProtocolWindow window;
     QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
     window.setButtonsEnabled(false);
     window.show();
@@ -263,7 +260,7 @@ void ProtocolWindowTest::aDisabledCloseButtonKeepsTheWindowOpen()
 void ProtocolWindowTest::savingWritesEveryLineIncludingHiddenWarnings()
 {
     const QString fileName = m_home.filePath(QStringLiteral("итог.txt"));
-    TNameLoadProcess window;
+    ProtocolWindow window;
     window.setLines({heading1, warning, heading2, error});
     window.setHideWarningsVisible(true);
     window.show();
@@ -272,18 +269,23 @@ void ProtocolWindowTest::savingWritesEveryLineIncludingHiddenWarnings()
 
     QString title, startFolder, startName, question;
     QMessageBox::StandardButtons questionButtons;
-    whenModal<QFileDialog>([&](QFileDialog *dialog) {
-        title = dialog->windowTitle();
-        startFolder = dialog->directory().absolutePath();
-        startName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-        whenModal<QMessageBox>([&](QMessageBox *box) {
-            question = box->text();
-            questionButtons = box->standardButtons();
-            box->button(QMessageBox::Cancel)->click();
-        });
-        saveAs(dialog, QStringLiteral("итог.txt"));
-    });
+    ModalScript script({[&](QWidget *modal) {
+                            auto *dialog = qobject_cast<QFileDialog *>(modal);
+                            QVERIFY2(dialog, qPrintable(modal->metaObject()->className()));
+                            title = dialog->windowTitle();
+                            startFolder = dialog->directory().absolutePath();
+                            startName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                            saveAs(dialog, QStringLiteral("итог.txt"));
+                        },
+                        [&](QWidget *modal) {
+                            auto *box = qobject_cast<QMessageBox *>(modal);
+                            QVERIFY2(box, qPrintable(modal->metaObject()->className()));
+                            question = box->text();
+                            questionButtons = box->standardButtons();
+                            box->button(QMessageBox::Cancel)->click();
+                        }});
     QTest::mouseClick(window.ui()->bSave, Qt::LeftButton);
+    QVERIFY(script.finished());
 
     QCOMPARE(title, QStringLiteral("Сохранение протокола загрузки поименного списка"));
     QCOMPARE(startFolder, QDir(m_home.path()).absolutePath());
@@ -302,32 +304,32 @@ void ProtocolWindowTest::savingOverAFileAsksFirst()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("прежний протокол\n");
     old.close();
-    TNameLoadProcess window;
+    ProtocolWindow window;
     window.setLines({heading2, error});
 
-    // Refusing to replace the file keeps it; cancelling the dialog then saves nothing.
-    bool asked = false;
-    whenModal<QFileDialog>([&](QFileDialog *dialog) {
-        whenModal<QMessageBox>([&](QMessageBox *box) {
-            asked = true;
-            whenModal<QFileDialog>([](QFileDialog *stillOpen) { stillOpen->reject(); });
-            box->button(QMessageBox::No)->click();
-        });
-        saveAs(dialog, QStringLiteral("протокол.txt"));
-    });
-    window.ui()->bSave->click();
-    QVERIFY(asked);
+    // Refusing to replace the file keeps it; cancelling the dialog, still open over the question,
+    // then saves nothing.
+    {
+        ModalScript script({savingAs(QStringLiteral("протокол.txt")),
+                            [](QWidget *modal) {
+                                auto *box = qobject_cast<QMessageBox *>(modal);
+                                QVERIFY2(box, qPrintable(modal->metaObject()->className()));
+                                box->button(QMessageBox::No)->click();
+                                auto *stillOpen = qobject_cast<QFileDialog *>(box->parentWidget());
+                                QVERIFY(stillOpen);
+                                QMetaObject::invokeMethod(stillOpen, "reject", Qt::QueuedConnection);
+                            }});
+        window.ui()->bSave->click();
+        QVERIFY(script.finished());
+        QCOMPARE(script.messages.size(), 1);
+    }
     QCOMPARE(fileContent(fileName), QByteArray("прежний протокол\n"));
 
     // Agreeing replaces it.
-    whenModal<QFileDialog>([&](QFileDialog *dialog) {
-        whenModal<QMessageBox>([&](QMessageBox *box) {
-            whenModal<QMessageBox>([](QMessageBox *question) { question->button(QMessageBox::Cancel)->click(); });
-            box->button(QMessageBox::Yes)->click();
-        });
-        saveAs(dialog, QStringLiteral("протокол.txt"));
-    });
+    ModalScript script({savingAs(QStringLiteral("протокол.txt")),
+                        ModalScript::press(QMessageBox::Yes), ModalScript::press(QMessageBox::Cancel)});
     window.ui()->bSave->click();
+    QVERIFY(script.finished());
     QCOMPARE(fileContent(fileName), (heading2 + u'\n' + error + u'\n').toUtf8());
 }
 

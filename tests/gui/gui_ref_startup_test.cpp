@@ -1,6 +1,6 @@
-#include "TApplicationShell.h"
-#include "TMainForm.h"
-#include "TalvenApplication.h"
+#include "app/TApplicationShell.h"
+#include "mainwindow/TMainForm.h"
+#include "app/TalvenApplication.h"
 
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
@@ -8,12 +8,12 @@
 #include "workspace/ProgramDatabase.h"
 #include "model/TReferenceData.h"
 
+#include "ModalScript.h"
+
 #include <QFile>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 class ReferenceStartupTest : public QObject
 {
@@ -48,21 +48,14 @@ void startWithout(const QTemporaryDir &home, TApplicationShell &shell, const QSt
     QVERIFY2(shell.start(), qPrintable(shell.failureText()));
 }
 
-// The box runs its own event loop, so it is answered from a timer; returns its text.
+// Answers the message the first show brings up and returns its text. The test's own wait sees
+// the answer only once the first show's step, the message and what follows it, has returned.
 QString answeredMessage()
 {
-    QString shown;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
-    });
-    answer.start(20);
-    if (!QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000))
+    ModalScript script({[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    if (!QTest::qWaitFor([&] { return script.finished() && script.stepsRun() == 1; }, 5000))
         qWarning("no message box appeared");
-    return shown;
+    return script.messages.value(0);
 }
 }
 
@@ -98,7 +91,7 @@ void ReferenceStartupTest::aMissingEditorClassifierIsShownAndTheProgramGoesOn()
     TApplicationShell shell(*static_cast<TalvenApplication *>(qApp), home.path());
     startWithout(home, shell, QStringLiteral("КлассификаторПрофессий"));
     QCOMPARE(answeredMessage(), QStringLiteral("Схема данных не соответствует формату: не найден классификатор профессий"));
-    QTest::qWait(50);
+    // The first show has ended with the message answered, and the window stayed.
     QVERIFY(shell.mainForm()->isVisible());
     shell.mainForm()->close();
 }

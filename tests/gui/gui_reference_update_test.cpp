@@ -1,5 +1,5 @@
-#include "TReferenceUpdateCommand.h"
-#include "TalvenApplication.h"
+#include "app/TReferenceUpdateCommand.h"
+#include "app/TalvenApplication.h"
 
 #include "app/ProgramDir.h"
 #include "app/TLogger.h"
@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QLineEdit>
-#include <QTimer>
 
 class ReferenceUpdateCommandTest : public QObject
 {
@@ -52,29 +51,28 @@ struct Shown
     QString text;
 };
 
-// The command runs two modal windows one after the other; a timer answers each as it comes: the
-// file dialog with the file (or Cancel when there is none), then the message box with OK.
+// The command runs two modal windows one after the other, answered as they come: the file dialog
+// with the file (or Cancel when there is none), then the message box with OK.
 Shown answerDialogs(const QString &file, const std::function<void()> &command)
 {
     Shown shown;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            shown.fileDialogTitle = dialog->windowTitle();
-            shown.nameFilters = dialog->nameFilters();
-            if (file.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            ModalScript::acceptFileDialog(dialog, file);
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            shown.icon = box->icon();
-            shown.text = box->text();
-            box->accept();
-        }
-    });
-    answer.start(20);
+    ModalScript script({[&](QWidget *modal) {
+                            auto *dialog = qobject_cast<QFileDialog *>(modal);
+                            QVERIFY2(dialog, qPrintable(modal->metaObject()->className()));
+                            shown.fileDialogTitle = dialog->windowTitle();
+                            shown.nameFilters = dialog->nameFilters();
+                            if (file.isEmpty())
+                                dialog->reject();
+                            else
+                                ModalScript::acceptFileDialog(dialog, file);
+                        },
+                        [&](QWidget *modal) {
+                            auto *box = qobject_cast<QMessageBox *>(modal);
+                            QVERIFY2(box, qPrintable(modal->metaObject()->className()));
+                            shown.icon = box->icon();
+                            shown.text = box->text();
+                            box->accept();
+                        }});
     command();
     return shown;
 }

@@ -2,9 +2,10 @@
 #include "ReportExport.h"
 #include "ReportLayout.h"
 #include "ReportPainter.h"
-#include "ReportPageView.h"
-#include "ReportPreview.h"
+#include "preview/ReportPageView.h"
+#include "preview/ReportPreview.h"
 #include "ui_ReportPreview.h"
+#include "ModalScript.h"
 #include "ReportSampleList.h"
 #include "TestHome.h"
 
@@ -28,7 +29,6 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 #include <numeric>
 
 // Reports on pages: what the layout puts on each page, the files the exports write, the preview.
@@ -637,16 +637,15 @@ private slots:
         const QString target = sample->home.path() + u("поименный");
         bool dialogSeen = false;
         QString offeredName;
-        QTimer::singleShot(100, [&] {
-            auto *dialog = preview.findChild<QFileDialog *>(u("exportDialog"));
-            if (!dialog)
-                return;
+        ModalScript script({[&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY2(dialog && dialog->objectName() == u("exportDialog"), qPrintable(modal->objectName()));
             dialogSeen = dialog->selectedNameFilter() == u("Документ PDF (*.pdf)");
             offeredName = dialog->findChild<QLineEdit *>(u("fileNameEdit"))->text();
-            dialog->findChild<QLineEdit *>(u("fileNameEdit"))->setText(target);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        });
+            ModalScript::acceptFileDialog(dialog, target);
+        }});
         preview.exportToFile();
+        QVERIFY(script.finished());
         QVERIFY2(dialogSeen, "the format of the settings is chosen first");
         // Named after the report and the organisation, as a name a file system takes.
         QVERIFY2(offeredName.startsWith(u("Поименный список ")) && offeredName.endsWith(u(".pdf"))

@@ -1,19 +1,20 @@
-#include "SearchResultPanel.h"
-#include "EditorTableView.h"
+#include "search/SearchResultPanel.h"
+#include "editor/EditorTableView.h"
+#include "AccessibleNames.h"
 #include "ModalScript.h"
-#include "ReportPageView.h"
-#include "ReportPreview.h"
-#include "TApplicationShell.h"
+#include "preview/ReportPageView.h"
+#include "preview/ReportPreview.h"
+#include "app/TApplicationShell.h"
 #include "TestHome.h"
-#include "TFindEmplForm.h"
-#include "TMainForm.h"
-#include "TSubdivisionForm.h"
-#include "TToPensForm.h"
-#include "TalvenApplication.h"
+#include "search/TFindEmplForm.h"
+#include "mainwindow/TMainForm.h"
+#include "editor/TSubdivisionForm.h"
+#include "search/PensionAgeSearchForm.h"
+#include "app/TalvenApplication.h"
 #include "ui_TFindEmplForm.h"
 #include "ui_TMainForm.h"
 #include "ui_TSubdivisionForm.h"
-#include "ui_TToPensForm.h"
+#include "ui_PensionAgeSearchForm.h"
 
 #include "app/IProgress.h"
 #include "app/ProgramDir.h"
@@ -35,7 +36,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -139,15 +139,7 @@ void showAndActivate(QWidget &window)
 // Runs step on the first modal window that opens while action runs.
 void onModal(const std::function<void(QWidget *)> &step, const std::function<void()> &action)
 {
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll.stop();
-            step(modal);
-        }
-    });
-    poll.start();
+    ModalScript script({step});
     action();
 }
 
@@ -191,7 +183,7 @@ struct BothWindows
 
     SearchHome home;
     TFindEmplForm find{home.connection(), home.reference};
-    TToPensForm pension{home.connection()};
+    PensionAgeSearchForm pension{home.connection()};
 };
 
 // The program started on a folder of its own with the searched list stored and shown.
@@ -234,7 +226,7 @@ void searchAndChoose(QWidget *window, const QString &condition, int resultRow, c
         typeText(find->ui()->fFam, condition);
         QTest::keyClick(find->ui()->fFam, Qt::Key_Return);
     } else {
-        auto *pension = qobject_cast<TToPensForm *>(window);
+        auto *pension = qobject_cast<PensionAgeSearchForm *>(window);
         QVERIFY2(pension, qPrintable(window->metaObject()->className()));
         const QStringList range = condition.split(QLatin1Char(' '));
         pension->ui()->fFormDate->setDate(QDate::fromString(range.first(), QStringLiteral("dd.MM.yyyy")));
@@ -443,14 +435,14 @@ void SearchTest::theBasisComboNarrowsTheSearch()
 void SearchTest::thePensionSearchListsTheRangeAndOpensTheEmployeeWithoutAPeriod()
 {
     SearchHome home;
-    TToPensForm form(home.connection());
+    PensionAgeSearchForm form(home.connection());
     form.setSearchedList(home.searched());
-    Ui::TToPensForm *ui = form.ui();
+    Ui::PensionAgeSearchForm *ui = form.ui();
     const QDate today = QDate::currentDate();
     QCOMPARE(ui->fFormDate->date(), today);
     QCOMPARE(ui->fToDate->date(), QDate(today.year(), 12, 31));
     showAndActivate(form);
-    QSignalSpy chosen(&form, &TToPensForm::employeeChosen);
+    QSignalSpy chosen(&form, &PensionAgeSearchForm::employeeChosen);
 
     ui->fFormDate->setDate(QDate(2030, 1, 15));
     ui->fToDate->setDate(QDate(2030, 3, 1));
@@ -510,7 +502,7 @@ void SearchTest::theSearchMenuOpensBothWindowsOnTheCurrentList()
     {
         EditorShown editor;
         ModalScript script({[](QWidget *modal) {
-                                auto *form = qobject_cast<TToPensForm *>(modal);
+                                auto *form = qobject_cast<PensionAgeSearchForm *>(modal);
                                 QVERIFY(form);
                                 form->ui()->fFormDate->setDate(QDate(2030, 3, 1));
                                 form->ui()->fToDate->setDate(QDate(2030, 3, 1));
@@ -529,7 +521,8 @@ void SearchTest::theSearchMenuOpensBothWindowsOnTheCurrentList()
     ModalScript script({[](QWidget *modal) { QTest::mouseClick(qobject_cast<TFindEmplForm *>(modal)->ui()->bClose, Qt::LeftButton); },
                         ModalScript::noteUnexpected(unexpected)});
     program.action(QStringLiteral("tbFindEmpl"))->trigger();
-    QTest::qWait(50);
+    // A choice reaches the main window queued: delivering what is queued would deliver it.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(chosen.size(), 2);
     QCOMPARE(unexpected, QString());
 }
@@ -591,7 +584,8 @@ void SearchTest::aChosenEmployeeOpensTheEditorOnTheirRow()
     QCOMPARE(shown.profession, found.workPeriod[std::size_t(period)].post_staff);
     QCOMPARE(shown.periodId, found.workPeriod[std::size_t(period)].period_id);
     QVERIFY(shown.closedByCloseButton);
-    QTest::qWait(50);
+    // Whatever the closed editor left queued runs now; it must open no window.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(unexpected, QString());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
@@ -642,7 +636,7 @@ void SearchTest::printShowsThePreviewOfTheFoundRowsAndNothingWithoutThem()
 {
     BothWindows windows;
     TFindEmplForm &find = windows.find;
-    TToPensForm &pension = windows.pension;
+    PensionAgeSearchForm &pension = windows.pension;
     const struct
     {
         QDialog *dialog;
@@ -701,7 +695,7 @@ void SearchTest::tabGoesThroughTheControlsInTheOrderTheyAreSeen()
 {
     BothWindows windows;
     TFindEmplForm &find = windows.find;
-    TToPensForm &pension = windows.pension;
+    PensionAgeSearchForm &pension = windows.pension;
     const struct
     {
         QDialog *dialog;
@@ -735,14 +729,10 @@ void SearchTest::everyControlHasAnAccessibleName()
 {
     SearchHome home;
     TFindEmplForm find(home.connection(), home.reference);
-    TToPensForm pension(home.connection());
+    PensionAgeSearchForm pension(home.connection());
     for (QDialog *dialog : std::initializer_list<QDialog *>{&find, &pension}) {
-        for (QWidget *control : dialog->findChildren<QWidget *>()) {
-            if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty()
-                || control->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
-        }
+        const QStringList unnamed = controlsWithoutAccessibleName(*dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     }
 }
 

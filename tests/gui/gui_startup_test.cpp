@@ -1,8 +1,8 @@
 #include "ModalScript.h"
-#include "TApplicationShell.h"
-#include "TErrorWithStackTraceForm.h"
-#include "TMainForm.h"
-#include "TalvenApplication.h"
+#include "app/TApplicationShell.h"
+#include "app/TErrorWithStackTraceForm.h"
+#include "mainwindow/TMainForm.h"
+#include "app/TalvenApplication.h"
 
 #include "app/AppError.h"
 #include "app/DateFormat.h"

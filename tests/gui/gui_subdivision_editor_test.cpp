@@ -1,9 +1,10 @@
-#include "EditorTableView.h"
+#include "editor/EditorTableView.h"
+#include "AccessibleNames.h"
 #include "ModalScript.h"
-#include "TApplicationShell.h"
-#include "TMainForm.h"
-#include "TSubdivisionForm.h"
-#include "TalvenApplication.h"
+#include "app/TApplicationShell.h"
+#include "mainwindow/TMainForm.h"
+#include "editor/TSubdivisionForm.h"
+#include "app/TalvenApplication.h"
 #include "ui_TMainForm.h"
 #include "ui_TSubdivisionForm.h"
 
@@ -475,15 +476,7 @@ void SubdivisionEditorTest::theWholeWindowWithItsFrameFitsTheScreen()
 void SubdivisionEditorTest::everyControlHasAnAccessibleName()
 {
     openStoredSubdivision([this](QWidget *) {
-        QStringList unnamed;
-        for (QWidget *control : editor()->findChildren<QWidget *>()) {
-            const bool interactive = qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractButton *>(control)
-                                     || qobject_cast<QAbstractItemView *>(control) || qobject_cast<QComboBox *>(control);
-            if (interactive && control->accessibleName().isEmpty() && !control->objectName().startsWith(QStringLiteral("qt_"))
-                && control->parentWidget() && !qobject_cast<QAbstractItemView *>(control->parentWidget())
-                && !qobject_cast<QAbstractItemView *>(control->parentWidget()->parentWidget()))
-                unnamed << control->objectName() + QLatin1Char(':') + QString::fromLatin1(control->metaObject()->className());
-        }
+        const QStringList unnamed = controlsWithoutAccessibleName(*editor());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         editor()->session().close();
         editor()->done(QDialog::Rejected);

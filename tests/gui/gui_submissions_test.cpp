@@ -1,8 +1,8 @@
 #include "ModalScript.h"
-#include "TApplicationShell.h"
-#include "TMainForm.h"
-#include "TNameLoadProcess.h"
-#include "TalvenApplication.h"
+#include "app/TApplicationShell.h"
+#include "mainwindow/TMainForm.h"
+#include "progress/ProtocolWindow.h"
+#include "app/TalvenApplication.h"
 #include "submissions/SubmissionsDialog.h"
 #include "ui_SubmissionsDialog.h"
 #include "ui_TMainForm.h"
@@ -179,7 +179,7 @@ void SubmissionsWindowTest::aCorrectingListIsMadeFromTheNewestSubmittedFileAndSh
 
     QVERIFY(form()->currentListId != sourceId);
     QCOMPARE(form()->controls()->cbListType->currentText(), u("КОРРЕКТИРУЮЩИЙ"));
-    auto *protocol = form()->findChild<TNameLoadProcess *>();
+    auto *protocol = form()->findChild<ProtocolWindow *>();
     QVERIFY(protocol && protocol->isVisible());
     QVERIFY2(protocol->lines().contains(u("  ДОБАВЛЕНА: 2 Кузнечный цех / Кузнец, «2010100а», с «01.01.2000»")),
              qPrintable(protocol->lines().join('|')));

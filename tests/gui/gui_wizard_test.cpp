@@ -1,30 +1,31 @@
+#include "AccessibleNames.h"
 #include "ModalScript.h"
-#include "TApplicationShell.h"
-#include "TMainForm.h"
-#include "TNameLoadProcess.h"
-#include "TOrgMaster.h"
-#include "TPeriodForm.h"
-#include "TStage1_List.h"
-#include "TStage2_Org.h"
-#include "TStage3_OrgAct.h"
-#include "TStage4_1_Subdiv.h"
-#include "TStage4_2_Subdiv.h"
-#include "TStage4_3_Subdiv.h"
-#include "TStage6_Save.h"
-#include "TSubdivisionForm.h"
-#include "TalvenApplication.h"
+#include "app/TApplicationShell.h"
+#include "mainwindow/TMainForm.h"
+#include "progress/ProtocolWindow.h"
+#include "wizard/DataEntryWizard.h"
+#include "wizard/WorkPeriodsDialog.h"
+#include "wizard/WizardListDataPage.h"
+#include "wizard/WizardOrgPage.h"
+#include "wizard/WizardActivityPage.h"
+#include "wizard/WizardSubdivisionPage.h"
+#include "wizard/WizardPositionPage.h"
+#include "wizard/WizardEmployeePage.h"
+#include "wizard/WizardSavePage.h"
+#include "editor/TSubdivisionForm.h"
+#include "app/TalvenApplication.h"
 #include "ui_TActivityChooser.h"
 #include "ui_TMainForm.h"
-#include "ui_TNameLoadProcess.h"
-#include "ui_TOrgMaster.h"
-#include "ui_TPeriodForm.h"
-#include "ui_TStage1_List.h"
-#include "ui_TStage2_Org.h"
-#include "ui_TStage3_OrgAct.h"
-#include "ui_TStage4_1_Subdiv.h"
-#include "ui_TStage4_2_Subdiv.h"
-#include "ui_TStage4_3_Subdiv.h"
-#include "ui_TStage6_Save.h"
+#include "ui_ProtocolWindow.h"
+#include "ui_DataEntryWizard.h"
+#include "ui_WorkPeriodsDialog.h"
+#include "ui_WizardListDataPage.h"
+#include "ui_WizardOrgPage.h"
+#include "ui_WizardActivityPage.h"
+#include "ui_WizardSubdivisionPage.h"
+#include "ui_WizardPositionPage.h"
+#include "ui_WizardEmployeePage.h"
+#include "ui_WizardSavePage.h"
 #include "ui_TSubdivisionForm.h"
 
 #include "app/Cp1251.h"
@@ -33,7 +34,7 @@
 #include "db/ListQueries.h"
 #include "db/SqliteConnection.h"
 #include "workspace/ProgramDatabase.h"
-#include "session/TBuffer.h"
+#include "session/RowClipboard.h"
 #include "editor/TMessageList.h"
 #include "session/TSubdivisionSession.h"
 #include "wizard/WizardFlow.h"
@@ -176,7 +177,7 @@ private slots:
     void theToolButtonOpensTheWizardAndCancelLeavesNoListBehind();
 
 private:
-    TOrgMaster *wizard() const { return m_wizard; }
+    DataEntryWizard *wizard() const { return m_wizard; }
     template <typename Panel>
     Panel *current() const
     {
@@ -205,7 +206,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QTemporaryDir> m_exportFolder;
     std::unique_ptr<TApplicationShell> m_shell;
-    TOrgMaster *m_wizard = nullptr;
+    DataEntryWizard *m_wizard = nullptr;
     QString m_year; // the reporting year chosen on the first page
 };
 
@@ -224,7 +225,7 @@ void WizardWindowTest::cleanup()
 
 void WizardWindowTest::enterListData()
 {
-    auto *page = current<TStage1_List>();
+    auto *page = current<WizardListDataPage>();
     QVERIFY(page);
     QVERIFY(!m_wizard->ui()->bPrev->isEnabled());
     // Another date, while incomplete, holds the user on the page.
@@ -250,7 +251,7 @@ void WizardWindowTest::enterListData()
 
 void WizardWindowTest::enterOrganisation()
 {
-    auto *page = current<TStage2_Org>();
+    auto *page = current<WizardOrgPage>();
     QVERIFY(page);
     QVERIFY(!m_wizard->ui()->bNext->isEnabled());
     QCOMPARE(page->ui()->lRegNum->styleSheet(), QStringLiteral("color: red;"));
@@ -272,7 +273,7 @@ void WizardWindowTest::enterOrganisation()
 
 void WizardWindowTest::chooseOneActivity()
 {
-    auto *page = current<TStage3_OrgAct>();
+    auto *page = current<WizardActivityPage>();
     QVERIFY(page);
     QVERIFY(!m_wizard->ui()->bNext->isEnabled());
     Ui::TActivityChooser *chooser = page->ui()->chooser->ui();
@@ -285,7 +286,7 @@ void WizardWindowTest::chooseOneActivity()
 
 void WizardWindowTest::enterSubdivision()
 {
-    auto *page = current<TStage4_1_Subdiv>();
+    auto *page = current<WizardSubdivisionPage>();
     QVERIFY(page);
     QVERIFY(!m_wizard->ui()->bNext->isEnabled());
     typeText(page->ui()->fNum, QStringLiteral("1"));
@@ -297,12 +298,12 @@ void WizardWindowTest::enterSubdivision()
     // Enter on the focused "Дальше" goes on as its click does.
     m_wizard->ui()->bNext->setFocus();
     QTest::keyClick(m_wizard->ui()->bNext, Qt::Key_Return);
-    QVERIFY(current<TStage4_2_Subdiv>());
+    QVERIFY(current<WizardPositionPage>());
 }
 
 void WizardWindowTest::enterPosition(const QString &profession, const QString &basis, const QString &listCode)
 {
-    auto *page = current<TStage4_2_Subdiv>();
+    auto *page = current<WizardPositionPage>();
     QVERIFY(page);
     QVERIFY(!m_wizard->ui()->bNext->isEnabled());
     QVERIFY(!page->ui()->cbPosChangeType->isVisible()); // a list handed in for the first time
@@ -327,7 +328,7 @@ void WizardWindowTest::enterPosition(const QString &profession, const QString &b
 
 void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, const QString &profession)
 {
-    auto *page = current<TStage4_3_Subdiv>();
+    auto *page = current<WizardEmployeePage>();
     QVERIFY(page);
     QString slip = snils;
     slip.back() = QChar(u'0' + (slip.back().digitValue() + 1) % 10);
@@ -354,7 +355,7 @@ void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, c
     QVERIFY2(m_wizard->ui()->lStatus->text().contains(page->ui()->bPeriod->text()), qPrintable(m_wizard->ui()->lStatus->text()));
 
     OnNextModal periods([profession, year = m_year](QWidget *modal) {
-        auto *form = qobject_cast<TPeriodForm *>(modal);
+        auto *form = qobject_cast<WorkPeriodsDialog *>(modal);
         QVERIFY2(form, qPrintable(modal->metaObject()->className()));
         QCOMPARE(form->ui()->cbProf->count(), 2);
         // Offered as the reporting period: the last quarter, which a yearly list that is not
@@ -396,17 +397,17 @@ void WizardWindowTest::clickNode(WizardPageKind kind)
 }
 
 // The scripts of the save run inside the wizard's own modal loop: their first step only notes the
-// wizard (given time to do so), so that the others answer the windows that come up over it.
+// wizard (the test waits until it has), so that the others answer the windows that come up over it.
 ModalScript::Step WizardWindowTest::wizardItself()
 {
-    return [](QWidget *modal) { QVERIFY2(qobject_cast<TOrgMaster *>(modal), qPrintable(modal->metaObject()->className())); };
+    return [](QWidget *modal) { QVERIFY2(qobject_cast<DataEntryWizard *>(modal), qPrintable(modal->metaObject()->className())); };
 }
 
 // Closes the protocol of the check, noting its title.
 ModalScript::Step WizardWindowTest::readProtocol(QString &title)
 {
     return [&title](QWidget *modal) {
-        auto *window = qobject_cast<TNameLoadProcess *>(modal);
+        auto *window = qobject_cast<ProtocolWindow *>(modal);
         QVERIFY2(window, qPrintable(modal->metaObject()->className()));
         title = window->ui()->lTitle->text();
         QTest::mouseClick(window->ui()->bClose, Qt::LeftButton);
@@ -415,7 +416,7 @@ ModalScript::Step WizardWindowTest::readProtocol(QString &title)
 
 void WizardWindowTest::saveTheFile()
 {
-    auto *page = current<TStage6_Save>();
+    auto *page = current<WizardSavePage>();
     QVERIFY(page);
     page->ui()->fFolder->setText(m_exportFolder->path());
     const QDir folder(m_exportFolder->path());
@@ -423,18 +424,18 @@ void WizardWindowTest::saveTheFile()
     // director's telephone.
     {
         ModalScript script({wizardItself(), ModalScript::press(QMessageBox::Ok)});
-        QTest::qWait(50);
+        QTRY_COMPARE(script.stepsRun(), 1);
         QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
         QVERIFY(script.finished());
         QCOMPARE(script.messages, QStringList{QStringLiteral("Укажите телефон руководителя!")});
         QVERIFY(folder.entryList(QDir::Files).isEmpty());
     }
     clickNode(WizardPageKind::Organisation);
-    auto *organisation = current<TStage2_Org>();
+    auto *organisation = current<WizardOrgPage>();
     QVERIFY(organisation);
     typeText(organisation->ui()->fDirPhone, QStringLiteral("22-33-45"));
     clickNode(WizardPageKind::XmlSave);
-    QCOMPARE(current<TStage6_Save>(), page);
+    QCOMPARE(current<WizardSavePage>(), page);
 
     // A file of the same name is replaced only when the user agrees.
     const QString fileName = QStringLiteral("PERECH-Y-%1-P-0-ORG-123-456-789012.XML").arg(m_year);
@@ -445,7 +446,7 @@ void WizardWindowTest::saveTheFile()
     QString title;
     {
         ModalScript script({wizardItself(), readProtocol(title), ModalScript::press(QMessageBox::No)});
-        QTest::qWait(50);
+        QTRY_COMPARE(script.stepsRun(), 1);
         QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
         QVERIFY(script.finished());
         QCOMPARE(title, QStringLiteral("Имеются следующие предупреждения. Перечень может быть сохранен."));
@@ -457,7 +458,7 @@ void WizardWindowTest::saveTheFile()
 
     ModalScript script({wizardItself(), readProtocol(title), ModalScript::press(QMessageBox::Yes),
                         ModalScript::press(QMessageBox::Cancel)});
-    QTest::qWait(50);
+    QTRY_COMPARE(script.stepsRun(), 1);
     QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
     QVERIFY(script.finished());
     const QString saved = script.messages.value(1);
@@ -477,7 +478,7 @@ void WizardWindowTest::walkThroughTheWizard()
         if (QTest::currentTestFailed())
             return;
     }
-    QTest::mouseClick(current<TStage4_2_Subdiv>()->ui()->bAddProff, Qt::LeftButton);
+    QTest::mouseClick(current<WizardPositionPage>()->ui()->bAddProff, Qt::LeftButton);
     QCOMPARE(currentNode(), QStringLiteral("Новая профессия"));
     enterPosition(QStringLiteral("Обрубщик"), QStringLiteral("27-2"), QStringLiteral("2010100а"));
     if (QTest::currentTestFailed())
@@ -488,7 +489,7 @@ void WizardWindowTest::walkThroughTheWizard()
     enterEmployee(QStringLiteral("11223344595"), QStringLiteral("Сидоров"), QStringLiteral("Литейщик"));
     if (QTest::currentTestFailed())
         return;
-    QTest::mouseClick(current<TStage4_3_Subdiv>()->ui()->bAddEmpl, Qt::LeftButton);
+    QTest::mouseClick(current<WizardEmployeePage>()->ui()->bAddEmpl, Qt::LeftButton);
     QCOMPARE(currentNode(), QStringLiteral("Новый работник"));
     enterEmployee(QStringLiteral("11223344696"), QStringLiteral("Козлов"), QStringLiteral("Обрубщик"));
     if (QTest::currentTestFailed())
@@ -515,14 +516,7 @@ void WizardWindowTest::walkThroughTheWizard()
                  && nodes.contains(QStringLiteral("Козлов")),
              qPrintable(nodes.join(QLatin1Char('|'))));
     // Every control of every page, and of the work-periods window, is named for a screen reader.
-    QStringList unnamed;
-    for (const QWidget *control : m_wizard->findChildren<QWidget *>()) {
-        bool ownControl = true; // not a part of a combo box (its edit field, its drop-down list)
-        for (const QWidget *above = control->parentWidget(); above; above = above->parentWidget())
-            ownControl = ownControl && !qobject_cast<const QComboBox *>(above);
-        if (ownControl && (control->focusPolicy() & Qt::TabFocus) && control->accessibleName().isEmpty())
-            unnamed << control->metaObject()->className() + QStringLiteral(":") + control->objectName();
-    }
+    const QStringList unnamed = controlsWithoutAccessibleName(*m_wizard);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     QTest::mouseClick(m_wizard->ui()->bReady, Qt::LeftButton);
 }
@@ -531,7 +525,7 @@ void WizardWindowTest::aWholeSmallListIsEnteredFromAnEmptyProgramFolder()
 {
     bool walked = false;
     OnNextModal walk([this, &walked](QWidget *modal) {
-        m_wizard = qobject_cast<TOrgMaster *>(modal);
+        m_wizard = qobject_cast<DataEntryWizard *>(modal);
         QVERIFY2(m_wizard, qPrintable(modal->metaObject()->className()));
         walkThroughTheWizard();
         // A failed step leaves the wizard open: it is closed so that the test can end.
@@ -557,7 +551,7 @@ void WizardWindowTest::aWholeSmallListIsEnteredFromAnEmptyProgramFolder()
     QCOMPARE(form->controls()->SubdivDBGrid->model()->rowCount(), 1);
 
     // The subdivision opens in the editor's session with nothing to object to.
-    TBuffer buffer;
+    RowClipboard buffer;
     TSubdivisionSession session(db, buffer, m_shell->reference());
     session.prepareSubdivToOpen(form->getOrg(), subdivisions.front().subdivId, -1, -1,
                                 TSubdivisionSession::Switches{true, false});
@@ -622,7 +616,7 @@ void WizardWindowTest::checkTheListInTheMainWindow()
     QString protocolTitle;
     QStringList protocol;
     ModalScript script({[&](QWidget *modal) {
-                            auto *window = qobject_cast<TNameLoadProcess *>(modal);
+                            auto *window = qobject_cast<ProtocolWindow *>(modal);
                             QVERIFY2(window, qPrintable(modal->metaObject()->className()));
                             protocolTitle = window->ui()->lTitle->text();
                             protocol = window->lines();
@@ -660,7 +654,7 @@ void WizardWindowTest::theToolButtonOpensTheWizardAndCancelLeavesNoListBehind()
     SqliteConnection &db = m_shell->database()->connection();
     int listsWhileOpen = -1;
     OnNextModal cancel([this, &db, &listsWhileOpen](QWidget *modal) {
-        m_wizard = qobject_cast<TOrgMaster *>(modal);
+        m_wizard = qobject_cast<DataEntryWizard *>(modal);
         QVERIFY(m_wizard);
         next();
         listsWhileOpen = db.scalarInt(QStringLiteral("select count(*) from List"));

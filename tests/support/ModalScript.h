@@ -28,6 +28,9 @@ public:
 
     QStringList messages;
     bool finished() const { return m_steps.isEmpty(); }
+    // How many steps have run to their end: a test waits on it for a window the script answers
+    // before the test goes on.
+    int stepsRun() const { return m_stepsRun; }
 
     static Step press(QMessageBox::StandardButton button)
     {
@@ -83,10 +86,14 @@ private:
             messages << box->text();
         // Run outside the polling timer's handler: Qt fires no timer again while its handler runs,
         // so a step that opens a modal window would otherwise never see that window answered.
-        QTimer::singleShot(0, modal, [step = m_steps.takeFirst(), modal] { step(modal); });
+        QTimer::singleShot(0, modal, [this, step = m_steps.takeFirst(), modal] {
+            step(modal);
+            ++m_stepsRun;
+        });
     }
 
     QList<Step> m_steps;
+    int m_stepsRun = 0;
     QTimer m_timer;
     QList<QPointer<QWidget>> m_seen;
 };

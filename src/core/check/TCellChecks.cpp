@@ -2,7 +2,7 @@
 
 #include "TCheckContext.h"
 #include "model/TCodeList.h"
-#include "TTest.h"
+#include "CheckMessages.h"
 #include "app/DateFormat.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
@@ -57,10 +57,10 @@ const DateTexts &dateTextsOf(const TEditorTable &table)
 bool TCellChecks::testData(const TEditorTable &table, int row, const QString &message, int column)
 {
     if (table.cell(row, column).isEmpty()) {
-        m_test.addError(TTest::rowPrefix(table, row), message, column, row, table, TTest::KindOfTable);
+        m_messages.addError(CheckMessages::rowPrefix(table, row), message, column, row, table, CheckMessages::KindOfTable);
         return false;
     }
-    m_test.removeError(message, table, row);
+    m_messages.removeError(message, table, row);
     return true;
 }
 
@@ -72,14 +72,14 @@ bool TCellChecks::testDateFormat(const TEditorTable &table, int row, const QStri
 QDate TCellChecks::checkDateFormat(const TEditorTable &table, int row, const QString &base, int column)
 {
     const QString &text = table.cell(row, column);
-    const QDate date = TTest::readDate(text);
+    const QDate date = CheckMessages::readDate(text);
     if (text.isEmpty() || date.isValid()) {
-        m_test.removeError(base, table, row);
+        m_messages.removeError(base, table, row);
         return date;
     }
-    const QString info = TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row)
+    const QString info = CheckMessages::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row)
                          + QStringLiteral(", значение \"") + text + QStringLiteral("\": ");
-    m_test.setRowError(false, base, column, row, table, info);
+    m_messages.setRowError(false, base, column, row, table, info);
     return date;
 }
 
@@ -101,11 +101,11 @@ void TCellChecks::testDates(TEditorTable &table, int row, bool skipOrder, int fi
     const QString &begText = table.cell(row, first);
     const QString &endText = table.cell(row, first + 1);
     if (begin.isValid() && end.isValid() && begin > end)
-        m_test.addError(TTest::rowPrefix(table, row) + endText + QStringLiteral(" ранее ") + begText
+        m_messages.addError(CheckMessages::rowPrefix(table, row) + endText + QStringLiteral(" ранее ") + begText
                             + QStringLiteral(". "),
-                        base, first, row, table, TTest::KindOfTable);
+                        base, first, row, table, CheckMessages::KindOfTable);
     else
-        m_test.removeError(base, table, row);
+        m_messages.removeError(base, table, row);
 }
 
 void TCellChecks::TestBasis(const TEditorTable &table, int row, int firstBasis)
@@ -115,9 +115,9 @@ void TCellChecks::TestBasis(const TEditorTable &table, int row, int firstBasis)
                       && table.cell(row, firstBasis + 2).isEmpty()
                       && table.cell(row, columnsOf(table).terrCond).isEmpty();
     if (none)
-        m_test.addError(TTest::rowPrefix(table, row), base, firstBasis, row, table, TTest::KindOfTable);
+        m_messages.addError(CheckMessages::rowPrefix(table, row), base, firstBasis, row, table, CheckMessages::KindOfTable);
     else
-        m_test.removeError(base, table, row);
+        m_messages.removeError(base, table, row);
 }
 
 void TCellChecks::testClassUT(const TEditorTable &table, int row, int tariffColumn, int utColumn)
@@ -127,18 +127,18 @@ void TCellChecks::testClassUT(const TEditorTable &table, int row, int tariffColu
         QStringLiteral(" Неправомерно указан класс условий труда, необходимо указать дополнительноый тариф");
     const QString &ut = table.cell(row, utColumn);
     const QString &tariff = table.cell(row, tariffColumn);
-    const QString prefix = TTest::rowPrefix(table, row);
+    const QString prefix = CheckMessages::rowPrefix(table, row);
     // The warning and the error replace each other.
     if (ut.isEmpty() && !tariff.isEmpty()) {
-        m_test.removeError(needless, table, row);
-        m_test.addError(prefix + QStringLiteral("[Предупреждение] "), missing, utColumn, row, table,
-                        TTest::KindOfTable);
+        m_messages.removeError(needless, table, row);
+        m_messages.addError(prefix + QStringLiteral("[Предупреждение] "), missing, utColumn, row, table,
+                        CheckMessages::KindOfTable);
     } else if (!ut.isEmpty() && !tariff.contains(QStringLiteral("ДТ"))) {
-        m_test.removeError(missing, table, row);
-        m_test.addError(prefix + QStringLiteral("[Ошибка] "), needless, utColumn, row, table, TTest::KindOfTable);
+        m_messages.removeError(missing, table, row);
+        m_messages.addError(prefix + QStringLiteral("[Ошибка] "), needless, utColumn, row, table, CheckMessages::KindOfTable);
     } else {
-        m_test.removeError(missing, table, row);
-        m_test.removeError(needless, table, row);
+        m_messages.removeError(missing, table, row);
+        m_messages.removeError(needless, table, row);
     }
 }
 
@@ -158,7 +158,7 @@ void TCellChecks::testList12(const TEditorTable &table, int row, const TCodeList
         problem = QStringLiteral(": Код профессии должен отсутствовать");
     else if ((list1 || list2) && code.isEmpty())
         problem = QStringLiteral(": Не указан код профессии");
-    else if (!code.isEmpty() && !TTest::findInList(choices, code))
+    else if (!code.isEmpty() && !CheckMessages::findInList(choices, code))
         // The shipped classifier is a subset: a code of the right form may be a real one.
         problem = m_ctx.ref.list12Incomplete && hasListCodeForm(code)
                       ? QStringLiteral(": [Предупреждение] Значение \"") + code
@@ -169,8 +169,8 @@ void TCellChecks::testList12(const TEditorTable &table, int row, const TCodeList
         problem = QStringLiteral(": [Предупреждение] Для 27-1 код профессии должен начинаться с \"1\"");
     else if (!code.isEmpty() && list2 && code.startsWith(QLatin1Char('1')))
         problem = QStringLiteral(":  [Предупреждение] Для 27-2 код профессии должен начинаться с \"2\"");
-    m_test.setRowError(problem.isEmpty(), base, codeColumn, row, table, [&] {
-        return TTest::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + problem;
+    m_messages.setRowError(problem.isEmpty(), base, codeColumn, row, table, [&] {
+        return CheckMessages::gridTitle(table) + QStringLiteral(", строка ") + QString::number(row) + problem;
     });
 }
 
@@ -188,18 +188,18 @@ void TCellChecks::testBasisForActual(const TEditorTable &table, int row, const Q
                          % QStringLiteral("\")");
     const QString actual = basis.isEmpty() ? basis : m_ctx.ref.sameLgotRules.getActual(basis, m_ctx.year);
     if (actual == basis) {
-        m_test.removeError(base, table, row);
+        m_messages.removeError(base, table, row);
         return;
     }
     const QString year = QString::number(m_ctx.year);
-    const QString prefix = TTest::rowPrefix(table, row);
+    const QString prefix = CheckMessages::rowPrefix(table, row);
     const QString info = actual.isEmpty()
                              ? prefix + QStringLiteral("Основание льготы ") + basis + QStringLiteral(" не актуально в ")
                                    + year + QStringLiteral(" году")
                              : prefix + QStringLiteral("[Предупреждение] Вместо основания льготы ") + basis
                                    + QStringLiteral(" в ") + year + QStringLiteral(" году должно быть использовано ")
                                    + actual;
-    m_test.setRowError(false, base, column, row, table, info);
+    m_messages.setRowError(false, base, column, row, table, info);
 }
 
 TDopTariffLgotGroup::Bases TCellChecks::basesOf(const TEditorTable &table, int row, int first)
@@ -210,7 +210,7 @@ TDopTariffLgotGroup::Bases TCellChecks::basesOf(const TEditorTable &table, int r
 void TCellChecks::testDopTariff(const TEditorTable &table, int row)
 {
     const RowColumns columns = columnsOf(table);
-    const QString prefix = TTest::rowPrefix(table, row);
+    const QString prefix = CheckMessages::rowPrefix(table, row);
     // The row prefix is part of the base, so each text belongs to its row.
     const QString needless = prefix + QStringLiteral("В штатном расписании неправомерно указан \"Дополнительный тариф\"");
     const QString missing = prefix + QStringLiteral("В штатном расписании должен быть указан \"Дополнительный тариф\"");
@@ -220,18 +220,18 @@ void TCellChecks::testDopTariff(const TEditorTable &table, int row)
     const QString &tariff = table.cell(row, columns.tariff);
     const bool tariffGiven = std::any_of(tariff.begin(), tariff.end(), [](QChar c) { return c != QLatin1Char('*'); });
     if (tariffGiven) {
-        m_test.removeError(missing, table, row);
+        m_messages.removeError(missing, table, row);
         if (needs)
-            m_test.removeError(needless, table, row);
+            m_messages.removeError(needless, table, row);
         else
-            m_test.addError(QString(), needless, columns.tariff, row, table, TTest::KindOfTable);
+            m_messages.addError(QString(), needless, columns.tariff, row, table, CheckMessages::KindOfTable);
         return;
     }
-    m_test.removeError(needless, table, row);
+    m_messages.removeError(needless, table, row);
     if (needs && !m_ctx.ref.dopTariffRules.Exclusion(bases, code))
-        m_test.addError(QString(), missing, columns.tariff, row, table, TTest::KindOfTable);
+        m_messages.addError(QString(), missing, columns.tariff, row, table, CheckMessages::KindOfTable);
     else
-        m_test.removeError(missing, table, row);
+        m_messages.removeError(missing, table, row);
 }
 
 void TCellChecks::testOnCorrectValue(const TEditorTable &table, int row, int column, const TCodeList &choices,
@@ -243,12 +243,12 @@ void TCellChecks::testOnCorrectValue(const TEditorTable &table, int row, int col
         value.chop(1);
     QString missing;
     for (const QString &part : UtClassList::parts(value)) {
-        if (!TTest::findInList(choices, part)) {
+        if (!CheckMessages::findInList(choices, part)) {
             missing = part;
             break;
         }
     }
-    m_test.setRowError(missing.isEmpty(), base, column, row, table, [&] {
-        return TTest::rowPrefix(table, row) + QStringLiteral("Значения \"") + missing + QStringLiteral("\" ");
+    m_messages.setRowError(missing.isEmpty(), base, column, row, table, [&] {
+        return CheckMessages::rowPrefix(table, row) + QStringLiteral("Значения \"") + missing + QStringLiteral("\" ");
     });
 }

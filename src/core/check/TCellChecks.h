@@ -7,7 +7,7 @@
 
 class TCodeList;
 class TEditorTable;
-class TTest;
+class CheckMessages;
 struct TCheckContext;
 
 // Checks of the cells of one row that both tables share: required cells, dates, bases, UT class,
@@ -16,7 +16,7 @@ struct TCheckContext;
 class TCellChecks
 {
 public:
-    TCellChecks(TTest &test, const TCheckContext &context) : m_test(test), m_ctx(context) {}
+    TCellChecks(CheckMessages &messages, const TCheckContext &context) : m_messages(messages), m_ctx(context) {}
 
     // The message while the cell is empty; true when it is filled.
     bool testData(const TEditorTable &table, int row, const QString &message, int column);
@@ -54,6 +54,6 @@ private:
     // there is none.
     QDate checkDateFormat(const TEditorTable &table, int row, const QString &base, int column);
 
-    TTest &m_test;
+    CheckMessages &m_messages;
     const TCheckContext &m_ctx;
 };

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The message lines gathered while validators run in collecting mode: each distinct line once, in
-// the order first raised. One collector may serve the validators of several subdivisions.
+// The message lines gathered while the check messages are in collecting mode: each distinct line
+// once, in the order first raised. One collector may serve the checks of several subdivisions.
 class TCollectedLines
 {
 public:

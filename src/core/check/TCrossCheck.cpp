@@ -1,7 +1,7 @@
 #include "TCrossCheck.h"
 
 #include "TCheckContext.h"
-#include "TTest.h"
+#include "CheckMessages.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
 #include "model/BasisCodes.h"
@@ -44,8 +44,8 @@ void TCrossCheck::checkRow(const TEditorTable &positions, const TEditorTable &na
         return;
     int column = NameCol::PostStaff;
     const QString problem = judge(positions, nameList, row, column);
-    m_test.setRowError(problem.isEmpty(), suffix(), column, row, nameList,
-                       [&] { return TTest::rowPrefix(nameList, row) + problem; });
+    m_messages.setRowError(problem.isEmpty(), suffix(), column, row, nameList,
+                       [&] { return CheckMessages::rowPrefix(nameList, row) + problem; });
 }
 
 QString TCrossCheck::judge(const TEditorTable &positions, const TEditorTable &nameList, int row, int &column) const

@@ -7,7 +7,7 @@
 #include <vector>
 
 class TEditorTable;
-class TTest;
+class CheckMessages;
 struct TCheckContext;
 
 // The cross-check of a named-list row against the positions of its staff profession: bases, UT
@@ -17,7 +17,7 @@ struct TCheckContext;
 class TCrossCheck
 {
 public:
-    TCrossCheck(TTest &test, const TCheckContext &context) : m_test(test), m_ctx(context) {}
+    TCrossCheck(CheckMessages &messages, const TCheckContext &context) : m_messages(messages), m_ctx(context) {}
 
     // Groups the positions by profession; call after the positions table changed and before
     // checkRow (once for a whole run over the named list).
@@ -39,7 +39,7 @@ private:
 
     QString judge(const TEditorTable &positions, const TEditorTable &nameList, int row, int &column) const;
 
-    TTest &m_test;
+    CheckMessages &m_messages;
     const TCheckContext &m_ctx;
     QHash<QString, Profession> m_byProfession;
 };

@@ -1,7 +1,7 @@
 #include "TEditorChecks.h"
 
 #include "TCheckContext.h"
-#include "TTest.h"
+#include "CheckMessages.h"
 #include "app/DateFormat.h"
 #include "editor/TDopTariffCells.h"
 #include "editor/TEditFields.h"
@@ -23,11 +23,11 @@ void emptyMask(TEditorTable &table, int row, int column)
 }
 }
 
-TEditorChecks::TEditorChecks(TTest &test, const TCheckContext &context, TEditFields &fields,
+TEditorChecks::TEditorChecks(CheckMessages &messages, const TCheckContext &context, TEditFields &fields,
                              TEditorTable &positions, TEditorTable &nameList, TPostList &postList)
-    : m_test(test), m_ctx(context), m_fields(fields), m_positions(positions), m_nameList(nameList),
-      m_postList(postList), m_fieldChecks(test, fields), m_cells(test, context), m_positionChecks(test, context),
-      m_nameListChecks(test, context), m_fact(test, context), m_cross(test, context)
+    : m_messages(messages), m_ctx(context), m_fields(fields), m_positions(positions), m_nameList(nameList),
+      m_postList(postList), m_fieldChecks(messages, fields), m_cells(messages, context), m_positionChecks(messages, context),
+      m_nameListChecks(messages, context), m_fact(messages, context), m_cross(messages, context)
 {
 }
 
@@ -35,7 +35,7 @@ void TEditorChecks::positionRowCheck(int row)
 {
     TEditorTable &table = m_positions;
     if (!table.hasDataInRow(row)) {
-        m_test.removeErrorsForAllString(table, row);
+        m_messages.removeErrorsForAllString(table, row);
         return;
     }
     m_positionChecks.testDateIn(table, row);
@@ -79,7 +79,7 @@ void TEditorChecks::doSetOfEmplTest(int row)
     if (table.data(row).rowType != 1)
         return;
     if (!hasData) {
-        m_test.removeErrorsForAllString(table, row);
+        m_messages.removeErrorsForAllString(table, row);
         return;
     }
     m_nameListChecks.testSNILS(table, row);
@@ -94,7 +94,7 @@ void TEditorChecks::doSetOfNameListTest(int row, int column)
         return;
     TEditorTable &table = m_nameList;
     if (!table.hasDataInRow(row)) {
-        m_test.removeErrorsForAllString(table, row);
+        m_messages.removeErrorsForAllString(table, row);
         return;
     }
     m_cells.testDates(table, row, !m_ctx.checkBeforeSave, NameCol::PeriodBeg);
@@ -127,9 +127,9 @@ void TEditorChecks::staffUtClassCheck(int row)
 {
     if (m_postList.countOf(m_nameList.cell(row, NameCol::PostStaff)) <= 1)
         return;
-    m_test.setRowError(!m_nameList.cell(row, NameCol::UtClass).isEmpty(), TCrossCheck::suffix(), NameCol::UtClass,
+    m_messages.setRowError(!m_nameList.cell(row, NameCol::UtClass).isEmpty(), TCrossCheck::suffix(), NameCol::UtClass,
                        row, m_nameList,
-                       TTest::rowPrefix(m_nameList, row) + QStringLiteral("[Предупреждение] Не выбран класс условий труда"));
+                       CheckMessages::rowPrefix(m_nameList, row) + QStringLiteral("[Предупреждение] Не выбран класс условий труда"));
 }
 
 void TEditorChecks::crossCheck(int row)
@@ -151,7 +151,7 @@ void TEditorChecks::checkFactAll()
 void TEditorChecks::basisChanged(TEditorTable &table, int row, int column)
 {
     TDopTariffCells::updateRow(table, row, m_ctx.ref, m_ctx.boundPeriod);
-    if (m_test.lightMode())
+    if (m_messages.lightMode())
         return;
     const int first = table.isPositions() ? int(PosCol::Basis1) : int(NameCol::Basis1);
     m_cells.testBasisForActual(table, row, table.cell(row, column), QString::number(column - first + 1), column);
@@ -171,7 +171,7 @@ bool TEditorChecks::periodFieldsFor(bool navigation, int periodNumber)
 
 void TEditorChecks::periodFieldsChanged(bool navigation, int periodNumber)
 {
-    if (m_test.lightMode())
+    if (m_messages.lightMode())
         return;
     periodFieldsFor(navigation, periodNumber);
     QString orgText = QStringLiteral("/|/");
@@ -243,7 +243,7 @@ TEditorChecks::FullCheckResult TEditorChecks::checkEvaluationDates() const
 {
     const auto bad = [this](const QString &field) {
         const QString &text = m_fields.value(field);
-        return !TTest::isEmptyDate(text) && !TFieldChecks::fieldDate(text).isValid();
+        return !CheckMessages::isEmptyDate(text) && !TFieldChecks::fieldDate(text).isValid();
     };
     if (bad(TEditFields::fAttest))
         return FullCheckResult::BadAttestationDate;

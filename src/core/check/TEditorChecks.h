@@ -12,7 +12,7 @@ class TPostList;
 
 // Runs the checks of one open subdivision in the order the editor needs them. A session owns one
 // of these per subdivision together with its fields, both tables, the staff professions, the
-// message list and the validator, and calls:
+// message list and its check messages, and calls:
 //  - positionRowCheck(row) after a positions cell was edited or left, then checkFact(row) when the
 //    actual head count (column 5) was edited;
 //  - doSetOfEmplTest(row) and doSetOfNameListTest(row, column) after a named-list cell was edited,
@@ -27,7 +27,7 @@ class TEditorChecks
 public:
     enum class FullCheckResult { Ok, BadAttestationDate, BadSpecialDate };
 
-    TEditorChecks(TTest &test, const TCheckContext &context, TEditFields &fields, TEditorTable &positions,
+    TEditorChecks(CheckMessages &messages, const TCheckContext &context, TEditFields &fields, TEditorTable &positions,
                   TEditorTable &nameList, TPostList &postList);
 
     // Positions row check of the editor; a row without text loses all its messages.
@@ -58,7 +58,7 @@ private:
     bool periodFieldsFor(bool navigation, int periodNumber);
     FullCheckResult checkEvaluationDates() const;
 
-    TTest &m_test;
+    CheckMessages &m_messages;
     const TCheckContext &m_ctx;
     TEditFields &m_fields;
     TEditorTable &m_positions;

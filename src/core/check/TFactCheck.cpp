@@ -1,7 +1,7 @@
 #include "TFactCheck.h"
 
 #include "TCheckContext.h"
-#include "TTest.h"
+#include "CheckMessages.h"
 #include "app/DateFormat.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
@@ -66,21 +66,21 @@ struct TFactCheck::Index
     QHash<QString, std::vector<Employee>> employeesByKey;
 };
 
-TFactCheck::TFactCheck(TTest &test, const TCheckContext &context) : m_test(test), m_ctx(context) {}
+TFactCheck::TFactCheck(CheckMessages &messages, const TCheckContext &context) : m_messages(messages), m_ctx(context) {}
 
 TFactCheck::~TFactCheck() = default;
 
 void TFactCheck::prepare(const TEditorTable &positions, const TEditorTable &nameList)
 {
     m_index = std::make_unique<Index>();
-    const QDate periodBegin = TTest::readDate(m_ctx.boundPeriod.fBeg);
-    const QDate periodEnd = TTest::readDate(m_ctx.boundPeriod.fEnd);
+    const QDate periodBegin = CheckMessages::readDate(m_ctx.boundPeriod.fBeg);
+    const QDate periodEnd = CheckMessages::readDate(m_ctx.boundPeriod.fEnd);
     m_index->positions.resize(positions.rowCount());
     for (int row = 1; row < positions.rowCount(); ++row) {
         Index::Position &p = m_index->positions[row];
         const QString &outText = positions.cell(row, PosCol::DateOut);
-        const QDate introduced = TTest::readDate(positions.cell(row, PosCol::DateIn));
-        const QDate withdrawn = TTest::readDate(outText);
+        const QDate introduced = CheckMessages::readDate(positions.cell(row, PosCol::DateIn));
+        const QDate withdrawn = CheckMessages::readDate(outText);
         if (!introduced.isValid() || (!outText.isEmpty() && !withdrawn.isValid()) || !periodBegin.isValid()
             || !periodEnd.isValid())
             continue;
@@ -116,8 +116,8 @@ void TFactCheck::prepare(const TEditorTable &positions, const TEditorTable &name
         if (!nameList.hasDataInRow(row))
             continue;
         Index::Employee e;
-        e.begin = TTest::readDate(nameList.cell(row, NameCol::PeriodBeg));
-        e.end = TTest::readDate(nameList.cell(row, NameCol::PeriodEnd));
+        e.begin = CheckMessages::readDate(nameList.cell(row, NameCol::PeriodBeg));
+        e.end = CheckMessages::readDate(nameList.cell(row, NameCol::PeriodEnd));
         if (!e.begin.isValid() || !e.end.isValid())
             continue;
         // An empty rate, or one the rate check reports as no number, counts as a full rate.
@@ -162,18 +162,18 @@ bool TFactCheck::checkWithoutNamedList(TEditorTable &positions, const TEditorTab
         return false;
     const QString &fact = positions.cell(row, PosCol::Fact);
     if (fact.isEmpty())
-        m_test.addError(QString(), noFactBase, PosCol::Fact, row, positions, TTest::KindOfTable);
+        m_messages.addError(QString(), noFactBase, PosCol::Fact, row, positions, CheckMessages::KindOfTable);
     else
-        m_test.removeError(noFactBase, positions, row);
+        m_messages.removeError(noFactBase, positions, row);
 
     if (fact.isEmpty() || hasEmployees || wholeNumber(fact) <= 0) {
-        m_test.removeError(emptyListBase, positions, row);
+        m_messages.removeError(emptyListBase, positions, row);
     } else if (m_ctx.autoCounting()) {
-        m_test.removeError(emptyListBase, positions, row);
+        m_messages.removeError(emptyListBase, positions, row);
         positions.setCell(row, PosCol::Fact, QStringLiteral("0"));
     } else {
-        m_test.addError(TTest::rowPrefix(positions, row), emptyListBase, PosCol::Fact, row, positions,
-                        TTest::KindOfTable);
+        m_messages.addError(CheckMessages::rowPrefix(positions, row), emptyListBase, PosCol::Fact, row, positions,
+                        CheckMessages::KindOfTable);
     }
     return true;
 }
@@ -229,16 +229,16 @@ void TFactCheck::checkRow(TEditorTable &positions, const TEditorTable &nameList,
 
 void TFactCheck::checkCount(TEditorTable &positions, int row, int count, bool sameFull, int sum, QStringList noted)
 {
-    const QString prefix = TTest::rowPrefix(positions, row);
+    const QString prefix = CheckMessages::rowPrefix(positions, row);
     const QString &fact = positions.cell(row, PosCol::Fact);
     if (m_ctx.autoCounting()) {
         positions.setCell(row, PosCol::Fact, QString::number(count));
-        m_test.removeError(countBase, positions, row);
+        m_messages.removeError(countBase, positions, row);
         return;
     }
     if (!sameFull && fact.isEmpty()) {
-        m_test.addError(prefix + QStringLiteral("Не указана фактическая численность"), countBase, PosCol::Fact, row,
-                        positions, TTest::KindOfTable);
+        m_messages.addError(prefix + QStringLiteral("Не указана фактическая численность"), countBase, PosCol::Fact, row,
+                        positions, CheckMessages::KindOfTable);
         return;
     }
     const int compared = sameFull ? sum : wholeNumber(fact);
@@ -251,7 +251,7 @@ void TFactCheck::checkCount(TEditorTable &positions, int row, int count, bool sa
         info += QStringLiteral(" (Рассчитано по одинаковым позициям в строках: ") + noted.join(QLatin1Char(','))
                 + QLatin1Char(')');
     }
-    m_test.setRowError(compared == count, countBase, PosCol::Fact, row, positions, info);
+    m_messages.setRowError(compared == count, countBase, PosCol::Fact, row, positions, info);
 }
 
 void TFactCheck::checkStaff(const TEditorTable &positions, int row, qint64 days, double weightedDays)
@@ -261,14 +261,14 @@ void TFactCheck::checkStaff(const TEditorTable &positions, int row, qint64 days,
     if (!DateFormat::tryStrToFloat(staffText, staff))
         staff = 0;
     if (double(days) * staff >= weightedDays) {
-        m_test.removeError(staffBase, positions, row);
+        m_messages.removeError(staffBase, positions, row);
         return;
     }
     const QString need = neededRates(weightedDays, days);
-    m_test.addError(TTest::rowPrefix(positions, row) + QStringLiteral("[Предупреждение] Ожидалось ") + need
+    m_messages.addError(CheckMessages::rowPrefix(positions, row) + QStringLiteral("[Предупреждение] Ожидалось ") + need
                         + QStringLiteral(". Количество ставок по штатному расписанию (") + staffText
                         + QStringLiteral(" ставки) не совпадает с количеством ставок, расчитанным по поименному "
                                          "списку (")
                         + need + QStringLiteral(" ставки)"),
-                    staffBase, PosCol::Staff, row, positions, TTest::KindOfTable);
+                    staffBase, PosCol::Staff, row, positions, CheckMessages::KindOfTable);
 }

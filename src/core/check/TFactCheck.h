@@ -8,7 +8,7 @@
 #include <vector>
 
 class TEditorTable;
-class TTest;
+class CheckMessages;
 struct TCheckContext;
 
 // The actual head count of positions against the named list (checkFact): for each position the
@@ -22,7 +22,7 @@ struct TCheckContext;
 class TFactCheck
 {
 public:
-    TFactCheck(TTest &test, const TCheckContext &context);
+    TFactCheck(CheckMessages &messages, const TCheckContext &context);
     ~TFactCheck();
 
     // One position row, after its cells were edited.
@@ -39,7 +39,7 @@ private:
     void checkCount(TEditorTable &positions, int row, int count, bool sameFull, int sum, QStringList noted);
     void checkStaff(const TEditorTable &positions, int row, qint64 days, double weightedDays);
 
-    TTest &m_test;
+    CheckMessages &m_messages;
     const TCheckContext &m_ctx;
     std::unique_ptr<Index> m_index;
 };

@@ -1,6 +1,6 @@
 #include "TFieldChecks.h"
 
-#include "TTest.h"
+#include "CheckMessages.h"
 #include "app/DateFormat.h"
 #include "editor/TEditFields.h"
 #include "editor/TEditorTable.h"
@@ -15,9 +15,9 @@ const QString heatingCode = QStringLiteral("23200000-13786");
 void TFieldChecks::setFieldMessage(bool present, const QString &text, const QString &field)
 {
     if (present)
-        m_test.addFieldError(QString(), text, field, TTest::KindField);
+        m_messages.addFieldError(QString(), text, field, CheckMessages::KindField);
     else
-        m_test.removeErrorByText(text);
+        m_messages.removeErrorByText(text);
 }
 
 void TFieldChecks::testField(const QString &field, const QString &label)
@@ -45,8 +45,8 @@ bool TFieldChecks::testPeriodFields(const QString &beg1, const QString &end1, co
 {
     const QString &begText = m_fields.value(beg1);
     const QString &endText = m_fields.value(end1);
-    const bool begFilled = !TTest::isEmptyDate(begText);
-    const bool endFilled = !TTest::isEmptyDate(endText);
+    const bool begFilled = !CheckMessages::isEmptyDate(begText);
+    const bool endFilled = !CheckMessages::isEmptyDate(endText);
     setFieldMessage(!begFilled && endFilled,
                     name + QStringLiteral(": не указана дата начала (должны быть введены как начальная, так и "
                                           "конечная даты)!"),
@@ -75,7 +75,7 @@ bool TFieldChecks::testPeriodFields(const QString &beg1, const QString &end1, co
 
 QString TFieldChecks::periodsText(const QString &b1, const QString &e1, const QString &b2, const QString &e2)
 {
-    const auto part = [](const QString &date) { return TTest::isEmptyDate(date) ? QString() : date; };
+    const auto part = [](const QString &date) { return CheckMessages::isEmptyDate(date) ? QString() : date; };
     return part(b1) + QLatin1Char('/') + part(e1) + QLatin1Char('|') + part(b2) + QLatin1Char('/') + part(e2);
 }
 
@@ -93,9 +93,9 @@ void TFieldChecks::testPosAndNameListCount(const TEditorTable &positions, const 
 {
     const QString text = QStringLiteral("Не заполнены ни таблица позиции, ни поименный список");
     if (positions.rowCount() == 2 && nameList.rowCount() == 2)
-        m_test.addFieldError(QString(), text, QString(), TTest::KindEmpty);
+        m_messages.addFieldError(QString(), text, QString(), CheckMessages::KindEmpty);
     else
-        m_test.removeErrorByText(text);
+        m_messages.removeErrorByText(text);
 }
 
 bool TFieldChecks::isHeatingPosition(const TEditorTable &positions, int row)

@@ -5,7 +5,7 @@
 
 class TEditFields;
 class TEditorTable;
-class TTest;
+class CheckMessages;
 
 // Checks of the subdivision's own fields (number, name, address, navigation period, heating
 // season) and of the periods against the positions table. Their messages have kind 1 and are
@@ -13,7 +13,7 @@ class TTest;
 class TFieldChecks
 {
 public:
-    TFieldChecks(TTest &test, const TEditFields &fields) : m_test(test), m_fields(fields) {}
+    TFieldChecks(CheckMessages &messages, const TEditFields &fields) : m_messages(messages), m_fields(fields) {}
 
     // "Не заполнено поле \"<label>\"" while the field is empty.
     void testField(const QString &field, const QString &label);
@@ -53,6 +53,6 @@ private:
     void setFieldMessage(bool present, const QString &text, const QString &field);
     bool anyDataRow(const TEditorTable &positions, bool (*predicate)(const TEditorTable &, int)) const;
 
-    TTest &m_test;
+    CheckMessages &m_messages;
     const TEditFields &m_fields;
 };

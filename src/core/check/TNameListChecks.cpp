@@ -4,7 +4,7 @@
 #include "TCheckContext.h"
 #include "TFieldChecks.h"
 #include "TPartTimeRules.h"
-#include "TTest.h"
+#include "CheckMessages.h"
 #include "app/DateFormat.h"
 #include "editor/TEditorTable.h"
 #include "editor/TableColumns.h"
@@ -33,8 +33,8 @@ bool readRate(const QString &text, double &rate)
 
 QString TNameListChecks::periodText(const QString &begin, const QString &end)
 {
-    const bool begDate = TTest::readDate(begin).isValid();
-    const bool endDate = TTest::readDate(end).isValid();
+    const bool begDate = CheckMessages::readDate(begin).isValid();
+    const bool endDate = CheckMessages::readDate(end).isValid();
     QString text;
     if (begDate)
         text += QStringLiteral("с ") + begin;
@@ -59,9 +59,9 @@ void TNameListChecks::testSNILS(TEditorTable &nameList, int row)
         nameList.setCell(row, NameCol::Snils, QString());
     m_cells.testData(nameList, row, QStringLiteral("Не указан страховой номер работника"), NameCol::Snils);
     const QString &number = nameList.cell(row, NameCol::Snils);
-    m_test.setRowError(number.isEmpty() || Snils::checkSNILS(number),
+    m_messages.setRowError(number.isEmpty() || Snils::checkSNILS(number),
                        QStringLiteral("не является верным страховым номером"), NameCol::Snils, row, nameList, [&] {
-                           return TTest::rowPrefix(nameList, row) + QStringLiteral("Значение \"") + number
+                           return CheckMessages::rowPrefix(nameList, row) + QStringLiteral("Значение \"") + number
                                   + QStringLiteral("\" ");
                        });
 }
@@ -89,11 +89,11 @@ void TNameListChecks::testSNILSUniqueness(const TEditorTable &nameList, int row,
                            && nameList.cell(other, NameCol::Snils) == number;
         }
     }
-    m_test.setRowError(!repeated,
+    m_messages.setRowError(!repeated,
                        QStringLiteral("встречается в списке более одного раза. Используйте возможность ввода "
                                       "периодов работы."),
                        NameCol::Snils, row, nameList, [&] {
-                           return TTest::rowPrefix(nameList, row) + QStringLiteral("Работник со страховым номером \"")
+                           return CheckMessages::rowPrefix(nameList, row) + QStringLiteral("Работник со страховым номером \"")
                                   + number + QStringLiteral("\" ");
                        });
 }
@@ -102,14 +102,14 @@ void TNameListChecks::testPeriod(const TEditorTable &nameList, int row)
 {
     const QString &begText = nameList.cell(row, NameCol::PeriodBeg);
     const QString &endText = nameList.cell(row, NameCol::PeriodEnd);
-    const QDate begin = TTest::readDate(begText);
-    const QDate end = TTest::readDate(endText);
-    const QDate periodBegin = TTest::readDate(m_ctx.boundPeriod.fBeg);
-    const QDate periodEnd = TTest::readDate(m_ctx.boundPeriod.fEnd);
+    const QDate begin = CheckMessages::readDate(begText);
+    const QDate end = CheckMessages::readDate(endText);
+    const QDate periodBegin = CheckMessages::readDate(m_ctx.boundPeriod.fBeg);
+    const QDate periodEnd = CheckMessages::readDate(m_ctx.boundPeriod.fEnd);
     const bool outside = begin.isValid() && end.isValid()
                          && ((periodBegin.isValid() && begin < periodBegin) || (periodEnd.isValid() && end > periodEnd));
-    m_test.setRowError(!outside, QStringLiteral(", указанного для Перечня"), NameCol::PeriodBeg, row, nameList, [&] {
-        return TTest::rowPrefix(nameList, row) + QStringLiteral("Период работы ") + begText + QLatin1Char('-') + endText
+    m_messages.setRowError(!outside, QStringLiteral(", указанного для Перечня"), NameCol::PeriodBeg, row, nameList, [&] {
+        return CheckMessages::rowPrefix(nameList, row) + QStringLiteral("Период работы ") + begText + QLatin1Char('-') + endText
                + QStringLiteral(" выходит за пределы отчетного периода (") + m_ctx.boundPeriod.fBeg + QLatin1Char('-')
                + m_ctx.boundPeriod.fEnd + QLatin1Char(')');
     });
@@ -134,12 +134,12 @@ void TNameListChecks::testRate(const TEditorTable &nameList, int row)
                                   [&codes](const QString &b) { return codes.forcedNoRate.contains(b); });
     }
     const auto info = [&] {
-        return TTest::rowPrefix(nameList, row) + QStringLiteral("Значение поля \"Ставка\" (") + rateText
+        return CheckMessages::rowPrefix(nameList, row) + QStringLiteral("Значение поля \"Ставка\" (") + rateText
                + QStringLiteral(") неверное. ");
     };
-    m_test.setRowError(rangeOk, QStringLiteral("Ставка должна быть числом от 0 до 2"), NameCol::Rate, row, nameList,
+    m_messages.setRowError(rangeOk, QStringLiteral("Ставка должна быть числом от 0 до 2"), NameCol::Rate, row, nameList,
                        info);
-    m_test.setRowError(presenceOk, QStringLiteral("Ставка не должна указываться"), NameCol::Rate, row, nameList,
+    m_messages.setRowError(presenceOk, QStringLiteral("Ставка не должна указываться"), NameCol::Rate, row, nameList,
                        info);
 }
 
@@ -149,28 +149,28 @@ void TNameListChecks::testStag(const TEditorTable &nameList, int row)
     const QString combination =
         QStringLiteral("Код \"ВИРУС\" должен сочетаться с кодами 27-1/27-2 или 27-ГД/27-ГДХР/27-СМ/27-СМХР");
     if (nameList.cell(row, NameCol::Stag) != QStringLiteral("ВИРУС")) {
-        m_test.removeError(period, nameList, row);
-        m_test.removeError(combination, nameList, row);
+        m_messages.removeError(period, nameList, row);
+        m_messages.removeError(combination, nameList, row);
         return;
     }
     const QString &begText = nameList.cell(row, NameCol::PeriodBeg);
     const QString &endText = nameList.cell(row, NameCol::PeriodEnd);
-    const QString info = TTest::rowPrefix(nameList, row) + QStringLiteral("Период работы ")
+    const QString info = CheckMessages::rowPrefix(nameList, row) + QStringLiteral("Период работы ")
                          + periodText(begText, endText) + QStringLiteral(" :");
-    const QDate begin = TTest::readDate(begText);
-    const QDate end = TTest::readDate(endText);
+    const QDate begin = CheckMessages::readDate(begText);
+    const QDate end = CheckMessages::readDate(endText);
     if ((begin.isValid() && begin < virusFirst) || (end.isValid() && end > virusLast))
-        m_test.addError(info, period, NameCol::Stag, row, nameList, TTest::KindNameList);
+        m_messages.addError(info, period, NameCol::Stag, row, nameList, CheckMessages::KindNameList);
     else
-        m_test.removeError(period, nameList, row);
+        m_messages.removeError(period, nameList, row);
 
     static const QStringList partners{QStringLiteral("27-1"), QStringLiteral("27-2"), QStringLiteral("27-ГД"),
                                       QStringLiteral("27-СМ"), QStringLiteral("27-ГДХР"), QStringLiteral("27-СМХР")};
     const QStringList bases = basesOf(nameList, row);
     if (std::any_of(bases.begin(), bases.end(), [](const QString &b) { return partners.contains(b); }))
-        m_test.removeError(combination, nameList, row);
+        m_messages.removeError(combination, nameList, row);
     else
-        m_test.addError(info, combination, NameCol::Stag, row, nameList, TTest::KindNameList);
+        m_messages.addError(info, combination, NameCol::Stag, row, nameList, CheckMessages::KindNameList);
 }
 
 void TNameListChecks::TestTerrCond(const TEditorTable &nameList, int row)
@@ -182,13 +182,13 @@ void TNameListChecks::TestTerrCond(const TEditorTable &nameList, int row)
     const QString base = QStringLiteral("Основание \"") + condition
                          + QStringLiteral("\" может быть указано только для периодов начиная с ")
                          + villageFirst.toString(QStringLiteral("dd.MM.yyyy"));
-    const QDate begin = TTest::readDate(begText);
+    const QDate begin = CheckMessages::readDate(begText);
     if (begin.isValid() && begin < villageFirst)
-        m_test.addError(TTest::rowPrefix(nameList, row) + QStringLiteral("Период работы ")
+        m_messages.addError(CheckMessages::rowPrefix(nameList, row) + QStringLiteral("Период работы ")
                             + periodText(begText, nameList.cell(row, NameCol::PeriodEnd)) + QStringLiteral(" :"),
-                        base, NameCol::TerrCond, row, nameList, TTest::KindNameList);
+                        base, NameCol::TerrCond, row, nameList, CheckMessages::KindNameList);
     else
-        m_test.removeError(base, nameList, row);
+        m_messages.removeError(base, nameList, row);
 }
 
 QString TNameListChecks::negativeTimeBase()
@@ -206,9 +206,9 @@ void TNameListChecks::testNegativeTime(const TEditorTable &nameList, int row)
         return number && value < 0;
     };
     const bool months = negative(NameCol::FactMH);
-    m_test.setRowError(!months && !negative(NameCol::FactDM), negativeTimeBase(), months ? NameCol::FactMH : NameCol::FactDM,
+    m_messages.setRowError(!months && !negative(NameCol::FactDM), negativeTimeBase(), months ? NameCol::FactMH : NameCol::FactDM,
                        row, nameList,
-                       TTest::rowPrefix(nameList, row)
+                       CheckMessages::rowPrefix(nameList, row)
                            + QStringLiteral(" Фактически отработанное время не может быть отрицательным"));
 }
 
@@ -219,31 +219,31 @@ void TNameListChecks::testFactStag(const TEditorTable &nameList, int row)
     const QString wrongDays = QStringLiteral(" (Ошибка заполнения дней/минут)");
     const QString &stag = nameList.cell(row, NameCol::Stag);
     if (stag != factTime && stag != diver) {
-        m_test.removeError(wrongBasis, nameList, row);
-        m_test.removeError(wrongMonths, nameList, row);
-        m_test.removeError(wrongDays, nameList, row);
+        m_messages.removeError(wrongBasis, nameList, row);
+        m_messages.removeError(wrongMonths, nameList, row);
+        m_messages.removeError(wrongDays, nameList, row);
         testNegativeTime(nameList, row);
         return;
     }
-    m_test.removeError(negativeTimeBase(), nameList, row);
+    m_messages.removeError(negativeTimeBase(), nameList, row);
     const BasisCodeLists &codes = BasisCodeLists::get();
     const QStringList bases = basesOf(nameList, row);
     const bool needFact = std::any_of(bases.begin(), bases.end(), [&codes](const QString &b) {
         return !b.trimmed().isEmpty() && !codes.forcedNotFact.contains(b);
     });
     const bool hoursBasis = !basisIn(nameList, row, codes.forcedFactHours).isEmpty();
-    const QString prefix = TTest::rowPrefix(nameList, row);
+    const QString prefix = CheckMessages::rowPrefix(nameList, row);
     const QString &monthsText = nameList.cell(row, NameCol::FactMH);
     const QString &daysText = nameList.cell(row, NameCol::FactDM);
     if (!needFact || (monthsText.isEmpty() && daysText.isEmpty())) {
         const QString info = needFact ? prefix + QStringLiteral("Не заполнено поле \"Отработано месяцев/часов\" или "
                                                                 "\"Отработано дней/минут\"")
-                                      : TTest::gridTitle(nameList) + QStringLiteral(", строка ")
+                                      : CheckMessages::gridTitle(nameList) + QStringLiteral(", строка ")
                                             + QString::number(row) + QStringLiteral(":Ошибочно указано основание \"")
                                             + stag + QLatin1Char('"');
-        m_test.setRowError(false, wrongBasis, NameCol::Stag, row, nameList, info);
-        m_test.removeError(wrongMonths, nameList, row);
-        m_test.removeError(wrongDays, nameList, row);
+        m_messages.setRowError(false, wrongBasis, NameCol::Stag, row, nameList, info);
+        m_messages.removeError(wrongMonths, nameList, row);
+        m_messages.removeError(wrongDays, nameList, row);
         return;
     }
 
@@ -265,7 +265,7 @@ void TNameListChecks::testFactStag(const TEditorTable &nameList, int row)
         basisOk = false;
     }
     if (months > 0 && !timeBasis && !hoursBasis)
-        m_test.setRowError(months <= 12, wrongMonths, NameCol::FactMH, row, nameList,
+        m_messages.setRowError(months <= 12, wrongMonths, NameCol::FactMH, row, nameList,
                            info + QStringLiteral(" Количество фактически отработанных месяцев не должно превышать 12"));
     if (days < 0) {
         info += QStringLiteral(" Количество фактически отработанных дней/минут должно быть положительным целым числом");
@@ -276,20 +276,20 @@ void TNameListChecks::testFactStag(const TEditorTable &nameList, int row)
         if (hoursBasis)
             basisColumn = NameCol::FactDM;
         if (timeBasis) {
-            m_test.setRowError(days <= 59, wrongDays, NameCol::FactDM, row, nameList,
+            m_messages.setRowError(days <= 59, wrongDays, NameCol::FactDM, row, nameList,
                                info + QStringLiteral(" Количество фактически отработанных минут не должно превышать 59"));
         } else {
-            const QDate begin = TTest::readDate(nameList.cell(row, NameCol::PeriodBeg));
-            const QDate end = TTest::readDate(nameList.cell(row, NameCol::PeriodEnd));
+            const QDate begin = CheckMessages::readDate(nameList.cell(row, NameCol::PeriodBeg));
+            const QDate end = CheckMessages::readDate(nameList.cell(row, NameCol::PeriodEnd));
             if (!begin.isValid() || !end.isValid())
                 return;
             const qint64 periodDays = begin.daysTo(end) + 1;
-            m_test.setRowError(days <= periodDays, wrongDays, NameCol::FactDM, row, nameList,
+            m_messages.setRowError(days <= periodDays, wrongDays, NameCol::FactDM, row, nameList,
                                info + QStringLiteral(" Количество фактически отработанных дней не должно превышать ")
                                    + QString::number(periodDays));
         }
     }
-    m_test.setRowError(basisOk, wrongBasis, basisColumn, row, nameList, info);
+    m_messages.setRowError(basisOk, wrongBasis, basisColumn, row, nameList, info);
 }
 
 void TNameListChecks::tNameListDoHoursTest(const TEditorTable &nameList, int row)
@@ -303,9 +303,9 @@ void TNameListChecks::tNameListDoHoursTest(const TEditorTable &nameList, int row
                                           "\"ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ\" и указаны значения в графах \"часов\" "
                                           "и/или \"минут\".");
     if (nameList.cell(row, NameCol::Stag) == factTime)
-        m_test.removeErrorByText(text);
+        m_messages.removeErrorByText(text);
     else
-        m_test.addError(QString(), text, NameCol::Rate, row, nameList, TTest::KindOfTable);
+        m_messages.addError(QString(), text, NameCol::Rate, row, nameList, CheckMessages::KindOfTable);
 }
 
 void TNameListChecks::tNameListNoFieldTest(const TEditorTable &nameList, int row)
@@ -313,7 +313,7 @@ void TNameListChecks::tNameListNoFieldTest(const TEditorTable &nameList, int row
     if (nameList.cell(row, NameCol::Stag) != QStringLiteral("ПОЛЕ"))
         return;
     const QString code = basisIn(nameList, row, BasisCodeLists::get().forcedNoField);
-    m_test.setRowError(code.isEmpty(), QStringLiteral("основание ИС \"ПОЛЕ\" не должно указываться"), NameCol::Stag,
+    m_messages.setRowError(code.isEmpty(), QStringLiteral("основание ИС \"ПОЛЕ\" не должно указываться"), NameCol::Stag,
                        row, nameList, QStringLiteral("Для льготы ") + code + QLatin1Char(' '));
 }
 
@@ -323,11 +323,11 @@ void TNameListChecks::TestWrongTeacherHours(const TEditorTable &nameList, int ro
     static const QString rule = QStringLiteral("Графа \"Часы\" предназначена для указания выработки педагогического "
                                                "персонала (")
                                 + teachers.delimitedText() + QLatin1Char(')');
-    const QString text = TTest::rowPrefix(nameList, row) + rule;
+    const QString text = CheckMessages::rowPrefix(nameList, row) + rule;
     if (!nameList.cell(row, NameCol::Hours).isEmpty() && basisIn(nameList, row, teachers).isEmpty())
-        m_test.addError(QString(), text, NameCol::Hours, row, nameList, TTest::KindField);
+        m_messages.addError(QString(), text, NameCol::Hours, row, nameList, CheckMessages::KindField);
     else
-        m_test.removeErrorByText(text);
+        m_messages.removeErrorByText(text);
 }
 
 void TNameListChecks::testStavkaADV1(const TEditorTable &nameList, int row)
@@ -340,9 +340,9 @@ void TNameListChecks::testStavkaADV1(const TEditorTable &nameList, int row)
         verdict = TPartTimeRules::checkIncRabDay(nameList.cell(row, NameCol::List12), nameList.cell(row, NameCol::Basis1),
                                                  nameList.cell(row, NameCol::Basis3),
                                                  nameList.cell(row, NameCol::Basis2), rate);
-    m_test.setRowError(verdict == TPartTimeRules::Allowed, base, NameCol::Rate, row, nameList, [&] {
+    m_messages.setRowError(verdict == TPartTimeRules::Allowed, base, NameCol::Rate, row, nameList, [&] {
         const QString warning = verdict == TPartTimeRules::Warning ? QStringLiteral("[Предупреждение] ") : QString();
-        return TTest::rowPrefix(nameList, row) + warning + QStringLiteral("Значение поля \"Ставка\" (") + rateText
+        return CheckMessages::rowPrefix(nameList, row) + warning + QStringLiteral("Значение поля \"Ставка\" (") + rateText
                + QStringLiteral(") неверное. ");
     });
 }
@@ -356,12 +356,12 @@ TNameListChecks::PeriodVerdict TNameListChecks::judgePeriods(const TNavOtPeriods
     const auto complete = [&](const TNavOtPeriods &p, int n) { return !beg(p, n).isEmpty() && !end(p, n).isEmpty(); };
     const bool own = complete(subdivision, 1) || complete(subdivision, 2);
     const TNavOtPeriods &periods = own ? subdivision : static_cast<const TNavOtPeriods &>(*m_ctx.org);
-    const QDate from = TTest::readDate(begText);
-    const QDate to = TTest::readDate(endText);
+    const QDate from = CheckMessages::readDate(begText);
+    const QDate to = CheckMessages::readDate(endText);
     PeriodVerdict verdict;
     verdict.ok = false;
     for (int n = 1; n <= 2; ++n)
-        if (complete(periods, n) && TTest::periodWithin(beg(periods, n), end(periods, n), from, to))
+        if (complete(periods, n) && CheckMessages::periodWithin(beg(periods, n), end(periods, n), from, to))
             verdict.ok = true;
     verdict.info = prefix + QStringLiteral("[Предупреждение] Период работы ") + begText + QLatin1Char('-') + endText
                    + (own ? QStringLiteral(" не соответствует указанному для Подразделения ")
@@ -380,8 +380,8 @@ void TNameListChecks::testOtAndNavigationPeriods(const TEditorTable &nameList, i
     const bool navBasis = bases.contains(QStringLiteral("27-9")) || bases.contains(QStringLiteral("27-12"));
     const QString &begText = nameList.cell(row, NameCol::PeriodBeg);
     const QString &endText = nameList.cell(row, NameCol::PeriodEnd);
-    if ((code.isEmpty() && !navBasis) || !TTest::readDate(begText).isValid() || !TTest::readDate(endText).isValid()) {
-        m_test.removeError(base, nameList, row);
+    if ((code.isEmpty() && !navBasis) || !CheckMessages::readDate(begText).isValid() || !CheckMessages::readDate(endText).isValid()) {
+        m_messages.removeError(base, nameList, row);
         return;
     }
     if (!m_ctx.org)
@@ -391,7 +391,7 @@ void TNameListChecks::testOtAndNavigationPeriods(const TEditorTable &nameList, i
                                           [this](const TSubdivision &s) { return s.subdiv_id == m_ctx.subdivId; });
     if (subdivision == subdivisions.end())
         return;
-    const QString prefix = TTest::rowPrefix(nameList, row);
+    const QString prefix = CheckMessages::rowPrefix(nameList, row);
     PeriodVerdict result;
     if (code == QStringLiteral("23200000-13786"))
         result = judgePeriods(*subdivision, true, prefix, begText, endText);
@@ -400,5 +400,5 @@ void TNameListChecks::testOtAndNavigationPeriods(const TEditorTable &nameList, i
         result.ok = result.ok && navigation.ok;
         result.info = navigation.info;
     }
-    m_test.setRowError(result.ok, base, NameCol::PeriodBeg, row, nameList, result.info);
+    m_messages.setRowError(result.ok, base, NameCol::PeriodBeg, row, nameList, result.info);
 }

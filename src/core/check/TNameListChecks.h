@@ -15,7 +15,7 @@ public:
     // Insurance number -> how many employee rows (rowType 1) hold it.
     using NumberCounts = QHash<QString, int>;
 
-    TNameListChecks(TTest &test, const TCheckContext &context) : m_test(test), m_ctx(context), m_cells(test, context) {}
+    TNameListChecks(CheckMessages &messages, const TCheckContext &context) : m_messages(messages), m_ctx(context), m_cells(messages, context) {}
 
     // Required and valid insurance number; the empty mask is emptied first.
     void testSNILS(TEditorTable &nameList, int row);
@@ -60,7 +60,7 @@ private:
                                const QString &begText, const QString &endText) const;
     QString basisIn(const TEditorTable &nameList, int row, const class TCodeList &codes) const;
 
-    TTest &m_test;
+    CheckMessages &m_messages;
     const TCheckContext &m_ctx;
     TCellChecks m_cells;
 };

@@ -8,7 +8,7 @@
 class TPositionChecks
 {
 public:
-    TPositionChecks(TTest &test, const TCheckContext &context) : m_test(test), m_ctx(context), m_cells(test, context) {}
+    TPositionChecks(CheckMessages &messages, const TCheckContext &context) : m_messages(messages), m_ctx(context), m_cells(messages, context) {}
 
     // Warns when the position was introduced after the reporting period began.
     void testDateIn(const TEditorTable &positions, int row);
@@ -24,7 +24,7 @@ public:
     void testDelPosition(const TEditorTable &positions, int row);
 
 private:
-    TTest &m_test;
+    CheckMessages &m_messages;
     const TCheckContext &m_ctx;
     TCellChecks m_cells;
 };

@@ -86,7 +86,7 @@ void ListReportPreparation::prepareListReport(int listId, const QString &subdivi
         const int employees = ListQueries(m_connection).getEmplsCount(listId, currentSubdivision);
         listTotal += employees;
         if (employees != 0 && employees != effective.total()) {
-            report.fDataReport1.last().AddVariable(
+            report.fDataReport1.last().add(
                 QStringLiteral("noteSub"),
                 QStringLiteral("(фактическое количество работников по поименному списку - %1)").arg(employees));
         }
@@ -100,32 +100,32 @@ void ListReportPreparation::prepareListReport(int listId, const QString &subdivi
                 closeSubdivision();
             currentSubdivision = subdivisionId;
             effective = EffectiveCount();
-            TSetVariables group;
-            group.AddVariable(QStringLiteral("subDivision"),
+            ReportRecord group;
+            group.add(QStringLiteral("subDivision"),
                               ReportCaptions::numbered(rows->text(16), rows->text(1), rows->text(2)));
-            group.AddVariable(QStringLiteral("id"), QString::number(subdivisionId));
+            group.add(QStringLiteral("id"), QString::number(subdivisionId));
             if (const QString production = rows->text(18); !production.isEmpty())
-                group.AddVariable(QStringLiteral("subManuf"), QStringLiteral("Производство: ") + production);
-            report.fDataReport1.AddSetVariables(std::move(group));
+                group.add(QStringLiteral("subManuf"), QStringLiteral("Производство: ") + production);
+            report.fDataReport1.addRecord(std::move(group));
         }
-        TSetVariables position;
-        position.AddVariable(QStringLiteral("nn"), ++number);
-        position.AddVariable(QStringLiteral("id"), QString::number(subdivisionId));
-        position.AddVariable(QStringLiteral("postName"), rows->text(4));
-        position.AddVariable(QStringLiteral("amount"), rows->number(5));
-        position.AddVariable(QStringLiteral("factAmount"), rows->number(6));
-        position.AddVariable(QStringLiteral("base"), positionBasis(queries, rows->integer(0)));
-        position.AddVariable(QStringLiteral("position"), rows->text(7));
-        position.AddVariable(QStringLiteral("dopTariff"), rows->text(8));
-        position.AddVariable(QStringLiteral("utClass"), rows->text(9));
-        position.AddVariable(QStringLiteral("nameByOKPDRT"), rows->text(3));
-        position.AddVariable(QStringLiteral("docs"), rows->text(10));
-        position.AddVariable(QStringLiteral("workNature"), rows->text(11));
-        position.AddVariable(QStringLiteral("dateIn"), rows->text(12));
-        position.AddVariable(QStringLiteral("dateOut"), rows->text(13));
-        position.AddVariable(QStringLiteral("dateAtt"), rows->text(14));
-        position.AddVariable(QStringLiteral("dateSpec"), rows->text(15));
-        report.fDataReport2.AddSetVariables(std::move(position));
+        ReportRecord position;
+        position.add(QStringLiteral("nn"), ++number);
+        position.add(QStringLiteral("id"), QString::number(subdivisionId));
+        position.add(QStringLiteral("postName"), rows->text(4));
+        position.add(QStringLiteral("amount"), rows->number(5));
+        position.add(QStringLiteral("factAmount"), rows->number(6));
+        position.add(QStringLiteral("base"), positionBasis(queries, rows->integer(0)));
+        position.add(QStringLiteral("position"), rows->text(7));
+        position.add(QStringLiteral("dopTariff"), rows->text(8));
+        position.add(QStringLiteral("utClass"), rows->text(9));
+        position.add(QStringLiteral("nameByOKPDRT"), rows->text(3));
+        position.add(QStringLiteral("docs"), rows->text(10));
+        position.add(QStringLiteral("workNature"), rows->text(11));
+        position.add(QStringLiteral("dateIn"), rows->text(12));
+        position.add(QStringLiteral("dateOut"), rows->text(13));
+        position.add(QStringLiteral("dateAtt"), rows->text(14));
+        position.add(QStringLiteral("dateSpec"), rows->text(15));
+        report.fDataReport2.addRecord(std::move(position));
         effective.addPosition(rows->text(4), rows->text(12), rows->number(6));
     }
     if (currentSubdivision != -1)
@@ -159,10 +159,10 @@ void ListReportPreparation::reportDoubleZL(int listId, TReportManager &report)
                 subList += QLatin1Char(' ') + place.sectionName;
             subList += QStringLiteral("; ");
         }
-        TSetVariables record;
-        record.AddVariable(QStringLiteral("sn"), number);
-        record.AddVariable(QStringLiteral("fio"), fio);
-        record.AddVariable(QStringLiteral("subList"), subList);
-        report.fDataReport3.AddSetVariables(std::move(record));
+        ReportRecord record;
+        record.add(QStringLiteral("sn"), number);
+        record.add(QStringLiteral("fio"), fio);
+        record.add(QStringLiteral("subList"), subList);
+        report.fDataReport3.addRecord(std::move(record));
     }
 }

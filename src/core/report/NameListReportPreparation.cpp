@@ -81,31 +81,31 @@ void NameListReportPreparation::prepareNameListReport(int listId, const QString 
         const QString subdivisionId = rows->text(1);
         if (rows->integer(1) != currentSubdivision) {
             currentSubdivision = rows->integer(1);
-            TSetVariables group;
-            group.AddVariable(QStringLiteral("id"), subdivisionId);
-            group.AddVariable(QStringLiteral("subDivision"),
+            ReportRecord group;
+            group.add(QStringLiteral("id"), subdivisionId);
+            group.add(QStringLiteral("subDivision"),
                               ReportCaptions::numbered(rows->text(0), rows->text(2), rows->text(3)));
-            report.fDataReport1.AddSetVariables(std::move(group));
+            report.fDataReport1.addRecord(std::move(group));
         }
         const QStringList codes = basisOfPeriods.value(rows->integer(15));
-        TSetVariables period;
-        period.AddVariable(QStringLiteral("nn"), ++number);
-        period.AddVariable(QStringLiteral("id"), subdivisionId);
-        period.AddVariable(QStringLiteral("sn"), rows->text(4));
-        period.AddVariable(QStringLiteral("fio"), rows->text(7));
-        period.AddVariable(QStringLiteral("position"), rows->text(9));
-        period.AddVariable(QStringLiteral("dopTariff"), rows->text(10));
-        period.AddVariable(QStringLiteral("utClass"), rows->text(11));
-        period.AddVariable(QStringLiteral("profName"), rows->text(12));
-        period.AddVariable(QStringLiteral("address"), rows->text(8));
-        period.AddVariable(QStringLiteral("base"), basisText(codes, {rows->text(18), rows->text(20), rows->text(21)}));
-        period.AddVariable(QStringLiteral("beginDate"), rows->text(13));
-        period.AddVariable(QStringLiteral("endDate"), rows->text(14));
-        period.AddVariable(QStringLiteral("rate"), rateText(rows->text(16), rows->text(17)));
-        period.AddVariable(QStringLiteral("pDate"), rows->text(5));
-        period.AddVariable(QStringLiteral("bDate"), rows->text(6));
-        period.AddVariable(QStringLiteral("note"), rows->text(19));
-        report.fDataReport2.AddSetVariables(std::move(period));
+        ReportRecord period;
+        period.add(QStringLiteral("nn"), ++number);
+        period.add(QStringLiteral("id"), subdivisionId);
+        period.add(QStringLiteral("sn"), rows->text(4));
+        period.add(QStringLiteral("fio"), rows->text(7));
+        period.add(QStringLiteral("position"), rows->text(9));
+        period.add(QStringLiteral("dopTariff"), rows->text(10));
+        period.add(QStringLiteral("utClass"), rows->text(11));
+        period.add(QStringLiteral("profName"), rows->text(12));
+        period.add(QStringLiteral("address"), rows->text(8));
+        period.add(QStringLiteral("base"), basisText(codes, {rows->text(18), rows->text(20), rows->text(21)}));
+        period.add(QStringLiteral("beginDate"), rows->text(13));
+        period.add(QStringLiteral("endDate"), rows->text(14));
+        period.add(QStringLiteral("rate"), rateText(rows->text(16), rows->text(17)));
+        period.add(QStringLiteral("pDate"), rows->text(5));
+        period.add(QStringLiteral("bDate"), rows->text(6));
+        period.add(QStringLiteral("note"), rows->text(19));
+        report.fDataReport2.addRecord(std::move(period));
     }
     report.AddVar(QStringLiteral("postOK"), header.post(list.bossOK, QStringLiteral("Начальник отдела кадров")));
     report.AddVar(QStringLiteral("fioOK"), header.fio(list.bossOK));

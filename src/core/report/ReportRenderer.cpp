@@ -30,14 +30,14 @@ mustache::data &inPlace(const mustache::data &value)
     return const_cast<mustache::data &>(value);
 }
 
-void fillRecord(mustache::data &data, const TSetVariables &record)
+void fillRecord(mustache::data &data, const ReportRecord &record)
 {
-    for (const TVariable &value : record.fList())
+    for (const ReportValue &value : record.values())
         data.set(utf8(value.fKey), utf8(reportText(value.fValue)));
 }
 
 // A list under the name in `parent`, of the records in their order.
-void setList(mustache::data &parent, const std::string &name, const std::vector<const TSetVariables *> &records)
+void setList(mustache::data &parent, const std::string &name, const std::vector<const ReportRecord *> &records)
 {
     parent.set(name, mustache::data(mustache::data::type::list));
     mustache::data &list = inPlace(*parent.get(name));
@@ -47,11 +47,11 @@ void setList(mustache::data &parent, const std::string &name, const std::vector<
         fillRecord(inPlace(list.list_value()[i]), *records[i]);
 }
 
-std::vector<const TSetVariables *> recordsOf(const TMasVariables &table)
+std::vector<const ReportRecord *> recordsOf(const ReportTable &table)
 {
-    std::vector<const TSetVariables *> records;
-    records.reserve(table.fList().size());
-    for (const TSetVariables &record : table.fList())
+    std::vector<const ReportRecord *> records;
+    records.reserve(table.records().size());
+    for (const ReportRecord &record : table.records())
         records.push_back(&record);
     return records;
 }
@@ -60,13 +60,13 @@ std::vector<const TSetVariables *> recordsOf(const TMasVariables &table)
 void setGroups(mustache::data &parent, const TReportManager &report)
 {
     const QString id = QStringLiteral("id");
-    QHash<QString, std::vector<const TSetVariables *>> detailsById;
-    for (const TSetVariables &detail : report.fDataReport2.fList())
+    QHash<QString, std::vector<const ReportRecord *>> detailsById;
+    for (const ReportRecord &detail : report.fDataReport2.records())
         detailsById[detail.text(id)].push_back(&detail);
     setList(parent, "groups", recordsOf(report.fDataReport1));
     const mustache::data &groups = *parent.get("groups");
-    for (size_t i = 0; i < report.fDataReport1.fList().size(); ++i) {
-        const TSetVariables &record = report.fDataReport1.fList()[i];
+    for (size_t i = 0; i < report.fDataReport1.records().size(); ++i) {
+        const ReportRecord &record = report.fDataReport1.records()[i];
         setList(inPlace(groups.list_value()[i]), "rows", detailsById.value(record.text(id)));
     }
 }
@@ -94,7 +94,7 @@ RenderedReport ReportRenderer::render(const QString &templateName, const QString
     std::string page;
     {
         mustache::data data;
-        for (const TVariable &variable : report.fVariables())
+        for (const ReportValue &variable : report.fVariables())
             data.set(utf8(variable.fKey), utf8(reportText(variable.fValue)));
         setGroups(data, report);
         setList(data, "extra", recordsOf(report.fDataReport3));

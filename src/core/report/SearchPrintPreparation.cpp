@@ -37,20 +37,20 @@ void SearchPrintPreparation::prepare(const Particulars &particulars, const std::
         const QString caption = ReportCaptions::plain(column(row, 0), column(row, 1));
         if (i == 0 || caption != previousCaption) {
             groupNumber = number;
-            TSetVariables group;
-            group.AddVariable(QStringLiteral("id"), groupNumber);
-            group.AddVariable(QStringLiteral("subDivision"), caption);
-            report.fDataReport1.AddSetVariables(std::move(group));
+            ReportRecord group;
+            group.add(QStringLiteral("id"), groupNumber);
+            group.add(QStringLiteral("subDivision"), caption);
+            report.fDataReport1.addRecord(std::move(group));
         }
         previousCaption = caption;
-        TSetVariables detail;
-        detail.AddVariable(QStringLiteral("id"), groupNumber);
-        detail.AddVariable(QStringLiteral("nn"), number);
-        detail.AddVariable(QStringLiteral("sn"), column(row, 2));
-        detail.AddVariable(QStringLiteral("fio"),
+        ReportRecord detail;
+        detail.add(QStringLiteral("id"), groupNumber);
+        detail.add(QStringLiteral("nn"), number);
+        detail.add(QStringLiteral("sn"), column(row, 2));
+        detail.add(QStringLiteral("fio"),
                            column(row, 3) + QLatin1Char(' ') + column(row, 4) + QLatin1Char(' ') + column(row, 5));
         detailFields(row, detail);
-        report.fDataReport2.AddSetVariables(std::move(detail));
+        report.fDataReport2.addRecord(std::move(detail));
     }
     m_progress.setText(ReportProgressTexts::afterPreparation());
 }
@@ -58,18 +58,18 @@ void SearchPrintPreparation::prepare(const Particulars &particulars, const std::
 void SearchPrintPreparation::prepareFindEmplReport(const Particulars &particulars, const std::vector<QStringList> &rows,
                                                    TReportManager &report)
 {
-    prepare(particulars, rows, report, [](const QStringList &row, TSetVariables &detail) {
-        detail.AddVariable(QStringLiteral("profession"), column(row, 6));
-        detail.AddVariable(QStringLiteral("base"), column(row, 7));
-        detail.AddVariable(QStringLiteral("list12"), column(row, 8));
+    prepare(particulars, rows, report, [](const QStringList &row, ReportRecord &detail) {
+        detail.add(QStringLiteral("profession"), column(row, 6));
+        detail.add(QStringLiteral("base"), column(row, 7));
+        detail.add(QStringLiteral("list12"), column(row, 8));
     });
 }
 
 void SearchPrintPreparation::prepareFindToPensReport(const Particulars &particulars,
                                                      const std::vector<QStringList> &rows, TReportManager &report)
 {
-    prepare(particulars, rows, report, [](const QStringList &row, TSetVariables &detail) {
-        detail.AddVariable(QStringLiteral("pensDate"), column(row, 6));
+    prepare(particulars, rows, report, [](const QStringList &row, ReportRecord &detail) {
+        detail.add(QStringLiteral("pensDate"), column(row, 6));
     });
 }
 

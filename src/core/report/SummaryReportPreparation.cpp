@@ -15,19 +15,19 @@ namespace {
 // shows all its rows.
 void addGroup(TReportManager &report, int subdivisionId, const QString &caption)
 {
-    TSetVariables group;
-    group.AddVariable(QStringLiteral("id"), QString::number(subdivisionId));
-    group.AddVariable(QStringLiteral("subDivision"), caption);
-    report.fDataReport1.AddSetVariables(std::move(group));
+    ReportRecord group;
+    group.add(QStringLiteral("id"), QString::number(subdivisionId));
+    group.add(QStringLiteral("subDivision"), caption);
+    report.fDataReport1.addRecord(std::move(group));
 }
 
 void addDetail(TReportManager &report, int subdivisionId, const QString &profession, double sum)
 {
-    TSetVariables detail;
-    detail.AddVariable(QStringLiteral("id"), QString::number(subdivisionId));
-    detail.AddVariable(QStringLiteral("profession"), profession);
-    detail.AddVariable(QStringLiteral("sSum"), sum);
-    report.fDataReport2.AddSetVariables(std::move(detail));
+    ReportRecord detail;
+    detail.add(QStringLiteral("id"), QString::number(subdivisionId));
+    detail.add(QStringLiteral("profession"), profession);
+    detail.add(QStringLiteral("sSum"), sum);
+    report.fDataReport2.addRecord(std::move(detail));
 }
 }
 
@@ -75,10 +75,10 @@ void SummaryReportPreparation::prepareStatNameListReport(int listId, TReportMana
     ReportQueries queries(m_connection);
     const auto rows = queries.nameListReport(listId);
     for (const ReportQueries::BasisCountRow &basis : queries.nameListReport2(listId)) {
-        TSetVariables record;
-        record.AddVariable(QStringLiteral("pbName"), basis.pbName);
-        record.AddVariable(QStringLiteral("pbCount"), basis.pbCount);
-        report.fDataReport3.AddSetVariables(std::move(record));
+        ReportRecord record;
+        record.add(QStringLiteral("pbName"), basis.pbName);
+        record.add(QStringLiteral("pbCount"), basis.pbCount);
+        report.fDataReport3.addRecord(std::move(record));
     }
     startProgress(static_cast<int>(rows.size()));
     double total = 0;

@@ -1,6 +1,6 @@
 #include "TReportManager.h"
 
-#include "TSetVariables.h"
+#include "ReportRecord.h"
 
 void TReportManager::AddVar(const QString &key, const QVariant &value)
 {

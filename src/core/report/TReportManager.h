@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TMasVariables.h"
-#include "TVariable.h"
+#include "ReportTable.h"
+#include "ReportValue.h"
 
 #include <vector>
 
@@ -16,12 +16,12 @@ public:
     // The last value of a variable; empty when it was not added.
     QString variable(const QString &key) const;
 
-    const std::vector<TVariable> &fVariables() const { return m_variables; }
+    const std::vector<ReportValue> &fVariables() const { return m_variables; }
 
-    TMasVariables fDataReport1;
-    TMasVariables fDataReport2;
-    TMasVariables fDataReport3;
+    ReportTable fDataReport1;
+    ReportTable fDataReport2;
+    ReportTable fDataReport3;
 
 private:
-    std::vector<TVariable> m_variables;
+    std::vector<ReportValue> m_variables;
 };

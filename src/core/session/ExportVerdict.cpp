@@ -5,17 +5,17 @@
 ExportVerdict ExportVerdict::ofStoredList(SqliteConnection &connection, const TReferenceData &reference, int listId,
                                           IProgress &progress, TSubdivisionSession::Switches switches)
 {
-    return ExportVerdict(TXMLTest(connection, reference).run(listId, progress, switches));
+    return ExportVerdict(WholeListCheck(connection, reference).run(listId, progress, switches));
 }
 
 ExportVerdict ExportVerdict::ofShownList(SqliteConnection &connection, const TReferenceData &reference,
                                          const TTheList &org, IProgress &progress,
                                          TSubdivisionSession::Switches switches)
 {
-    return ExportVerdict(TXMLTest(connection, reference).run(org, progress, switches));
+    return ExportVerdict(WholeListCheck(connection, reference).run(org, progress, switches));
 }
 
-ExportVerdict::ExportVerdict(TXmlTestResult result) : m_result(std::move(result))
+ExportVerdict::ExportVerdict(WholeListCheckResult result) : m_result(std::move(result))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TXMLTest.h"
+#include "WholeListCheck.h"
 
 // Whether a stored list may be written as a Перечень file with the checked mark
 // (ПровереноПриВыгрузке), judged by the whole-list check: an error line refuses, warnings alone
@@ -16,7 +16,7 @@ public:
     // as stored.
     static ExportVerdict ofShownList(SqliteConnection &connection, const TReferenceData &reference, const TTheList &org,
                                      IProgress &progress, TSubdivisionSession::Switches switches);
-    explicit ExportVerdict(TXmlTestResult result);
+    explicit ExportVerdict(WholeListCheckResult result);
 
     bool allowed() const;
     // The problem of the general data when they failed their check (then nothing else was
@@ -30,5 +30,5 @@ public:
     QString title() const;
 
 private:
-    TXmlTestResult m_result;
+    WholeListCheckResult m_result;
 };

@@ -34,7 +34,7 @@ std::vector<int> TCopyPaste::markedRows(const TEditorTable &table)
     return rows;
 }
 
-TPopupMenuState TCopyPaste::positionMenu(const TEditorTable &table, int row, int column, const TBuffer &buffer)
+TPopupMenuState TCopyPaste::positionMenu(const TEditorTable &table, int row, int column, const RowClipboard &buffer)
 {
     TPopupMenuState state;
     state.opens = isDataCell(table, row, column);
@@ -48,7 +48,7 @@ TPopupMenuState TCopyPaste::positionMenu(const TEditorTable &table, int row, int
     return state;
 }
 
-TPopupMenuState TCopyPaste::nameListMenu(const TEditorTable &table, int row, int column, const TBuffer &buffer)
+TPopupMenuState TCopyPaste::nameListMenu(const TEditorTable &table, int row, int column, const RowClipboard &buffer)
 {
     TPopupMenuState state;
     state.opens = isDataCell(table, row, column);
@@ -67,7 +67,7 @@ TPopupMenuState TCopyPaste::nameListMenu(const TEditorTable &table, int row, int
     return state;
 }
 
-void TCopyPaste::copyPositions(const TEditorTable &table, int clickedRow, TBuffer &buffer)
+void TCopyPaste::copyPositions(const TEditorTable &table, int clickedRow, RowClipboard &buffer)
 {
     auto rows = markedRows(table);
     if (rows.empty() && isDataRow(table, clickedRow))
@@ -95,7 +95,7 @@ int TCopyPaste::lastRowOfEmployee(const TEditorTable &table, int row)
     return last;
 }
 
-void TCopyPaste::copyEmployees(const TEditorTable &table, int clickedRow, TBuffer &buffer)
+void TCopyPaste::copyEmployees(const TEditorTable &table, int clickedRow, RowClipboard &buffer)
 {
     auto rows = markedRows(table);
     if (rows.empty() && isDataRow(table, clickedRow))
@@ -116,7 +116,7 @@ void TCopyPaste::copyEmployees(const TEditorTable &table, int clickedRow, TBuffe
         buffer.addEmpl(std::move(employee));
 }
 
-TCopyPaste::Pasted TCopyPaste::pastePositions(TEditorTable &table, int clickedRow, const TBuffer &buffer)
+TCopyPaste::Pasted TCopyPaste::pastePositions(TEditorTable &table, int clickedRow, const RowClipboard &buffer)
 {
     Pasted pasted;
     bool inserted = false;
@@ -144,7 +144,7 @@ int TCopyPaste::insertPeriodRow(TEditorTable &table, int row)
     return periodRow;
 }
 
-TCopyPaste::Pasted TCopyPaste::pasteEmployees(TEditorTable &table, int clickedRow, const TBuffer &buffer)
+TCopyPaste::Pasted TCopyPaste::pasteEmployees(TEditorTable &table, int clickedRow, const RowClipboard &buffer)
 {
     Pasted pasted;
     bool inserted = false;

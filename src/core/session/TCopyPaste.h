@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBuffer.h"
+#include "RowClipboard.h"
 #include "TPopupMenuState.h"
 
 #include <vector>
@@ -13,16 +13,16 @@ class TEditorTable;
 class TCopyPaste
 {
 public:
-    static TPopupMenuState positionMenu(const TEditorTable &table, int row, int column, const TBuffer &buffer);
-    static TPopupMenuState nameListMenu(const TEditorTable &table, int row, int column, const TBuffer &buffer);
+    static TPopupMenuState positionMenu(const TEditorTable &table, int row, int column, const RowClipboard &buffer);
+    static TPopupMenuState nameListMenu(const TEditorTable &table, int row, int column, const RowClipboard &buffer);
 
     // The marked rows, or the clicked row when none is marked, replace the buffered positions. With
     // nothing to copy (the empty entry row clicked, no row marked) the buffer stays as it was; so
     // for the employees.
-    static void copyPositions(const TEditorTable &table, int clickedRow, TBuffer &buffer);
+    static void copyPositions(const TEditorTable &table, int clickedRow, RowClipboard &buffer);
     // The marked rows, or the clicked employee with its period rows, replace the buffered
     // employees; consecutive rows of one person form one employee.
-    static void copyEmployees(const TEditorTable &table, int clickedRow, TBuffer &buffer);
+    static void copyEmployees(const TEditorTable &table, int clickedRow, RowClipboard &buffer);
 
     // The rows pasted into and the row to make current.
     struct Pasted
@@ -30,8 +30,8 @@ public:
         std::vector<int> rows;
         int currentRow = -1;
     };
-    static Pasted pastePositions(TEditorTable &table, int clickedRow, const TBuffer &buffer);
-    static Pasted pasteEmployees(TEditorTable &table, int clickedRow, const TBuffer &buffer);
+    static Pasted pastePositions(TEditorTable &table, int clickedRow, const RowClipboard &buffer);
+    static Pasted pasteEmployees(TEditorTable &table, int clickedRow, const RowClipboard &buffer);
 
     // The data rows carrying a mark, top to bottom.
     static std::vector<int> markedRows(const TEditorTable &table);

@@ -4,9 +4,9 @@
 
 namespace {
 
-TFieldCheckResult problem(const QString &message, const QString &focus = QString(), int action = -1)
+TFieldCheckResult problem(const QString &message, const QString &focus = QString(), GeneralDataFollowUp followUp = GeneralDataFollowUp::None)
 {
-    return TFieldCheckResult{message, focus, action};
+    return TFieldCheckResult{message, focus, followUp};
 }
 
 bool isEmptyDate(const QString &text)
@@ -44,10 +44,10 @@ TFieldCheckResult TGeneralDataCheck::checkFields(const TGeneralData &data) const
 TFieldCheckResult TGeneralDataCheck::checkListAndOrganisation(const TGeneralData &data) const
 {
     if (!m_listTypes.contains(data.listType))
-        return problem(QStringLiteral("Выберите тип перечня!"), QStringLiteral("cbListType"), 1);
+        return problem(QStringLiteral("Выберите тип перечня!"), QStringLiteral("cbListType"), GeneralDataFollowUp::DropDownListTypes);
     if (data.coord != TGeneralData::coordText(0) && data.coord != TGeneralData::coordText(1))
         return problem(QStringLiteral("Вы не указали, согласован ли перечень с профсоюзным комитетом!"),
-                       QString(), 2);
+                       QString(), GeneralDataFollowUp::DropDownTradeUnionAgreement);
     if (data.name.isEmpty())
         return problem(QStringLiteral("Укажите наименование организации!"), QStringLiteral("eName"));
     if (data.year.isEmpty())
@@ -59,9 +59,9 @@ TFieldCheckResult TGeneralDataCheck::checkListAndOrganisation(const TGeneralData
     if (const auto regNum = checkRegNum(data.regNum); !regNum.ok())
         return regNum;
     if (data.activityText.trimmed().isEmpty())
-        return problem(QStringLiteral("Укажите вид деятельности организации"), QString(), 3);
+        return problem(QStringLiteral("Укажите вид деятельности организации"), QString(), GeneralDataFollowUp::OpenActivityDialog);
     if (!m_orgTypes.contains(data.orgType))
-        return problem(QStringLiteral("Выберите из списка тип организации"), QString(), 4);
+        return problem(QStringLiteral("Выберите из списка тип организации"), QString(), GeneralDataFollowUp::DropDownOrgTypes);
     return {};
 }
 
@@ -89,11 +89,11 @@ TFieldCheckResult TGeneralDataCheck::checkOfficials(const TGeneralData &data)
     if (data.bossName.isEmpty())
         return problem(QStringLiteral("Укажите ФИО руководителя!"), QStringLiteral("fBoss"));
     if (data.bossPhone.isEmpty())
-        return problem(QStringLiteral("Укажите телефон руководителя!"), QString(), 6);
+        return problem(QStringLiteral("Укажите телефон руководителя!"), QString(), GeneralDataFollowUp::OpenDirectorDialog);
     if (data.bossOKName.isEmpty())
         return problem(QStringLiteral("Укажите ФИО начальника отдела кадров!"), QStringLiteral("fBossOK"));
     if (data.bossOKPhone.isEmpty())
-        return problem(QStringLiteral("Укажите телефон начальника отдела кадров!"), QString(), 5);
+        return problem(QStringLiteral("Укажите телефон начальника отдела кадров!"), QString(), GeneralDataFollowUp::OpenPersonnelHeadDialog);
     return {};
 }
 

@@ -4,16 +4,25 @@
 
 #include <QStringList>
 
+// What the main window does after showing a general-data problem, so that the user lands where
+// the missing value is entered.
+enum class GeneralDataFollowUp {
+    None,
+    DropDownListTypes,
+    DropDownTradeUnionAgreement,
+    OpenActivityDialog,
+    DropDownOrgTypes,
+    OpenPersonnelHeadDialog,
+    OpenDirectorDialog,
+};
+
 // The outcome of checking the general data: the first problem's message (empty when all is well),
-// the control to focus (its name, empty for none) and the follow-up action the main window performs
-// after the error dialog: -1 none; 1 drop down the list types; 2 drop down the trade-union
-// agreement; 3 open the activity dialog; 4 drop down the organisation types; 5 open the personnel
-// head's dialog; 6 open the director's dialog.
+// the control to focus (its name, empty for none) and the follow-up after the error dialog.
 struct TFieldCheckResult
 {
     QString message;
     QString focus;
-    int action = -1;
+    GeneralDataFollowUp followUp = GeneralDataFollowUp::None;
 
     bool ok() const { return message.isEmpty(); }
 };

@@ -1,6 +1,6 @@
 #include "TSubdivisionSession.h"
 
-#include "TBuffer.h"
+#include "RowClipboard.h"
 #include "TSubdivisionWriter.h"
 #include "TableRowMapping.h"
 #include "app/AppError.h"
@@ -55,7 +55,7 @@ TSubdivisionSession::Switches TSubdivisionSession::Switches::of(const ProgramSet
     return Switches{settings.getCheckBeforeSaveSub(), settings.getAutoFact()};
 }
 
-TSubdivisionSession::TSubdivisionSession(SqliteConnection &connection, TBuffer &clipBoard,
+TSubdivisionSession::TSubdivisionSession(SqliteConnection &connection, RowClipboard &clipBoard,
                                          const TReferenceData &reference)
     : m_connection(connection), m_clipBoard(clipBoard), m_reference(reference), m_choices(reference)
 {
@@ -75,12 +75,12 @@ void TSubdivisionSession::rebuildChecks()
     m_context->checkBeforeSave = m_switches.checkBeforeSave;
     m_context->org = &m_org;
     m_context->subdivId = m_currSubdivId;
-    m_checks = std::make_unique<TEditorChecks>(m_tester, *m_context, m_fields, m_positions, m_nameList, m_postList);
+    m_checks = std::make_unique<TEditorChecks>(m_checkMessages, *m_context, m_fields, m_positions, m_nameList, m_postList);
 }
 
 void TSubdivisionSession::setCollecting(TCollectedLines *collector)
 {
-    m_tester.setCollecting(collector);
+    m_checkMessages.setCollecting(collector);
 }
 
 void TSubdivisionSession::prepareSubdivToOpen(const TTheList &list, int subdivId, int selectedEmpl,
@@ -331,9 +331,9 @@ TFieldCheckResult TSubdivisionSession::CheckFields()
 {
     switch (m_checks->CheckFields()) {
     case TEditorChecks::FullCheckResult::BadAttestationDate:
-        return {QStringLiteral("Вы неверно заполнили дату аттестации рабочих мест!"), TEditFields::fAttest, -1};
+        return {QStringLiteral("Вы неверно заполнили дату аттестации рабочих мест!"), TEditFields::fAttest};
     case TEditorChecks::FullCheckResult::BadSpecialDate:
-        return {QStringLiteral("Вы неверно заполнили дату специальной оценки рабочих мест!"), TEditFields::fSpec, -1};
+        return {QStringLiteral("Вы неверно заполнили дату специальной оценки рабочих мест!"), TEditFields::fSpec};
     case TEditorChecks::FullCheckResult::Ok:
         break;
     }

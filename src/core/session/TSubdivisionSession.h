@@ -9,7 +9,7 @@
 #include "TTableSnapshot.h"
 #include "TUndoStack.h"
 #include "check/TEditorChecks.h"
-#include "check/TTest.h"
+#include "check/CheckMessages.h"
 #include "editor/TEditFields.h"
 #include "editor/TEditorTable.h"
 #include "editor/TMessageList.h"
@@ -23,12 +23,12 @@
 class IProgress;
 class ProgramSettings;
 class SqliteConnection;
-class TBuffer;
+class RowClipboard;
 struct TCheckContext;
 class TCollectedLines;
 
 // One opened subdivision without any widget: its edit fields, both tables, the message list with
-// its validator, and every decision of the subdivision editor that is not drawing. The editor
+// its check messages, and every decision of the subdivision editor that is not drawing. The editor
 // window shows this state and turns user actions into the calls below; the whole-list check loads
 // each subdivision into a session in collecting mode.
 //
@@ -45,7 +45,7 @@ public:
         static Switches of(const ProgramSettings &settings);
     };
 
-    TSubdivisionSession(SqliteConnection &connection, TBuffer &clipBoard,
+    TSubdivisionSession(SqliteConnection &connection, RowClipboard &clipBoard,
                         const TReferenceData &reference);
     ~TSubdivisionSession();
     TSubdivisionSession(const TSubdivisionSession &) = delete;
@@ -246,7 +246,7 @@ private:
     TTheList reloadedList(IProgress &progress);
 
     SqliteConnection &m_connection;
-    TBuffer &m_clipBoard;
+    RowClipboard &m_clipBoard;
     const TReferenceData &m_reference;
 
     TTheList m_org;
@@ -267,7 +267,7 @@ private:
     TEditorTable m_positions = TEditorTable::positions();
     TEditorTable m_nameList = TEditorTable::nameList();
     TMessageList m_messages;
-    TTest m_tester{m_messages};
+    CheckMessages m_checkMessages{m_messages};
     TPostList m_postList;
     std::unique_ptr<TCheckContext> m_context;
     std::unique_ptr<TEditorChecks> m_checks;

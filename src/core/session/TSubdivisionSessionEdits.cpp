@@ -1,6 +1,6 @@
 // The edit operations of TSubdivisionSession: what the editor's widgets call while the user types,
 // chooses, marks, adds, deletes, searches, copies and pastes.
-#include "TBuffer.h"
+#include "RowClipboard.h"
 #include "CellEditor.h"
 #include "TCopyPaste.h"
 #include "TRowDeletion.h"
@@ -179,8 +179,8 @@ void TSubdivisionSession::choosePosition(int row, int column, const QString &tex
     if (isBasisOrListCode(m_positions, column))
         TDopTariffCells::updateRow(m_positions, row, m_reference, m_boundPeriod);
     // A chosen basis is checked for the list's year even while checking is switched off.
-    if (column >= PosCol::Basis1 && column <= PosCol::Basis3 && !m_tester.lightMode())
-        TCellChecks(m_tester, *m_context)
+    if (column >= PosCol::Basis1 && column <= PosCol::Basis3 && !m_checkMessages.lightMode())
+        TCellChecks(m_checkMessages, *m_context)
             .testBasisForActual(m_positions, row, text, QString::number(column - PosCol::Basis1 + 1), column);
     appendIfLast(m_positions, row);
     m_checks->positionRowCheck(row);

@@ -1,8 +1,8 @@
-#include "CorrectionCommands.h"
+#include "submissions/CorrectionCommands.h"
 
-#include "ProgressShown.h"
-#include "TNameLoadProcess.h"
-#include "TProcessForm.h"
+#include "progress/ProgressShown.h"
+#include "progress/ProtocolWindow.h"
+#include "progress/TProcessForm.h"
 
 #include "app/AppError.h"
 #include "app/ProgramDir.h"
@@ -14,7 +14,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-CorrectionCommands::CorrectionCommands(QWidget *parent, SqliteConnection &connection, TNameLoadProcess &protocol,
+CorrectionCommands::CorrectionCommands(QWidget *parent, SqliteConnection &connection, ProtocolWindow &protocol,
                                        TProcessForm &progress)
     : m_parent(parent), m_connection(connection), m_protocol(protocol), m_progress(progress)
 {

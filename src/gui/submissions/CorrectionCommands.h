@@ -5,7 +5,7 @@
 
 class QWidget;
 class SqliteConnection;
-class TNameLoadProcess;
+class ProtocolWindow;
 class TProcessForm;
 struct TTheList;
 
@@ -16,7 +16,7 @@ struct TTheList;
 class CorrectionCommands
 {
 public:
-    CorrectionCommands(QWidget *parent, SqliteConnection &connection, TNameLoadProcess &protocol, TProcessForm &progress);
+    CorrectionCommands(QWidget *parent, SqliteConnection &connection, ProtocolWindow &protocol, TProcessForm &progress);
 
     // shown: the list the main window shows (its key, organisation, year and period). Returns the
     // key of the correcting list stored, -1 when none was.
@@ -33,6 +33,6 @@ private:
 
     QWidget *m_parent;
     SqliteConnection &m_connection;
-    TNameLoadProcess &m_protocol;
+    ProtocolWindow &m_protocol;
     TProcessForm &m_progress;
 };

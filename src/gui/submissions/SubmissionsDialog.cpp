@@ -1,10 +1,10 @@
-#include "SubmissionsDialog.h"
+#include "submissions/SubmissionsDialog.h"
 #include "ui_SubmissionsDialog.h"
 
-#include "SubmissionsTableModel.h"
+#include "submissions/SubmissionsTableModel.h"
 
-#include "DesktopOpen.h"
-#include "ThemeIcon.h"
+#include "app/DesktopOpen.h"
+#include "app/ThemeIcon.h"
 
 #include "app/AppError.h"
 #include "exchange/SubmissionStore.h"

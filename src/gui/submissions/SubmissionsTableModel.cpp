@@ -1,4 +1,4 @@
-#include "SubmissionsTableModel.h"
+#include "submissions/SubmissionsTableModel.h"
 
 #include "correction/SubmissionColumns.h"
 
