@@ -48,7 +48,7 @@ CliOption searchPrintOption()
 
 CliOption searchFormatOption()
 {
-    return valueOption("format", "pdf|odt|html|rtf", "формат файла --print; без него по расширению файла, иначе pdf",
+    return valueOption("format", "pdf|odt|html|rtf|xlsx", "формат файла --print; без него по расширению файла, иначе pdf",
                        false);
 }
 
@@ -114,7 +114,7 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("print"), QStringLiteral("напечатать отчет по Перечню в файл"),
          {listOption(), valueOption("report", "list|nameList|include|nameListReport",
                                     "отчет: Перечень, поименный список, отчет по Перечню, отчет по поименному списку"),
-          valueOption("format", "pdf|odt|html|rtf", "формат файла"), valueOption("out", "FILE", "файл отчета")},
+          valueOption("format", "pdf|odt|html|rtf|xlsx", "формат файла"), valueOption("out", "FILE", "файл отчета")},
          {}, runPrint},
         {QStringLiteral("read-is"), QStringLiteral("строки поименного списка из файла индивидуальных сведений, по одной в строке"),
          {}, {namedFileArgument("файл индивидуальных сведений (до 2016 года, с 2017 года или ЕФС-1)")}, runReadIs},

@@ -229,7 +229,7 @@ QString sheetNameOf(const QString &name)
     return fit.isEmpty() ? QStringLiteral("Отчет") : fit;
 }
 
-QString write(const Document &document, const QString &sheetName, QIODevice &device)
+QString write(const Document &document, QIODevice &device)
 {
     // The library writes to a file by name: a book of its own in a private folder, then copied.
     QTemporaryDir folder;
@@ -244,7 +244,7 @@ QString write(const Document &document, const QString &sheetName, QIODevice &dev
     lxw_workbook *book = workbook_new_opt(pathBytes.constData(), &options);
     if (!book)
         return QStringLiteral("недостаточно памяти для книги XLSX");
-    lxw_worksheet *sheet = workbook_add_worksheet(book, sheetNameOf(sheetName).toUtf8().constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, sheetNameOf(document.title).toUtf8().constData());
     const Formats formats = makeFormats(book);
     SheetFiller filler(sheet, formats);
     const Table *main = mainTable(document);

@@ -14,8 +14,9 @@ class QIODevice;
 // an insurance or registration number (those stay text as printed). Column widths follow the
 // content.
 namespace XlsxWriter {
-// The empty text when the device took the whole book, else the reason why not.
-QString write(const ReportDocument::Document &document, const QString &sheetName, QIODevice &device);
+// The sheet is named after the report's title. The empty text when the device took the whole book,
+// else the reason why not.
+QString write(const ReportDocument::Document &document, QIODevice &device);
 // A name Excel takes for a sheet: at most 31 characters, none of []:*?/\ ; "Отчет" when empty.
 QString sheetNameOf(const QString &name);
 }
