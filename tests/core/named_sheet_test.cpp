@@ -7,6 +7,7 @@
 #include "named/CsvTableReader.h"
 #include "named/SheetColumnMap.h"
 #include "named/SheetListReader.h"
+#include "named/SheetMappingMemory.h"
 #include "named/SpreadsheetFile.h"
 
 #include <gtest/gtest.h>
@@ -284,4 +285,17 @@ TEST(SheetListReader, ThePreviewHoldsTheHeaderAndTheFirstRowsOnly)
     EXPECT_EQ(preview.sheetNames, QStringList{QStringLiteral("list")});
     EXPECT_EQ(SheetListReader::preview(home.path() + QStringLiteral("none.xlsx"), {}, 2).problem,
               QStringLiteral("Файл %1 не найден.").arg(home.path() + QStringLiteral("none.xlsx")));
+}
+
+TEST(SheetMappingMemory, AChoiceIsRecalledForTheSameHeadersWhateverTheirCaseAndPunctuation)
+{
+    TestHome home;
+    const SheetMappingMemory memory(IniFile(home.path() + QStringLiteral("list.ini")));
+    SheetColumnMap chosen = SheetColumnMap::matched({QStringLiteral("Номер"), QStringLiteral("ФИО")});
+    chosen.set(0, TEmplData::colInsNum);
+    memory.remember(chosen);
+
+    EXPECT_EQ(memory.recall({QStringLiteral("НОМЕР."), QStringLiteral("фио")}).fieldOf(0), TEmplData::colInsNum);
+    EXPECT_EQ(memory.recall({QStringLiteral("Номер"), QStringLiteral("ФИО"), QStringLiteral("Ставка")}).fieldOf(0), SheetFields::None);
+    EXPECT_EQ(memory.recall({QStringLiteral("ФИО"), QStringLiteral("Номер")}).fieldOf(1), SheetFields::None);
 }
