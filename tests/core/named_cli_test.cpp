@@ -277,3 +277,23 @@ TEST_F(NamedRoundTrip, ATableIsLoadedIntoTheSubdivisionsItsRowsName)
     EXPECT_EQ(both.exitCode, 2);
     EXPECT_TRUE(both.err.contains(QStringLiteral("Укажите что-то одно: --text или --table"))) << both.err.toStdString();
 }
+
+// The samples the manual shows: the book and the text give the same rows, each employee's name
+// split from its one column and the two bases of one cell apart.
+TEST(NamedCli, TheShippedSampleBookAndTextGiveTheSameRows)
+{
+    TestHome home;
+    const QString samples = QStringLiteral(TALVEN_TEST_DATA_DIR "/../../data/samples/");
+    const CliRun book = runCli(home.path(), {QStringLiteral("read-table"), samples + QStringLiteral("образец-поименного-списка.xlsx")});
+    const CliRun text = runCli(home.path(), {QStringLiteral("read-table"), samples + QStringLiteral("образец-поименного-списка.csv")});
+    EXPECT_EQ(book.exitCode, 0) << book.err.toStdString();
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_EQ(book.out, text.out);
+    const QStringList rows = book.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 3);
+    const QStringList last = rows[2].split(QLatin1Char('\t'));
+    EXPECT_EQ(last.mid(0, 9), (QStringList{QStringLiteral("123-456-790 65"), QStringLiteral("Алиев"), QStringLiteral("Рашид"),
+                                           QStringLiteral("Гусейн оглы"), QStringLiteral("27-2"), QStringLiteral("01.03.2023"),
+                                           QStringLiteral("31.12.2023"), QStringLiteral("23200000-11410"), QStringLiteral("27-ГД")}));
+    EXPECT_EQ(last.value(TEmplData::colBirthDate), QStringLiteral("21.07.1980"));
+}

@@ -79,7 +79,9 @@ TEST(XlsxWriter, DatesAndNumbersAreValuesAndCodesStayTextAsPrinted)
 
     ZipArchive zip;
     ASSERT_EQ(zip.open(book), QString());
-    const QString sheet = QString::fromUtf8(zip.contents(QStringLiteral("xl/worksheets/sheet1.xml")));
+    const std::unique_ptr<QIODevice> sheetEntry = zip.entry(QStringLiteral("xl/worksheets/sheet1.xml"));
+    ASSERT_TRUE(sheetEntry);
+    const QString sheet = QString::fromUtf8(sheetEntry->readAll());
     EXPECT_TRUE(sheet.contains(QStringLiteral("<pane ySplit=\"4\" topLeftCell=\"A5\" activePane=\"bottomLeft\" state=\"frozen\"/>")))
         << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("<autoFilter ref=\"A4:G7\"/>")));

@@ -77,6 +77,12 @@ QString XlsxReader::problemOf(const XmlStreamReader &reader, const QString &entr
         .arg(m_fileName, entry, reader.problem().place(), reader.problem().reason);
 }
 
+bool XlsxReader::openEntry(XmlStreamReader &reader, const QString &entry) const
+{
+    std::unique_ptr<QIODevice> device = m_zip.entry(entry);
+    return device ? reader.open(std::move(device), entry) : reader.open(QByteArray(), entry);
+}
+
 QString XlsxReader::open(const QString &fileName)
 {
     m_fileName = fileName;
@@ -94,7 +100,7 @@ QString XlsxReader::readWorkbook()
     QHash<QString, QString> targets;
     const QString relsEntry = QStringLiteral("xl/_rels/workbook.xml.rels");
     XmlStreamReader rels;
-    if (rels.open(m_zip.contents(relsEntry), relsEntry)) {
+    if (openEntry(rels, relsEntry)) {
         while (rels.nextElement())
             if (const XmlElement element = rels.element(kLocal); element.isNamed("Relationship"))
                 targets.insert(element.attributeOr("Id"), element.attributeOr("Target"));
@@ -102,7 +108,7 @@ QString XlsxReader::readWorkbook()
     if (rels.failed())
         return problemOf(rels, relsEntry);
     XmlStreamReader workbook;
-    if (workbook.open(m_zip.contents(kWorkbook), kWorkbook)) {
+    if (openEntry(workbook, kWorkbook)) {
         while (workbook.nextElement()) {
             const XmlElement element = workbook.element(kLocal);
             if (element.isNamed("workbookPr")) {
@@ -128,7 +134,7 @@ QString XlsxReader::readStyles()
         return {};
     QHash<int, bool> customDates;
     XmlStreamReader styles;
-    if (!styles.open(m_zip.contents(entry), entry))
+    if (!openEntry(styles, entry))
         return problemOf(styles, entry);
     while (styles.nextElement()) {
         const XmlElement element = styles.element(kLocal);
@@ -148,11 +154,10 @@ QString XlsxReader::readSharedStrings()
 {
     const QString entry = QStringLiteral("xl/sharedStrings.xml");
     m_sharedStrings.clear();
-    std::unique_ptr<QIODevice> device = m_zip.entry(entry);
-    if (!device)
+    if (!m_zip.contains(entry))
         return {};
     XmlStreamReader strings;
-    if (!strings.open(std::move(device), entry))
+    if (!openEntry(strings, entry))
         return problemOf(strings, entry);
     bool more = strings.nextElement();
     while (more) {
@@ -192,11 +197,10 @@ QString XlsxReader::readSheet(int index, const SheetRowSink &sink)
     if (QString problem = readSharedStrings(); !problem.isEmpty())
         return problem;
     const QString entry = m_sheetEntries.value(index);
-    std::unique_ptr<QIODevice> device = m_zip.entry(entry);
-    if (!device)
+    if (!m_zip.contains(entry))
         return QStringLiteral("Файл %1 повреждён: в нём нет листа «%2».").arg(m_fileName, m_sheetNames.value(index));
     XmlStreamReader sheet;
-    if (!sheet.open(std::move(device), entry))
+    if (!openEntry(sheet, entry))
         return problemOf(sheet, entry);
     int rowNumber = 0;
     bool more = sheet.nextElement();

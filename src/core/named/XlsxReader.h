@@ -26,6 +26,9 @@ public:
     QString readSheet(int index, const SheetRowSink &sink);
 
 private:
+    // Every part is streamed, the small ones too: no entry is ever read whole into memory. A missing
+    // or unreadable entry opens as an empty one, which the reader refuses.
+    bool openEntry(XmlStreamReader &reader, const QString &entry) const;
     QString readWorkbook();
     QString readStyles();
     QString readSharedStrings();

@@ -44,9 +44,3 @@ std::unique_ptr<QIODevice> ZipArchive::entry(const QString &name) const
         return nullptr;
     return std::make_unique<ZipEntryDevice>(file, static_cast<qint64>(stat.size));
 }
-
-QByteArray ZipArchive::contents(const QString &name) const
-{
-    const std::unique_ptr<QIODevice> device = entry(name);
-    return device ? device->readAll() : QByteArray();
-}

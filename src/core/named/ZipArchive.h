@@ -22,9 +22,6 @@ public:
     bool contains(const QString &name) const;
     // The entry opened for reading; null when there is none of this name or it cannot be read.
     std::unique_ptr<QIODevice> entry(const QString &name) const;
-    // The whole entry; empty when there is none. For the small entries only (a workbook's list of
-    // sheets, its styles).
-    QByteArray contents(const QString &name) const;
 
 private:
     zip *m_zip = nullptr;
