@@ -98,3 +98,10 @@ TEST(XlsxWriter, ASheetNameIsWhatExcelTakes)
     EXPECT_EQ(XlsxWriter::sheetNameOf(QStringLiteral("a[b]:c*d?e/f\\g'h")), QStringLiteral("a b c d e f g h"));
     EXPECT_EQ(XlsxWriter::sheetNameOf(QStringLiteral(" ? ")), QStringLiteral("Отчет"));
 }
+
+TEST(XlsxWriter, ADeviceThatTakesNothingGetsItsReasonBack)
+{
+    QFile readOnly(QStringLiteral("/dev/null"));
+    ASSERT_TRUE(readOnly.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(XlsxWriter::write(namedList(), readOnly).isEmpty());
+}

@@ -150,12 +150,14 @@ private:
         for (const Cell &cell : row) {
             const QString text = cell.content.plainText().left(kMaxCellText);
             const bool asText = header || (column < textColumns.size() && textColumns[column]);
-            write(column, text, header ? m_formats.header : nullptr, asText);
-            if (cell.colspan > 1)
+            if (cell.colspan > 1) {
                 worksheet_merge_range(m_sheet, m_row, column, m_row, static_cast<lxw_col_t>(column + cell.colspan - 1),
                                       text.toUtf8().constData(), header ? m_formats.header : m_formats.text);
-            else if (!header)
-                noteWidth(column, text);
+            } else {
+                write(column, text, header ? m_formats.header : nullptr, asText);
+                if (!header)
+                    noteWidth(column, text);
+            }
             column += static_cast<lxw_col_t>(std::max(1, cell.colspan));
         }
     }
