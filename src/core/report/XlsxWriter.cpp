@@ -2,6 +2,8 @@
 
 #include "ReportColumns.h"
 
+#include "app/FileErrorText.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -211,14 +213,14 @@ QString copied(const QString &path, QIODevice &device)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+        return FileErrorText::ofFailedRead(file);
     constexpr qint64 kPiece = 1 << 16;
     while (!file.atEnd()) {
         const QByteArray piece = file.read(kPiece);
         if (device.write(piece) != piece.size())
-            return device.errorString();
+            return device.errorString().isEmpty() ? QStringLiteral("запись в файл не удалась") : device.errorString();
     }
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    return file.error() == QFileDevice::NoError ? QString() : FileErrorText::ofFailedRead(file);
 }
 }
 
