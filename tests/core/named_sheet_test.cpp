@@ -93,6 +93,11 @@ TEST(SheetColumnMap, AMissingRequiredColumnIsNamedAndAnAssignmentSuppliesIt)
     EXPECT_EQ(map.assign(QStringLiteral("Z=start")), QStringLiteral("В таблице нет столбца «Z» (Z=start)."));
     EXPECT_EQ(map.assign(QStringLiteral("C=начало")), QStringLiteral("Поле «начало» неизвестно (C=начало)."));
     EXPECT_EQ(map.assign(QStringLiteral("C")), QStringLiteral("В таблице нет столбца «C» (C)."));
+
+    SheetColumnMap withComma = SheetColumnMap::matched({QStringLiteral("Работник, ФИО"), QStringLiteral("Номер")});
+    EXPECT_EQ(withComma.assign(QStringLiteral("Работник, ФИО=comment,B=insnum")), QString());
+    EXPECT_EQ(withComma.fieldOf(0), TEmplData::colComment);
+    EXPECT_EQ(withComma.fieldOf(1), TEmplData::colInsNum);
 }
 
 TEST(SheetColumnMap, CellsBecomeTheValuesANamedListRowHolds)

@@ -123,9 +123,29 @@ int SheetColumnMap::columnNamed(const QString &name) const
     return isNumber && number >= 1 && number <= columnCount() ? number - 1 : -1;
 }
 
+namespace {
+// The assignments of "COLUMN=FIELD,...": a piece without "=" belongs to the next one, so that a
+// header holding commas ("Фамилия, имя, отчество=fullname") stays whole.
+QStringList assignmentsOf(const QString &text)
+{
+    QStringList assignments;
+    QString pending;
+    for (const QString &piece : text.split(kComma)) {
+        pending = pending.isEmpty() ? piece : pending + kComma + piece;
+        if (piece.contains(QLatin1Char('='))) {
+            assignments << pending;
+            pending.clear();
+        }
+    }
+    if (!pending.trimmed().isEmpty())
+        assignments << pending;
+    return assignments;
+}
+}
+
 QString SheetColumnMap::assign(const QString &assignments)
 {
-    for (const QString &assignment : assignments.split(kComma, Qt::SkipEmptyParts)) {
+    for (const QString &assignment : assignmentsOf(assignments)) {
         const qsizetype equals = assignment.lastIndexOf(QLatin1Char('='));
         const QString columnName = assignment.left(equals).trimmed();
         const int column = equals < 0 ? -1 : columnNamed(columnName);

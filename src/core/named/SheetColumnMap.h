@@ -28,8 +28,8 @@ public:
     // Loads the column as the field, taking the field from any other column.
     void set(int column, int field);
 
-    // "COLUMN=FIELD,...": a column by its header, its letter (A, B, ... AA) or its number from 1, a
-    // field by its key or caption. The problem with the first assignment that names neither; empty
+    // "COLUMN=FIELD,...": a column by its header (which may hold commas), its letter (A, B, ... AA)
+    // or its number from 1, a field by its key or caption. The problem with the first assignment that names neither; empty
     // when all were made.
     QString assign(const QString &assignments);
 
