@@ -234,6 +234,9 @@ TEST(OdsReader, RepeatedCellsAndRowsDatesAndNumbers)
         "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell office:value-type=\"float\" office:value=\"0.25\">"
         "<text:p>0,25</text:p></table:table-cell><table:table-cell table:number-columns-repeated=\"2\" office:value-type=\"string\">"
         "<text:p>x</text:p></table:table-cell></table:table-row>"
+        "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>Петров<text:s text:c=\"2\"/>Иван<text:line-break/>"
+        "<text:span>Сергеевич</text:span><office:annotation><text:p>заметка</text:p></office:annotation></text:p>"
+        "</table:table-cell></table:table-row>"
         "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell/></table:table-row>");
     const QString file = SheetTestFiles::writeOds(home, QStringLiteral("list.ods"),
                                                   {{QStringLiteral("Пустой"), QString()}, {QStringLiteral("Список"), rows}});
@@ -241,7 +244,7 @@ TEST(OdsReader, RepeatedCellsAndRowsDatesAndNumbers)
     const SheetRead read = readSheet(file, QStringLiteral("Список"));
     EXPECT_TRUE(read.ok) << read.problem.toStdString();
     EXPECT_EQ(read.rows, (QStringList{QStringLiteral("1: СНИЛС|||31.01.2023"), QStringLiteral("5: 0.25|x|x"),
-                                      QStringLiteral("6: 0.25|x|x")}));
+                                      QStringLiteral("6: 0.25|x|x"), QStringLiteral("7: Петров  Иван\nСергеевич")}));
     EXPECT_EQ(readSheet(file).rows, QStringList());
 }
 

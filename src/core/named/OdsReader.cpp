@@ -4,6 +4,8 @@
 
 #include "xml/XmlStreamReader.h"
 
+#include <algorithm>
+
 namespace {
 constexpr auto kLocal = XmlElement::Names::Local;
 const QString kContent = QStringLiteral("content.xml");
@@ -16,6 +18,29 @@ int repeats(const XmlElement &element, const char *attribute)
     return std::max(1, element.attributeOr(attribute, QStringLiteral("1")).toInt());
 }
 
+// A paragraph's text with the spaces, tabs and line breaks the format writes as elements of their
+// own (a run of blanks is one blank and <text:s text:c="n"/>).
+void appendText(const xmlNode *node, QString &text)
+{
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+            text += QString::fromUtf8(reinterpret_cast<const char *>(child->content));
+            continue;
+        }
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        const XmlElement element(child, kLocal);
+        if (element.isNamed("s"))
+            text += QString(std::clamp(element.attributeOr("c", QStringLiteral("1")).toInt(), 1, 1000), QLatin1Char(' '));
+        else if (element.isNamed("tab"))
+            text += QLatin1Char('\t');
+        else if (element.isNamed("line-break"))
+            text += QLatin1Char('\n');
+        else if (!element.isNamed("annotation"))
+            appendText(child, text);
+    }
+}
+
 QString cellText(const XmlElement &cell)
 {
     const QString type = cell.attributeOr("value-type");
@@ -24,8 +49,11 @@ QString cellText(const XmlElement &cell)
     if (type == QStringLiteral("float") || type == QStringLiteral("percentage") || type == QStringLiteral("currency"))
         return SheetValues::number(cell.attributeOr("value"));
     QStringList paragraphs;
-    for (const XmlElement &paragraph : cell.children("p"))
-        paragraphs << paragraph.text();
+    for (const XmlElement &paragraph : cell.children("p")) {
+        QString text;
+        appendText(paragraph.node(), text);
+        paragraphs << text;
+    }
     return paragraphs.join(QLatin1Char('\n'));
 }
 
