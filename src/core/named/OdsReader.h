@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class XmlStreamReader;
-class XmlElement;
 
 // Reads an OpenDocument spreadsheet (.ods): the list of its sheets, and one sheet's rows. The
 // document's content is streamed row by row; repeated rows and cells (how such files write runs of

@@ -3,12 +3,12 @@
 #include "SheetRow.h"
 #include "ZipArchive.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
+class XmlElement;
 class XmlStreamReader;
 
 // Reads an Office Open XML workbook (.xlsx): the list of its sheets, and one sheet's rows. The
@@ -32,7 +32,7 @@ private:
     QString readWorkbook();
     QString readStyles();
     QString readSharedStrings();
-    QString cellText(const class XmlElement &cell) const;
+    QString cellText(const XmlElement &cell) const;
     QString problemOf(const XmlStreamReader &reader, const QString &entry) const;
 
     QString m_fileName;
