@@ -248,6 +248,20 @@ TEST(OdsReader, RepeatedCellsAndRowsDatesAndNumbers)
     EXPECT_EQ(readSheet(file).rows, QStringList());
 }
 
+TEST(OdsReader, ASmallFileStandingForAHugeSheetIsRefused)
+{
+    TestHome home;
+    const QString rows = QStringLiteral("<table:table-row table:number-rows-repeated=\"1000000\"><table:table-cell "
+                                        "table:number-columns-repeated=\"16384\" office:value-type=\"string\"><text:p>x</text:p>"
+                                        "</table:table-cell></table:table-row>");
+    const QString file = SheetTestFiles::writeOds(home, QStringLiteral("huge.ods"), {{QStringLiteral("Лист1"), rows}});
+    int handed = 0;
+    SpreadsheetFile sheet(file);
+    EXPECT_FALSE(sheet.read({}, [&](SheetRow &&) { return ++handed > 0; }));
+    EXPECT_EQ(sheet.problem(), QStringLiteral("Лист «Лист1» файла %1 слишком велик: в нём более 20000000 ячеек.").arg(file));
+    EXPECT_EQ(handed, 1220); // the rows that fit, 16384 cells each
+}
+
 TEST(SheetListReader, RowsPassTheRowCheckWithTheirRowNumbersAndAMissingColumnRefusesTheFile)
 {
     TestHome home;

@@ -12,6 +12,9 @@ const QString kContent = QStringLiteral("content.xml");
 // The largest sheet a spreadsheet program makes.
 constexpr int kMaxColumns = 16384;
 constexpr int kMaxRows = 1048576;
+// Repeated rows and cells let a small file stand for a huge sheet; more cells than this (far more
+// than any named list has) refuse the sheet rather than keep the program busy for minutes.
+constexpr qint64 kMaxCells = 20'000'000;
 
 int repeats(const XmlElement &element, const char *attribute)
 {
@@ -111,9 +114,9 @@ bool OdsReader::openContent(XmlStreamReader &content, int index)
             more = content.nextElement();
             continue;
         }
-        if (m_sheetNames.size() == index)
-            return true;
         m_sheetNames << element.attributeOr("name");
+        if (m_sheetNames.size() == index + 1)
+            return true;
         more = content.nextElementAfterThis();
     }
     return false;
@@ -126,6 +129,7 @@ QString OdsReader::readSheet(int index, const SheetRowSink &sink)
         return content.failed() ? problemOf(content) : QStringLiteral("В таблице %1 нет листа номер %2.").arg(m_fileName).arg(index + 1);
     const int tableDepth = content.depth();
     int rowNumber = 0;
+    qint64 cellsLeft = kMaxCells;
     bool more = content.nextElement();
     while (more && content.depth() > tableDepth && rowNumber < kMaxRows) {
         if (!content.element(kLocal).isNamed("table-row")) {
@@ -135,9 +139,15 @@ QString OdsReader::readSheet(int index, const SheetRowSink &sink)
         const XmlElement rowElement = content.expand(kLocal);
         const int count = std::min(repeats(rowElement, "number-rows-repeated"), kMaxRows - rowNumber);
         const QStringList cells = rowCells(rowElement);
-        for (int copy = 0; copy < count && !cells.isEmpty(); ++copy)
+        for (int copy = 0; copy < count && !cells.isEmpty(); ++copy) {
+            cellsLeft -= cells.size();
+            if (cellsLeft < 0)
+                return QStringLiteral("Лист «%1» файла %2 слишком велик: в нём более %3 ячеек.")
+                    .arg(m_sheetNames.value(index), m_fileName)
+                    .arg(kMaxCells);
             if (!sink(SheetRow{rowNumber + copy + 1, cells}))
                 return {};
+        }
         rowNumber += count;
         more = content.nextElementAfterThis();
     }
