@@ -1,9 +1,9 @@
 // The printed named list of the generated 20,000-employee list (60,000 work periods) and the
 // printed Перечень of its 2,000 positions, from the stored list to a PDF file: preparation and
 // template, layout, and painting, each timed in CPU time (which other programs running at the same
-// time hardly change), with the process's peak memory. The named list is also saved as RTF, ODT
-// and HTML, to hold each against the PDF. The peak memory is the process's: run one benchmark per
-// process (--benchmark_filter) to read a format's own.
+// time hardly change), with the process's peak memory. The named list is also saved as RTF, ODT,
+// HTML and XLSX, to hold each against the PDF. The peak memory is the process's: run one benchmark
+// per process (--benchmark_filter) to read a format's own.
 #include "ListGenerator.h"
 
 #include "ReportExport.h"
@@ -159,6 +159,11 @@ void BM_NameList20000EmployeesToHtml(benchmark::State &state)
 {
     saveNameListAs(state, QStringLiteral("html"));
 }
+
+void BM_NameList20000EmployeesToXlsx(benchmark::State &state)
+{
+    saveNameListAs(state, QStringLiteral("xlsx"));
+}
 }
 
 BENCHMARK(BM_List2000PositionsToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -166,6 +171,7 @@ BENCHMARK(BM_NameList20000EmployeesToPdf)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_NameList20000EmployeesToRtf)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_NameList20000EmployeesToOdt)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_NameList20000EmployeesToHtml)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_NameList20000EmployeesToXlsx)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Fonts are measured and painted through Qt Gui, on the offscreen platform when there is no display.
 int main(int argc, char **argv)

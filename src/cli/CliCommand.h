@@ -61,6 +61,7 @@ int runNewPeriod(CliContext &context);
 int runPrint(CliContext &context);
 int runReadIs(CliContext &context);
 int runReadText(CliContext &context);
+int runReadTable(CliContext &context);
 int runLoadNamedList(CliContext &context);
 int runFind(CliContext &context);
 int runToPension(CliContext &context);

@@ -1,5 +1,7 @@
 #include "CliCommand.h"
 
+#include "named/SheetFields.h"
+
 #include <string>
 
 namespace {
@@ -46,8 +48,24 @@ CliOption searchPrintOption()
 
 CliOption searchFormatOption()
 {
-    return valueOption("format", "pdf|odt|html|rtf", "формат файла --print; без него по расширению файла, иначе pdf",
+    return valueOption("format", "pdf|odt|html|rtf|xlsx", "формат файла --print; без него по расширению файла, иначе pdf",
                        false);
+}
+
+// The sheet and the column mapping of a spreadsheet.
+CliOption sheetOption()
+{
+    return valueOption("sheet", "N|NAME", "лист таблицы: номер с 1 или название (иначе первый)", false);
+}
+
+CliOption mapOption()
+{
+    QStringList keys;
+    for (int field = SheetFields::None; field < SheetFields::count; ++field)
+        keys << SheetFields::key(field);
+    const std::string description = "соответствие столбцов полям, если заголовков недостаточно: столбец по заголовку, букве "
+                                    "или номеру, поле по имени (" + keys.join(QStringLiteral(", ")).toStdString() + ")";
+    return valueOption("map", "COLUMN=FIELD,...", description.c_str(), false);
 }
 
 CliOption homeOption()
@@ -96,16 +114,21 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("print"), QStringLiteral("напечатать отчет по Перечню в файл"),
          {listOption(), valueOption("report", "list|nameList|include|nameListReport",
                                     "отчет: Перечень, поименный список, отчет по Перечню, отчет по поименному списку"),
-          valueOption("format", "pdf|odt|html|rtf", "формат файла"), valueOption("out", "FILE", "файл отчета")},
+          valueOption("format", "pdf|odt|html|rtf|xlsx", "формат файла"), valueOption("out", "FILE", "файл отчета")},
          {}, runPrint},
         {QStringLiteral("read-is"), QStringLiteral("строки поименного списка из файла индивидуальных сведений, по одной в строке"),
          {}, {namedFileArgument("файл индивидуальных сведений (до 2016 года, с 2017 года или ЕФС-1)")}, runReadIs},
         {QStringLiteral("read-text"), QStringLiteral("строки поименного списка из текстового файла, по одной в строке"), {},
          {namedFileArgument("текстовый файл с поименным списком")}, runReadText},
+        {QStringLiteral("read-table"),
+         QStringLiteral("строки поименного списка из электронной таблицы (XLSX, ODS, CSV), по одной в строке"),
+         {sheetOption(), mapOption()}, {namedFileArgument("электронная таблица с поименным списком")}, runReadTable},
         {QStringLiteral("load-named-list"), QStringLiteral("загрузить поименный список из файла в подразделение, вывести протокол"),
          {listOption(), valueOption("subdiv", "NUM[/SECTION]", "номер подразделения и, если есть, наименование участка"),
           valueOption("year", "Y", "отчетный год (иначе текущий)", false),
-          flagOption("text", "текстовый файл вместо файла индивидуальных сведений")},
+          flagOption("text", "текстовый файл вместо файла индивидуальных сведений"),
+          flagOption("table", "электронная таблица (XLSX, ODS, CSV) вместо файла индивидуальных сведений"), sheetOption(),
+          mapOption()},
          {namedFileArgument("файл с поименным списком")}, runLoadNamedList},
         {QStringLiteral("find"),
          QStringLiteral("поиск работников по страховому номеру, фамилии, имени, отчеству, основанию льготы, коду позиции"),

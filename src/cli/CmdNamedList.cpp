@@ -7,6 +7,7 @@
 #include "named/NameListImport.h"
 #include "named/NameListStore.h"
 #include "named/NamedMessages.h"
+#include "named/SheetListReader.h"
 #include "named/TextListReader.h"
 #include "session/ProtocolLines.h"
 
@@ -66,6 +67,36 @@ int runReadText(CliContext &context)
 }
 
 namespace {
+// The mapping of a spreadsheet's columns: the headers' own, changed by --map.
+SheetListReader::MappingChoice mappingOf(CliContext &context)
+{
+    const QString assignments = context.value(QStringLiteral("map"));
+    return [assignments](const QStringList &headers) {
+        SheetColumnMap map = SheetColumnMap::matched(headers);
+        if (const QString problem = map.assign(assignments); !problem.isEmpty())
+            throw CliUsageError{problem};
+        return map;
+    };
+}
+
+SheetListReader sheetReader(CliContext &context, TextListReader::Sink sink)
+{
+    return SheetListReader(std::move(sink), mappingOf(context));
+}
+}
+
+// read-table FILE [--sheet N|NAME] [--map COLUMN=FIELD,...]: the rows of a spreadsheet, printed as
+// read-is prints them.
+int runReadTable(CliContext &context)
+{
+    return finish(context, sheetReader(context, [&](TextListReader::Row &&row) { printRow(context.out, row.data); })
+                               .read(context.argument(0), context.value(QStringLiteral("sheet"))));
+}
+
+namespace {
+// Where the rows of a load come from.
+enum class Source { IndividualRecords, Text, Table };
+
 // The rows of the file stored as they are read, so that a large file is never held whole: an
 // individual-records file's rows into the subdivision given, a text file's rows into the
 // subdivisions they name (the one given when they name none). The store is kept only when the file
@@ -80,12 +111,14 @@ public:
 
     // The protocol on stdout and its totals; exit 1 when a row was refused or the load failed (a
     // period already present is no fault).
-    int run(const QString &fileName, bool text, const QString &year)
+    int run(const QString &fileName, Source source, const QString &year)
     {
         m_store.begin(year, [this](const QString &line) { protocol(line); });
         NamedReadResult result;
         try {
-            result = text ? readText(fileName) : readIs(fileName);
+            result = source == Source::IndividualRecords ? readIs(fileName)
+                   : source == Source::Text            ? readText(fileName)
+                                                       : readTable(fileName);
         } catch (const AppError &error) {
             result = NamedReadResult::failed(error.message());
         }
@@ -100,7 +133,7 @@ public:
             protocol(NamedMessages::storingFailed(m_failed.isEmpty() ? forTerminal(result.message) : m_failed));
         if (result.kind == NamedReadResult::Kind::NotRead || result.kind == NamedReadResult::Kind::Refused)
             return CliFailure;
-        if (!text && result.ok() && result.rowsRead == 0) {
+        if (source == Source::IndividualRecords && result.ok() && result.rowsRead == 0) {
             m_context.err << NamedMessages::noBeneficiaries() << "\n";
             return CliFailure;
         }
@@ -118,14 +151,23 @@ private:
 
     NamedReadResult readText(const QString &fileName)
     {
-        return TextListReader([this](TextListReader::Row &&row) {
-                   const std::vector<int> named = m_import.subdivsNamed(row.subdivNum, row.sectionName);
-                   if (named.empty())
-                       add(m_target, row.data);
-                   for (int index : named)
-                       add(index, row.data);
-               })
-            .read(fileName);
+        return TextListReader([this](TextListReader::Row &&row) { place(row); }).read(fileName);
+    }
+
+    NamedReadResult readTable(const QString &fileName)
+    {
+        return sheetReader(m_context, [this](TextListReader::Row &&row) { place(row); })
+            .read(fileName, m_context.value(QStringLiteral("sheet")));
+    }
+
+    // Into the subdivisions the row names, or the one given when it names none.
+    void place(const TextListReader::Row &row)
+    {
+        const std::vector<int> named = m_import.subdivsNamed(row.subdivNum, row.sectionName);
+        if (named.empty())
+            add(m_target, row.data);
+        for (int index : named)
+            add(index, row.data);
     }
 
     // A row that cannot be stored ends the load; the reading goes on only to count the rows.
@@ -156,8 +198,9 @@ private:
 };
 }
 
-// load-named-list FILE --list ID --subdiv NUM[/SECTION] [--year Y] [--text]: reads the file and stores
-// its rows into the subdivision (text rows naming a subdivision of their own go to it), printing
+// load-named-list FILE --list ID --subdiv NUM[/SECTION] [--year Y] [--text | --table [--sheet S]
+// [--map M]]: reads the file and stores its rows into the subdivision (text and table rows naming a
+// subdivision of their own go to it), printing
 // the protocol and its totals; exit 1 when a row was not loaded or the protocol holds an error.
 int runLoadNamedList(CliContext &context)
 {
@@ -167,5 +210,10 @@ int runLoadNamedList(CliContext &context)
     const int target = subdivisionIndex(import, context.value(QStringLiteral("subdiv")));
     const QString year = context.isSet(QStringLiteral("year")) ? QString::number(context.number(QStringLiteral("year")))
                                                                : import.offeredYear(QDate::currentDate());
-    return StreamedLoad(context, import, target).run(context.argument(0), context.isSet(QStringLiteral("text")), year);
+    if (context.isSet(QStringLiteral("text")) && context.isSet(QStringLiteral("table")))
+        throw CliUsageError{QStringLiteral("Укажите что-то одно: --text или --table")};
+    const Source source = context.isSet(QStringLiteral("text"))    ? Source::Text
+                        : context.isSet(QStringLiteral("table")) ? Source::Table
+                                                                 : Source::IndividualRecords;
+    return StreamedLoad(context, import, target).run(context.argument(0), source, year);
 }

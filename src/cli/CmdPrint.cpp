@@ -7,7 +7,7 @@
 #include "app/ProgramSettings.h"
 #include "report/StoredListReports.h"
 
-// print --list ID --report list|nameList|include|nameListReport --format pdf|odt|html|rtf --out FILE:
+// print --list ID --report list|nameList|include|nameListReport --format pdf|odt|html|rtf|xlsx --out FILE:
 // prepares the report with the orders of the settings, saves it and prints the file's name.
 int runPrint(CliContext &context)
 {

@@ -8,6 +8,7 @@
 #include "report/HtmlWriter.h"
 #include "report/OdtWriter.h"
 #include "report/RtfWriter.h"
+#include "report/XlsxWriter.h"
 
 #include <QPdfWriter>
 
@@ -55,6 +56,8 @@ void ReportExport::save(const RenderedReport &report, const QString &format, con
         writeWith(OdtWriter::write, report, file);
     else if (format == QStringLiteral("html"))
         writeWith(HtmlWriter::write, report, file);
+    else if (format == QStringLiteral("xlsx"))
+        writeWith(XlsxWriter::write, report, file);
     else
         writeWith(RtfWriter::write, report, file);
     if (!file.commit())

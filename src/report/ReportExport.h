@@ -4,8 +4,8 @@
 
 #include <QPageLayout>
 
-// Saves a report as a file: "pdf" (A4 pages with the DejaVu font embedded), "rtf", "odt" or
-// "html" (each written from the report document by a writer of its own).
+// Saves a report as a file: "pdf" (A4 pages with the DejaVu font embedded), "rtf", "odt", "html"
+// or "xlsx" (each written from the report document by a writer of its own).
 namespace ReportExport {
 // Throws AppError with the reason when the file cannot be written; a failed write leaves no
 // partial file under the name.

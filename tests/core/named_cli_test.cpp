@@ -6,6 +6,7 @@
 
 #include "app/Cp1251.h"
 #include "db/ListStore.h"
+#include "named/TEmplData.h"
 
 #include <QDir>
 
@@ -214,4 +215,85 @@ TEST_F(NamedRoundTrip, ShortDatesOfATextFileAreStoredInFull)
     const CliRun run = runCli(m_home.path(), loadArguments(file, list.list_id) << QStringLiteral("--text"));
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("период работы 01.01.2023-09.03.2023 загружен"))) << run.out.toStdString();
+}
+
+TEST(NamedCli, ReadTablePrintsTheRowsOfTheMappedColumnsAndRefusesAnUnmappedRequiredOne)
+{
+    TestHome home;
+    const QString table = home.writeFile(QStringLiteral("list.csv"),
+                                         QStringLiteral("Номер;ФИО;С;По;Ставка\n11223344595;Петров Иван;01.01.2023;31.03.2023;0,5\n").toUtf8());
+    CliRun run = runCli(home.path(), {QStringLiteral("read-table"), table});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("В таблице нет столбца для поля «Страховой №».\n"));
+
+    run = runCli(home.path(), {QStringLiteral("read-table"), table, QStringLiteral("--map"), QStringLiteral("A=insnum")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList cells(TEmplData::columnCount);
+    cells[TEmplData::colInsNum] = QStringLiteral("112-233-445 95");
+    cells[TEmplData::colSurname] = QStringLiteral("Петров");
+    cells[TEmplData::colName] = QStringLiteral("Иван");
+    cells[TEmplData::colStart] = QStringLiteral("01.01.2023");
+    cells[TEmplData::colFinish] = QStringLiteral("31.03.2023");
+    cells[TEmplData::colRate] = QStringLiteral("0.5");
+    EXPECT_EQ(run.out, cells.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+
+    run = runCli(home.path(), {QStringLiteral("read-table"), table, QStringLiteral("--map"), QStringLiteral("Номер=снилс")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Поле «снилс» неизвестно (Номер=снилс)."))) << run.err.toStdString();
+
+    run = runCli(home.path(), {QStringLiteral("read-table"), table, QStringLiteral("--sheet"), QStringLiteral("2")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("В файле %1 нет листа «2». Листы файла: list.\n").arg(table));
+}
+
+// A spreadsheet's rows go into the subdivision given, or the one a row names, through the same
+// store as the other sources.
+TEST_F(NamedRoundTrip, ATableIsLoadedIntoTheSubdivisionsItsRowsName)
+{
+    TTheList list = generalDataOfTestList();
+    list.subdiv.push_back(weldingWithoutEmployees());
+    NullProgress progress;
+    ListStore(db()).saveListToDB(list, QString(), progress);
+    m_module.reset();
+    const QString table = m_home.writeFile(QStringLiteral("list.csv"),
+                                           Cp1251::encode(QStringLiteral("СНИЛС\tФамилия\tИмя\tНачало периода\tОкончание периода\t"
+                                                                         "Основание льготы\tПозиция списка\tДолжность\n"
+                                                                         "112-233-445 95\tПетров\tИван\t01.01.2021\t31.12.2021\t27-2\t"
+                                                                         "2010100а\tсварщик\n"
+                                                                         "112-233-445 95\tПетров\tИван\t2021-01-01\t\t27-2\t\t\n")));
+    const CliRun run = runCli(m_home.path(), {QStringLiteral("load-named-list"), table, QStringLiteral("--list"),
+                                              QString::number(list.list_id), QStringLiteral("--subdiv"), QStringLiteral("1"),
+                                              QStringLiteral("--year"), QStringLiteral("2021"), QStringLiteral("--table")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QStringLiteral("Подразделение (1) Сварочный цех\n"
+                                      "Работник 112-233-445 95 Петров, период работы 01.01.2021-31.12.2021 загружен\n"
+                                      "- Строка 3 (112-233-445 95 Петров): не указано окончание периода; строка не загружена\n"
+                                      "Итого: прочитано 2, загружено 1, пропущено 1, уже были в подразделении 0\n"));
+
+    const CliRun both = runCli(m_home.path(), {QStringLiteral("load-named-list"), table, QStringLiteral("--list"),
+                                               QString::number(list.list_id), QStringLiteral("--subdiv"), QStringLiteral("1"),
+                                               QStringLiteral("--table"), QStringLiteral("--text")});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_TRUE(both.err.contains(QStringLiteral("Укажите что-то одно: --text или --table"))) << both.err.toStdString();
+}
+
+// The samples the manual shows: the book and the text give the same rows, each employee's name
+// split from its one column and the two bases of one cell apart.
+TEST(NamedCli, TheShippedSampleBookAndTextGiveTheSameRows)
+{
+    TestHome home;
+    const QString samples = QStringLiteral(TALVEN_TEST_DATA_DIR "/../../data/samples/");
+    const CliRun book = runCli(home.path(), {QStringLiteral("read-table"), samples + QStringLiteral("образец-поименного-списка.xlsx")});
+    const CliRun text = runCli(home.path(), {QStringLiteral("read-table"), samples + QStringLiteral("образец-поименного-списка.csv")});
+    EXPECT_EQ(book.exitCode, 0) << book.err.toStdString();
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_EQ(book.out, text.out);
+    const QStringList rows = book.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 3);
+    const QStringList last = rows[2].split(QLatin1Char('\t'));
+    EXPECT_EQ(last.mid(0, 9), (QStringList{QStringLiteral("123-456-790 65"), QStringLiteral("Алиев"), QStringLiteral("Рашид"),
+                                           QStringLiteral("Гусейн оглы"), QStringLiteral("27-2"), QStringLiteral("01.03.2023"),
+                                           QStringLiteral("31.12.2023"), QStringLiteral("23200000-11410"), QStringLiteral("27-ГД")}));
+    EXPECT_EQ(last.value(TEmplData::colBirthDate), QStringLiteral("21.07.1980"));
 }

@@ -48,7 +48,7 @@ TEST_F(ReportCliTest, EachReportIsWrittenInEachFormat)
     {
         const char *format;
         QByteArray begins;
-    } formats[] = {{"pdf", "%PDF"}, {"rtf", "{\\rtf1"}, {"odt", "PK"}, {"html", "<!DOCTYPE"}};
+    } formats[] = {{"pdf", "%PDF"}, {"rtf", "{\\rtf1"}, {"odt", "PK"}, {"html", "<!DOCTYPE"}, {"xlsx", "PK"}};
     for (const QString &report : {u("list"), u("nameList"), u("include"), u("nameListReport")}) {
         for (const auto &f : formats) {
             const QString out = m_home.path() + report + u(".") + QString::fromLatin1(f.format);
@@ -70,7 +70,7 @@ TEST_F(ReportCliTest, AWrongReportFormatOrListIsRefusedAndWritesNothing)
         QString error;
     } cases[] = {
         {u("other"), u("pdf"), QString(), 2, u("неизвестный отчет «other»: укажите list, nameList, include, nameListReport")},
-        {u("list"), u("doc"), QString(), 2, u("неизвестный формат «doc»: укажите rtf, odt, pdf, html")},
+        {u("list"), u("doc"), QString(), 2, u("неизвестный формат «doc»: укажите rtf, odt, pdf, html, xlsx")},
         {u("list"), u("pdf"), u("999"), 1, u("Перечень с кодом 999 не найден в базе данных")},
     };
     for (const auto &c : cases) {

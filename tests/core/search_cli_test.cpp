@@ -142,6 +142,7 @@ TEST_F(SearchCliTest, BothSearchesPrintTheirResultIntoAFile)
          {"ООО &quot;Ромашка&quot;", "Условие отбора: в период с 01.01.2025 по 31.12.2025", "Иванова", "01.01.2025"}},
         {{"find"}, nullptr, "all.rtf", "{\\rtf1", {}},
         {{"find"}, nullptr, "all.odt", "PK", {}},
+        {{"to-pension", "--from", "01.01.2025", "--to", "31.12.2025"}, nullptr, "pension.xlsx", "PK", {}},
         {{"to-pension", "--from", "01.01.2024", "--to", "31.12.2025"}, "pdf", "pension.out", "%PDF", {}},
     };
     for (const auto &c : cases) {

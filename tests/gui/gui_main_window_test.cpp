@@ -13,6 +13,9 @@
 #include "ui_TActivityChooser.h"
 #include "ui_TMainForm.h"
 #include "ui_ProtocolWindow.h"
+#include "namedimport/TNameListLoadForm.h"
+#include "namedimport/TSheetMappingForm.h"
+#include "ui_TSheetMappingForm.h"
 #include "ui_TOfficialForm.h"
 #include "ui_TOrgSelect.h"
 #include "ui_TPeriodSelectForm.h"
@@ -150,6 +153,7 @@ private slots:
     void anExportWithErrorsStopsAtTheProtocol();
     void anExportThatPassesWritesTheFileIntoTheChosenFolder();
     void loadingAFileRefusesABadOneAndShowsAGoodOne();
+    void aSpreadsheetIsMappedThenAssignedInTheImportWindow();
     void theCommandsOfLaterWorkAreHiddenNotDisabled();
     void everyControlOfTheWindowHasAnAccessibleName();
     void everyMenuCommandIsReachedFromTheKeyboard();
@@ -602,6 +606,50 @@ void MainWindowTest::anExportThatPassesWritesTheFileIntoTheChosenFolder()
     QCOMPARE(files.size(), 1);
     QVERIFY2(script.messages.value(0).contains(files.first()), qPrintable(script.messages.join('|')));
     QCOMPARE(form()->statusText(), QStringLiteral("Данные сохранены в файл ") + files.first());
+}
+
+// The menu command asks for the file, shows its mapping (the headers give every required field)
+// and then the import window with the row read; the row naming its subdivision went into it.
+void MainWindowTest::aSpreadsheetIsMappedThenAssignedInTheImportWindow()
+{
+    TTheList list = storedGeneralData(QStringLiteral("000-000-065754"), QStringLiteral("2023"), 12);
+    list.subdiv.push_back(subdivisionWith(QStringLiteral("7"), QStringLiteral("Литейный цех"), 0));
+    showList(storeList(list));
+    QTemporaryDir files;
+    const QString table = files.filePath(QStringLiteral("list.csv"));
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("СНИЛС;Фамилия;Дата начала;Дата окончания;Цех\n"
+                              "112-233-445 95;Петров;01.01.2023;31.03.2023;7\n"
+                              "123-456-789 64;Ёлкина;01.04.2023;30.06.2023;\n")
+                   .toUtf8());
+    file.close();
+    QString mappingHeader;
+    int found = -1;
+    int placed = -1;
+    {
+        ModalScript script({ModalScript::choosePath(table),
+                            [&](QWidget *modal) {
+                                auto *mapping = qobject_cast<TSheetMappingForm *>(modal);
+                                QVERIFY(mapping);
+                                mapping->ui()->tPreview->setCurrentIndex(mapping->ui()->tPreview->model()->index(0, 4));
+                                mappingHeader = mapping->ui()->cbField->currentText();
+                                QTest::mouseClick(mapping->ui()->bOk, Qt::LeftButton);
+                            },
+                            ModalScript::press(QMessageBox::Ok),
+                            [&](QWidget *modal) {
+                                auto *import = qobject_cast<TNameListLoadForm *>(modal);
+                                QVERIFY(import);
+                                found = static_cast<int>(import->import().found().size());
+                                placed = static_cast<int>(import->import().subdivs().front().EmplDatas.size());
+                                import->reject();
+                            }});
+        action("miLoadFromTable")->trigger();
+        QTRY_VERIFY(script.finished());
+    }
+    QCOMPARE(mappingHeader, QStringLiteral("Номер подразделения"));
+    QCOMPARE(found, 1);
+    QCOMPARE(placed, 1);
 }
 
 void MainWindowTest::loadingAFileRefusesABadOneAndShowsAGoodOne()

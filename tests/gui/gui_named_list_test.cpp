@@ -9,6 +9,8 @@
 #include "ui_TNLLoadFromOtherList.h"
 #include "ui_TNameListLoadForm.h"
 #include "ui_ProtocolWindow.h"
+#include "namedimport/TSheetMappingForm.h"
+#include "ui_TSheetMappingForm.h"
 
 #include "app/Cp1251.h"
 #include "app/IProgress.h"
@@ -112,6 +114,7 @@ private slots:
     void assignsRowsFoundByInsuranceNumberAndStoresThem();
     void offersTheLoadExactlyWhileRowsAreAssigned();
     void aFailedLoadKeepsTheWindowWithItsAssignments();
+    void aMappedSpreadsheetFillsTheImportWindow();
     void copiesANamedListDraggedOntoASubdivision();
 
 private:
@@ -205,6 +208,42 @@ void NamedListWindowsTest::assignsRowsFoundByInsuranceNumberAndStoresThem()
              1);
     QCOMPARE(count(QStringLiteral("select count(*) from Employee where fam = 'Петров'")), 0);
     m_protocol->hide();
+}
+
+// A spreadsheet goes through its mapping window into the import window: a row naming a
+// subdivision is placed in it, the others wait in the upper grid, a refused row is reported.
+void NamedListWindowsTest::aMappedSpreadsheetFillsTheImportWindow()
+{
+    const int listId = storeList("000-000-000001", {subdivision("1", "Цех"), subdivision("2", "Склад")});
+    const QString file = m_home->writeFile(QStringLiteral("список.csv"),
+                                           QStringLiteral("СНИЛС;Ф.И.О.;Дата начала;Дата окончания;Цех;Ставка\n"
+                                                          "11223344595;Петров Иван;01.01.2020;31.03.2020;;0,5\n"
+                                                          "123-456-789 64;Ёлкина Анна;2020-04-01;2020-06-30;1;1\n"
+                                                          ";Орлов Олег;01.01.2020;31.12.2020;;\n")
+                                               .toUtf8());
+    TSheetMappingForm mapping(SheetMappingMemory(IniFile(m_home->path() + QStringLiteral("list.ini"))));
+    QVERIFY(mapping.open(file));
+    QVERIFY(mapping.ui()->bOk->isEnabled());
+    QTest::mouseClick(mapping.ui()->bOk, Qt::LeftButton);
+    QCOMPARE(mapping.result(), int(QDialog::Accepted));
+
+    TNameListLoadForm form(m_module->connection(), *m_protocol, *m_progress);
+    {
+        ModalScript script({press(QMessageBox::Ok), press(QMessageBox::Ok)});
+        form.LoadFromTable(listId, file, mapping.sheet(), mapping.mapping());
+        form.show();
+        QTRY_VERIFY(script.finished());
+        QVERIFY2(script.messages.value(0).contains(QStringLiteral("Строка 4 (Орлов): не указан страховой номер (СНИЛС)")),
+                 qPrintable(script.messages.join(QLatin1Char('|'))));
+        QCOMPARE(script.messages.value(1), QStringLiteral("На основе информации из файла было автоматически определено "
+                                                          "подразделение для 1 работника(ов)"));
+    }
+    QCOMPARE(form.windowTitle(), QStringLiteral("Загрузка поименного списка из электронной таблицы"));
+    Ui::TNameListLoadForm *ui = form.ui();
+    QCOMPARE(ui->lbFoundCount->text(), QStringLiteral("1"));
+    QCOMPARE(ui->sgFound->model()->index(0, TEmplData::colInsNum).data().toString(), QStringLiteral("112-233-445 95"));
+    QCOMPARE(ui->sgFound->model()->index(0, TEmplData::colRate).data().toString(), QStringLiteral("0.5"));
+    QCOMPARE(form.import().subdivs()[1].EmplDatas.size(), size_t(1)); // subdivision 1, after "Склад" by name
 }
 
 std::unique_ptr<TNameListLoadForm> NamedListWindowsTest::formWithFoundRows(const QString &text)

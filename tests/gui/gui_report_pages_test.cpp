@@ -16,6 +16,7 @@
 #include "app/TLogger.h"
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
+#include "named/SpreadsheetFile.h"
 #include "report/ReportDocumentReader.h"
 #include "report/SearchPrintPreparation.h"
 #include "report/StoredListReports.h"
@@ -654,6 +655,41 @@ private slots:
         QFile saved(target + u(".pdf"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().startsWith("%PDF"));
+    }
+
+    // The Excel button offers the XLSX format whatever the settings say, and the book holds the
+    // named list's rows.
+    void thePreviewSavesTheTablesInAnExcelBook()
+    {
+        const auto sample = storedSample();
+        ProgramSettings().setFormatPrint(u("rtf"));
+        NullProgress progress;
+        const RenderedReport report = StoredListReports::make(u("nameList"), sample->module->connection(),
+                                                              sample->listId, progress, ProgramSettings());
+        ReportPreview preview(report, nullptr);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QCOMPARE(preview.ui()->bExportXlsx->accessibleName(), u("Сохранить в Excel (XLSX)"));
+        const QString target = sample->home.path() + u("книга");
+        QString offeredFilter;
+        QTimer::singleShot(100, [&] {
+            auto *dialog = preview.findChild<QFileDialog *>(u("exportDialog"));
+            if (!dialog)
+                return;
+            offeredFilter = dialog->selectedNameFilter();
+            dialog->findChild<QLineEdit *>(u("fileNameEdit"))->setText(target);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        QTest::mouseClick(preview.ui()->bExportXlsx, Qt::LeftButton);
+        QCOMPARE(offeredFilter, u("Книга Excel (*.xlsx)"));
+        SpreadsheetFile book(target + u(".xlsx"));
+        QStringList cells;
+        QVERIFY2(book.read({}, [&](SheetRow &&row) {
+            cells << row.cells;
+            return true;
+        }),
+                 qPrintable(book.problem()));
+        QVERIFY2(cells.join(u("|")).contains(u("ВОДОЛАЗ")), qPrintable(cells.join(u("|")).right(500)));
     }
 
     // Paging from the keyboard and the tool bar: first, last, next, and a page by its number; the

@@ -2,6 +2,7 @@
 
 #include "IndividualRecordsFile.h"
 #include "NamedMessages.h"
+#include "SheetListReader.h"
 #include "TextListReader.h"
 
 #include "db/ListQueries.h"
@@ -76,6 +77,19 @@ std::vector<NameListImport::Message> NameListImport::loadFromFile(const QString 
     const NamedReadResult result = TextListReader([this](TextListReader::Row &&row) {
                                        place(std::move(row.data), row.subdivNum, row.sectionName);
                                    }).read(fileName);
+    return messagesOf(result);
+}
+
+std::vector<NameListImport::Message> NameListImport::loadFromTable(const QString &fileName, const QString &sheet,
+                                                                   const SheetColumnMap &map)
+{
+    reset(m_listId);
+    const NamedReadResult result = SheetListReader(
+                                       [this](TextListReader::Row &&row) {
+                                           place(std::move(row.data), row.subdivNum, row.sectionName);
+                                       },
+                                       [&map](const QStringList &) { return map; })
+                                       .read(fileName, sheet);
     return messagesOf(result);
 }
 

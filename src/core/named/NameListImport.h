@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NamedReadResult.h"
+#include "SheetColumnMap.h"
 #include "TNameListOnSubdiv.h"
 
 #include <QDate>
@@ -33,6 +34,9 @@ public:
     // Reads a text file: a row naming a subdivision of the list (number and section) goes to it,
     // every other row to the found rows.
     std::vector<Message> loadFromFile(const QString &fileName);
+    // Reads a sheet of a spreadsheet with the mapping chosen for its header; its rows are placed as
+    // a text file's are.
+    std::vector<Message> loadFromTable(const QString &fileName, const QString &sheet, const SheetColumnMap &map);
 
     // The subdivisions (their indices) a text row names by number and section, letter case not
     // regarded; none when the number is empty.

@@ -5,12 +5,11 @@
 #include "NamedMessages.h"
 #include "RowIntake.h"
 #include "ReadValues.h"
+#include "TextEncoding.h"
 
-#include "app/Cp1251.h"
 #include "app/FileErrorText.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 constexpr int kFirstCommaIndex = 14;
@@ -95,20 +94,6 @@ std::optional<TextListReader::Row> TextListReader::parseLine(const QString &line
 
 namespace {
 constexpr qint64 kPieceSize = 1 << 16;
-const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-
-// Valid UTF-8 throughout (with or without its byte-order mark) is read as UTF-8, anything else as
-// windows-1251: a one-byte file in windows-1251 is almost never valid UTF-8 by chance.
-bool isUtf8(QFile &file)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    while (!file.atEnd()) {
-        [[maybe_unused]] const QString text = decoder.decode(file.read(kPieceSize));
-        if (decoder.hasError())
-            return false;
-    }
-    return true;
-}
 
 QString wrongShape(int lineNumber, const QString &line)
 {
@@ -125,10 +110,7 @@ NamedReadResult TextListReader::read(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return NamedReadResult::failed(QStringLiteral("Не удается открыть файл %1: %2").arg(fileName, FileErrorText::ofFailedRead(file)));
-    const bool utf8 = isUtf8(file);
-    file.seek(0);
-    if (file.peek(kUtf8Mark.size()) == kUtf8Mark)
-        file.read(kUtf8Mark.size());
+    const TextEncoding encoding = TextEncoding::of(file);
 
     RowIntake intake;
     NamedReadResult result;
@@ -143,7 +125,7 @@ NamedReadResult TextListReader::read(const QString &fileName)
             result = NamedReadResult::failed(QStringLiteral("Строка %1 содержит нулевой байт: это не текстовый файл.").arg(lineNumber));
             return;
         }
-        const QString line = utf8 ? QString::fromUtf8(bytes) : Cp1251::decode(bytes);
+        const QString line = encoding.decode(bytes);
         std::optional<Row> row = parseLine(line);
         if (!row) {
             result = NamedReadResult::failed(wrongShape(lineNumber, line));

@@ -5,7 +5,7 @@
 const QStringList &ReportFormat::all()
 {
     static const QStringList formats{QStringLiteral("rtf"), QStringLiteral("odt"), QStringLiteral("pdf"),
-                                     QStringLiteral("html")};
+                                     QStringLiteral("html"), QStringLiteral("xlsx")};
     return formats;
 }
 
@@ -22,6 +22,8 @@ QString ReportFormat::filter(const QString &format)
         return QStringLiteral("Документ PDF (*.pdf)");
     if (format == QStringLiteral("html"))
         return QStringLiteral("Страница HTML (*.html)");
+    if (format == QStringLiteral("xlsx"))
+        return QStringLiteral("Книга Excel (*.xlsx)");
     return QStringLiteral("Документ RTF (*.rtf)");
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The file formats a report is saved in: "rtf", "odt", "pdf", "html".
+// The file formats a report is saved in: "rtf", "odt", "pdf", "html", "xlsx" (its tables as an
+// Excel book).
 namespace ReportFormat {
 const QStringList &all();
 // The setting's value when it names a format, else "rtf".

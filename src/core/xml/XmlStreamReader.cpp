@@ -55,6 +55,11 @@ bool XmlStreamReader::open(const QByteArray &bytes, const QString &source)
     return start(std::move(buffer), source);
 }
 
+bool XmlStreamReader::open(std::unique_ptr<QIODevice> device, const QString &source)
+{
+    return start(std::move(device), source);
+}
+
 int XMLCALL XmlStreamReader::readInput(void *reader, char *buffer, int length)
 {
     auto *self = static_cast<XmlStreamReader *>(reader);

@@ -38,6 +38,8 @@ public:
     bool open(const QString &fileName);
     // source names the bytes in messages.
     bool open(const QByteArray &bytes, const QString &source);
+    // Any readable device (an entry of a zip archive, say) whose size() tells its length.
+    bool open(std::unique_ptr<QIODevice> device, const QString &source);
 
     // Moves to the next start tag in document order; false at the end or on a problem.
     bool nextElement();

@@ -166,6 +166,8 @@ private:
     void importPerechFile(const QString &fileName);
     // The named-list import from an individual-records file, asked for when the name is empty.
     void loadNameListFromIS(QString fileName);
+    // Asks for a spreadsheet when none is given, then for its column mapping.
+    void loadNameListFromTable(QString fileName);
     // False, offering the subdivision editor, when the current list has no subdivision.
     bool hasSubdivisionOrOffersOne();
     void syncToolBarSeparators();

@@ -35,6 +35,7 @@ void TMainForm::createMenus()
     actions->addSeparator();
     QAction *fromIS = addItem(actions, "miLoadFromIS", QStringLiteral("Загрузить поименный список из &ИС"));
     QAction *fromFile = addItem(actions, "miLoadFromFile", QStringLiteral("Загрузить поименный список из &файла"));
+    QAction *fromTable = addItem(actions, "miLoadFromTable", QStringLiteral("Загрузить поименный список из &электронной таблицы..."));
     QAction *fromList = addItem(actions, "miLoadFromOtherList", QStringLiteral("Загрузить поименный список из &другого Перечня..."));
     actions->addSeparator();
     QAction *repair = addItem(actions, "miRepairBasis", QStringLiteral("Исправить &коды оснований льгот..."));
@@ -49,6 +50,7 @@ void TMainForm::createMenus()
     connect(repair, &QAction::triggered, this, &TMainForm::miRepairBasisClick);
     connect(fromIS, &QAction::triggered, this, &TMainForm::miLoadFromISClick);
     connect(fromFile, &QAction::triggered, this, &TMainForm::miLoadFromFileClick);
+    connect(fromTable, &QAction::triggered, this, [this] { loadNameListFromTable(QString()); });
     connect(fromList, &QAction::triggered, this, &TMainForm::miLoadFromOtherListClick);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 

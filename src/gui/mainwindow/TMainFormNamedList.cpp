@@ -6,6 +6,10 @@
 #include "namedimport/TNLLoadFromOtherList.h"
 #include "namedimport/TNameListLoadForm.h"
 #include "mainwindow/TOrgSelect.h"
+#include "namedimport/TSheetMappingForm.h"
+
+#include "app/ProgramSettings.h"
+#include "named/SpreadsheetFile.h"
 
 #include "workspace/MainWindowModel.h"
 #include "workspace/SubdivisionTableModel.h"
@@ -64,6 +68,24 @@ void TMainForm::miLoadFromFileClick()
         return;
     auto *form = reused<TNameListLoadForm>(this, db(), *m_protocol, *m_progress);
     form->LoadFromFile(currentListId, fileName);
+    form->exec();
+    m_subdivisions->refresh();
+}
+
+void TMainForm::loadNameListFromTable(QString fileName)
+{
+    if (!hasSubdivisionOrOffersOne())
+        return;
+    if (fileName.isEmpty())
+        fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Выбор электронной таблицы для загрузки поименного списка"),
+                                                QString(), SpreadsheetFile::dialogFilter());
+    if (fileName.isEmpty())
+        return;
+    auto *mapping = reused<TSheetMappingForm>(this, SheetMappingMemory(ProgramSettings().ini()));
+    if (!mapping->open(fileName) || mapping->exec() != QDialog::Accepted)
+        return;
+    auto *form = reused<TNameListLoadForm>(this, db(), *m_protocol, *m_progress);
+    form->LoadFromTable(currentListId, fileName, mapping->sheet(), mapping->mapping());
     form->exec();
     m_subdivisions->refresh();
 }

@@ -93,14 +93,21 @@ void TNameListLoadForm::reset(const QString &title)
 
 bool TNameListLoadForm::LoadFromIS(int listId, const QString &fileName)
 {
-    load(listId, fileName, &NameListImport::loadFromIS,
+    load(listId, fileName, [&](NameListImport &import) { return import.loadFromIS(fileName); },
          QStringLiteral("Загрузка поименного списка из индивидуальных сведений"));
     return !m_import->found().empty();
 }
 
 void TNameListLoadForm::LoadFromFile(int listId, const QString &fileName)
 {
-    load(listId, fileName, &NameListImport::loadFromFile, QStringLiteral("Загрузка поименного списка из текстового файла"));
+    load(listId, fileName, [&](NameListImport &import) { return import.loadFromFile(fileName); },
+         QStringLiteral("Загрузка поименного списка из текстового файла"));
+}
+
+void TNameListLoadForm::LoadFromTable(int listId, const QString &fileName, const QString &sheet, const SheetColumnMap &map)
+{
+    load(listId, fileName, [&](NameListImport &import) { return import.loadFromTable(fileName, sheet, map); },
+         QStringLiteral("Загрузка поименного списка из электронной таблицы"));
 }
 
 void TNameListLoadForm::load(int listId, const QString &fileName, Reader read, const QString &title)
@@ -109,7 +116,7 @@ void TNameListLoadForm::load(int listId, const QString &fileName, Reader read, c
     std::vector<NameListImport::Message> messages;
     {
         ProgressShown shown(m_progress, readingText(fileName), 0);
-        messages = (m_import.get()->*read)(fileName);
+        messages = read(*m_import);
     }
     reset(title);
     showMessages(messages);

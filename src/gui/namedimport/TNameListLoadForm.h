@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,7 @@ public:
     // rows were read (the window is then worth showing).
     bool LoadFromIS(int listId, const QString &fileName);
     void LoadFromFile(int listId, const QString &fileName);
+    void LoadFromTable(int listId, const QString &fileName, const QString &sheet, const SheetColumnMap &map);
 
     const NameListImport &import() const { return *m_import; }
     Ui::TNameListLoadForm *ui() const { return m_ui.get(); }
@@ -50,7 +52,7 @@ private slots:
     void bLoadClick();
 
 private:
-    using Reader = std::vector<NameListImport::Message> (NameListImport::*)(const QString &fileName);
+    using Reader = std::function<std::vector<NameListImport::Message>(NameListImport &import)>;
     // Reads the file with the progress window shown, then fills the window under the title.
     void load(int listId, const QString &fileName, Reader read, const QString &title);
     void reset(const QString &title);

@@ -53,6 +53,7 @@ void ReportPreview::setUpButtons()
 {
     m_ui->bPrint->setIcon(ThemeIcon::get("document-print", QStyle::SP_FileIcon));
     m_ui->bExport->setIcon(ThemeIcon::get("document-save-as", QStyle::SP_DialogSaveButton));
+    m_ui->bExportXlsx->setIcon(ThemeIcon::get("x-office-spreadsheet", QStyle::SP_FileDialogListView));
     m_ui->bPageSetup->setIcon(ThemeIcon::get("document-page-setup", QStyle::SP_FileDialogDetailedView));
     m_ui->bZoomIn->setIcon(ThemeIcon::get("zoom-in", QStyle::SP_ArrowUp));
     m_ui->bZoomOut->setIcon(ThemeIcon::get("zoom-out", QStyle::SP_ArrowDown));
@@ -67,7 +68,8 @@ void ReportPreview::setUpButtons()
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     connect(m_ui->bPrint, &QToolButton::clicked, this, &ReportPreview::printReport);
-    connect(m_ui->bExport, &QToolButton::clicked, this, &ReportPreview::exportToFile);
+    connect(m_ui->bExport, &QToolButton::clicked, this, [this] { exportToFile(); });
+    connect(m_ui->bExportXlsx, &QToolButton::clicked, this, [this] { exportToFile(QStringLiteral("xlsx")); });
     connect(m_ui->bPageSetup, &QToolButton::clicked, this, &ReportPreview::setUpPage);
     connect(m_ui->bZoomIn, &QToolButton::clicked, m_view, &ReportPageView::zoomIn);
     connect(m_ui->bZoomOut, &QToolButton::clicked, m_view, &ReportPageView::zoomOut);
@@ -143,7 +145,7 @@ void ReportPreview::setUpPage()
         layOutPages();
 }
 
-void ReportPreview::exportToFile()
+void ReportPreview::exportToFile(const QString &offeredFormat)
 {
     QFileDialog dialog(this, QStringLiteral("Сохранить отчет"));
     dialog.setObjectName(QStringLiteral("exportDialog"));
@@ -153,7 +155,7 @@ void ReportPreview::exportToFile()
     for (const QString &format : ReportFormat::all())
         filters << ReportFormat::filter(format);
     dialog.setNameFilters(filters);
-    const QString format = ReportFormat::fromSetting(ProgramSettings().getFormatPrint());
+    const QString format = ReportFormat::fromSetting(offeredFormat.isEmpty() ? ProgramSettings().getFormatPrint() : offeredFormat);
     dialog.selectNameFilter(ReportFormat::filter(format));
     dialog.selectFile(QDir::home().filePath(
         ReportFormat::suggestedFileName(m_report.document.title, m_report.templateName, format)));

@@ -28,9 +28,9 @@ public:
 
     ReportPageView *pageView() const { return m_view; }
     Ui::ReportPreview *ui() const { return m_ui.get(); }
-    // Saves the report as the file dialog's choice asks; the file dialog is the child
-    // "exportDialog" while it is open.
-    void exportToFile();
+    // Saves the report as the file dialog's choice asks, the format offered first that of the
+    // settings unless one is given; the file dialog is the child "exportDialog" while it is open.
+    void exportToFile(const QString &offeredFormat = {});
 
 private:
     void setUpButtons();
