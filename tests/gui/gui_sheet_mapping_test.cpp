@@ -3,6 +3,8 @@
 #include "ui_TSheetMappingForm.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -62,6 +64,11 @@ void SheetMappingTest::aMissingColumnIsChosenFromTheKeyboardAndRemembered()
         QTest::keyClick(ui->cbField, Qt::Key_Down); // the field after "Не загружать"
         QCOMPARE(ui->cbField->currentText(), u("Страховой №"));
         QCOMPARE(header(form, 0), u("A: Номер\n→ Страховой №"));
+        // Every title shows whole, the field just chosen too.
+        const QFontMetrics metrics(ui->tPreview->horizontalHeader()->font());
+        for (int column = 0; column < 4; ++column)
+            for (const QString &line : header(form, column).split(QLatin1Char('\n')))
+                QVERIFY2(metrics.horizontalAdvance(line) < ui->tPreview->columnWidth(column), qPrintable(line));
         QCOMPARE(ui->lMissing->text(), QString());
         QVERIFY(ui->bOk->isEnabled());
         QTest::keyClick(ui->bOk, Qt::Key_Space);

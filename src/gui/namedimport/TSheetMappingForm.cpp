@@ -83,6 +83,8 @@ void TSheetMappingForm::showMapping()
     const QString missing = m_map.missingText();
     m_ui->lMissing->setText(missing);
     m_ui->bOk->setEnabled(missing.isEmpty());
+    // A column shows its whole title (letter, header, field) and its first rows' texts.
+    m_ui->tPreview->resizeColumnsToContents();
 }
 
 int TSheetMappingForm::currentColumn() const
