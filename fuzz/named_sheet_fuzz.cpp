@@ -3,9 +3,8 @@
 // else stops the run as a crash. The file is named as what it looks like: a zip archive with an
 // OpenDocument content entry as .ods, any other zip archive as .xlsx, the rest as .csv.
 #include "FuzzInputFile.h"
+#include "NamedRowCheck.h"
 
-#include "app/PlainText.h"
-#include "named/RowIntake.h"
 #include "named/SheetListReader.h"
 
 #include <cstdlib>
@@ -20,13 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int handed = 0;
     const NamedReadResult result = SheetListReader([&](TextListReader::Row &&row) {
                                        ++handed;
-                                       const TEmplData &read = row.data;
-                                       if (read.InsNum.isEmpty() || read.line <= 0)
+                                       requireCheckedRow(row.data);
+                                       if (row.data.line <= 0)
                                            std::abort();
-                                       for (int column = 0; column < TEmplData::columnCount; ++column)
-                                           if (PlainText::hasControl(read.cell(column))
-                                               || read.cell(column).size() > RowIntake::limit(column))
-                                               std::abort();
                                    }).read(file);
     if (handed != result.rowsRead - result.rowsRefused || (!result.ok() && result.message.isEmpty()))
         std::abort();

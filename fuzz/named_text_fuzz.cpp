@@ -2,9 +2,8 @@
 // give rows that passed the row checks or are refused with a message; anything else stops the run as
 // a crash.
 #include "FuzzInputFile.h"
+#include "NamedRowCheck.h"
 
-#include "app/PlainText.h"
-#include "named/RowIntake.h"
 #include "named/TextListReader.h"
 
 #include <cstdlib>
@@ -15,13 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int handed = 0;
     const NamedReadResult result = TextListReader([&](TextListReader::Row &&row) {
                                        ++handed;
-                                       const TEmplData &read = row.data;
-                                       if (read.InsNum.isEmpty() || read.line <= 0)
+                                       requireCheckedRow(row.data);
+                                       if (row.data.line <= 0)
                                            std::abort();
-                                       for (int column = 0; column < TEmplData::columnCount; ++column)
-                                           if (PlainText::hasControl(read.cell(column))
-                                               || read.cell(column).size() > RowIntake::limit(column))
-                                               std::abort();
                                    }).read(file);
     if (handed != result.rowsRead - result.rowsRefused || (!result.ok() && result.message.isEmpty()))
         std::abort();
