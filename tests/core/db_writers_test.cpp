@@ -1,6 +1,7 @@
 #include "db_test_support.h"
 
 #include "db/EmployeeWriter.h"
+#include "db/PositionWriter.h"
 #include "db/PrivilegeBasisWriter.h"
 #include "db/SqliteConnection.h"
 #include "db/WorkPeriodWriter.h"
@@ -135,6 +136,36 @@ TEST_F(DbWritersTest, BasisInsertAllStopsAtTheFirstEmptySlotAndRenameAndRemoveWo
     writer.remove(second);
     EXPECT_EQ(basisNames("period_id", 8), (QStringList{"27-1", "27-3"}));
     EXPECT_EQ(basisNames("period_id", 7), QStringList{"27-1"});
+}
+
+// The editor leaves the check status to the whole-list check; the wizard enters neither the status
+// nor the territorial conditions, and its empty end date keeps the stored one.
+TEST_F(DbWritersTest, PositionFieldsChooseTheColumnsWrittenAndTheOthersKeepTheirValues)
+{
+    const QStringList columns{"subdiv_id", "profession", "endDate", "checkStatus", "terr_cond", "staff"};
+    TListPosition position;
+    position.proff = QStringLiteral("Сварщик");
+    position.period = TPeriod(QStringLiteral("01.01.2024"), QStringLiteral("31.12.2024"));
+    position.chStatus = QStringLiteral("1");
+    position.TerrCond = QStringLiteral("РКС");
+    position.total = QStringLiteral("2.5");
+    PositionWriter writer(db());
+    const int id = writer.insert(7, position, PositionWriter::Fields::All);
+    EXPECT_EQ(row("ListPos", "position_id", id, columns), (QStringList{"7", "Сварщик", "31.12.2024", "1", "РКС", "2.5"}));
+
+    TListPosition changed = position;
+    changed.proff = QStringLiteral("Резчик");
+    changed.chStatus = QStringLiteral("0");
+    changed.TerrCond = QStringLiteral("МКС");
+    changed.period.fEnd.clear();
+    ASSERT_TRUE(writer.update(id, changed, PositionWriter::Fields::Entered));
+    EXPECT_EQ(row("ListPos", "position_id", id, columns), (QStringList{"7", "Резчик", "31.12.2024", "1", "РКС", "2.5"}));
+    ASSERT_TRUE(writer.update(id, changed, PositionWriter::Fields::AllButCheckStatus));
+    EXPECT_EQ(row("ListPos", "position_id", id, columns), (QStringList{"7", "Резчик", "", "1", "МКС", "2.5"}));
+
+    const int entered = writer.insert(8, position, PositionWriter::Fields::Entered);
+    EXPECT_EQ(row("ListPos", "position_id", entered, columns), (QStringList{"8", "Сварщик", "31.12.2024", "NULL", "NULL", "2.5"}));
+    EXPECT_FALSE(writer.update(id + 100, changed, PositionWriter::Fields::All));
 }
 
 TEST_F(DbWritersTest, EmployeeFieldsChooseTheColumnsWrittenAndTheOthersKeepTheirValues)

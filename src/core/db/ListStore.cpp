@@ -4,6 +4,7 @@
 #include "ListQueries.h"
 #include "ModelColumns.h"
 #include "ObjectStore.h"
+#include "PositionWriter.h"
 #include "PrivilegeBasisWriter.h"
 #include "RowValues.h"
 #include "SqliteConnection.h"
@@ -142,10 +143,8 @@ void ListStore::insertPositions(TSubdivision &subdivision)
         // A whole list stores an unknown head count as zero.
         position.fact = DateFormat::zeroWhenEmpty(position.fact);
         position.total = DateFormat::zeroWhenEmpty(position.total);
-        RowValues values;
-        values.integer("subdiv_id", subdivision.subdiv_id);
-        DbColumns::position().addAll(values, position);
-        setKey(position.position_id, values.insert(m_connection, DbColumns::position().table()));
+        setKey(position.position_id,
+               PositionWriter(m_connection).insert(subdivision.subdiv_id, position, PositionWriter::Fields::All));
         PrivilegeBasisWriter(m_connection).insertAll(BasisOwner::Position, position.position_id, position);
     }
 }

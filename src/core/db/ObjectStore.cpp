@@ -3,6 +3,7 @@
 #include "EmployeeWriter.h"
 #include "ListQueries.h"
 #include "ModelColumns.h"
+#include "PositionWriter.h"
 #include "PrivilegeBasisWriter.h"
 #include "RowValues.h"
 #include "SqliteConnection.h"
@@ -197,21 +198,12 @@ QString ObjectStore::saveSubdiv(const TTheList &list, TSubdivision &subdivision)
 void ObjectStore::savePosition(const TSubdivision &subdivision, TListPosition &position)
 {
     StoreTransaction transaction(m_connection);
-    RowValues values;
-    const bool isNew = position.position_id == -1;
-    if (isNew)
-        values.integer("subdiv_id", subdivision.subdiv_id);
-    // A position of the wizard has no check status or territorial conditions, and an empty end date
-    // keeps the stored one.
-    DbColumns::position().add(values, position, {"profession", "discription", "okpdtr", "staff", "fact", "list1_2",
-                                                 "dopTariff", "utClass", "docs", "begDate"});
-    if (!position.period.fEnd.isEmpty())
-        DbColumns::position().add(values, position, {"endDate"});
-    DbColumns::position().add(values, position, {"changeType", "attDate", "specDate"});
-    if (isNew)
-        transaction.setId(position.position_id, values.insert(m_connection, "ListPos"));
-    else
-        updateStored(values, "ListPos", "position_id", position.position_id);
+    PositionWriter positions(m_connection);
+    if (position.position_id == -1)
+        transaction.setId(position.position_id,
+                          positions.insert(subdivision.subdiv_id, position, PositionWriter::Fields::Entered));
+    else if (!positions.update(position.position_id, position, PositionWriter::Fields::Entered))
+        throw missingRow("ListPos", position.position_id);
     PrivilegeBasisWriter(m_connection).sync(BasisOwner::Position, position.position_id, position);
     transaction.commit();
 }

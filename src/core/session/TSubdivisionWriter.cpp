@@ -8,6 +8,7 @@
 #include "db/ListDeletion.h"
 #include "db/ModelColumns.h"
 #include "db/ObjectStore.h"
+#include "db/PositionWriter.h"
 #include "db/PrivilegeBasisWriter.h"
 #include "db/RowValues.h"
 #include "db/SqliteConnection.h"
@@ -148,16 +149,12 @@ void TSubdivisionWriter::writePosition(TEditorTable &t, int row, int subdivId)
     position.dopTariff = storedTariff(position.dopTariff, m_dopTariffCode);
     position.attDate = storedDate(position.attDate);
     position.specDate = storedDate(position.specDate);
-    RowValues values;
-    // The check status is the whole-list check's to write.
-    DbColumns::position().addAllBut(values, position, {"checkStatus"});
+    PositionWriter positions(m_connection);
     TDBData &data = t.data(row);
-    if (data.id == -1) {
-        values.integer("subdiv_id", subdivId);
-        m_transaction.setId(data.id, values.insert(m_connection, "ListPos"));
-    } else {
-        values.update(m_connection, "ListPos", "position_id", data.id);
-    }
+    if (data.id == -1)
+        m_transaction.setId(data.id, positions.insert(subdivId, position, PositionWriter::Fields::AllButCheckStatus));
+    else
+        positions.update(data.id, position, PositionWriter::Fields::AllButCheckStatus);
     writeBases(t, row, PosCol::Basis1, BasisOwner::Position, data.id);
 }
 
