@@ -8,19 +8,25 @@ namespace {
 class StoredListsModelTest : public DbTest
 {
 protected:
-    int store(const QString &name, const QString &regNum, const QString &year, int period)
+    int store(const QString &name, const QString &regNum, const QString &year, int period,
+              const QString &listType = QStringLiteral("ИСХОДНЫЙ"))
     {
         TTheList list = sampleList();
+        list.listType = listType;
         list.name = name;
         list.num = regNum;
         list.year = year;
         list.period = period;
         NullProgress progress;
-        ListStore(db()).saveListToDB(list, QString(), progress);
+        // A correcting list is stored beside the list it corrects, as it is made.
+        if (listType == QStringLiteral("КОРРЕКТИРУЮЩИЙ"))
+            ListStore(db()).saveAsNewList(list, QString(), progress);
+        else
+            ListStore(db()).saveListToDB(list, QString(), progress);
         return list.list_id;
     }
 
-    // Each row as the user reads it: "regNum | name | year | period".
+    // Each row as the user reads it: "regNum | name | year | period | type".
     static QStringList shownRows(const StoredListsModel &model)
     {
         QStringList rows;
@@ -41,10 +47,10 @@ TEST_F(StoredListsModelTest, EachOrderShowsTheListsInItsSequenceWithTheirPeriodN
     store(QStringLiteral("арбуз"), QStringLiteral("071-001-000123"), QStringLiteral("2024"), 9);
     store(QStringLiteral("Арбуз"), QStringLiteral("002-001-000001"), QStringLiteral("2023"), 12);
     store(QStringLiteral("Вишня"), QStringLiteral("003-001-000001"), QStringLiteral("2022"), 6);
-    const QString apple = QStringLiteral("001-001-000001 | Яблоко | 2023 | I квартал");
-    const QString melon2024 = QStringLiteral("071-001-000123 | арбуз | 2024 | 9 месяцев");
-    const QString melon2023 = QStringLiteral("002-001-000001 | Арбуз | 2023 | год");
-    const QString cherry = QStringLiteral("003-001-000001 | Вишня | 2022 | полугодие");
+    const QString apple = QStringLiteral("001-001-000001 | Яблоко | 2023 | I квартал | ИСХОДНЫЙ");
+    const QString melon2024 = QStringLiteral("071-001-000123 | арбуз | 2024 | 9 месяцев | ИСХОДНЫЙ");
+    const QString melon2023 = QStringLiteral("002-001-000001 | Арбуз | 2023 | год | ИСХОДНЫЙ");
+    const QString cherry = QStringLiteral("003-001-000001 | Вишня | 2022 | полугодие | ИСХОДНЫЙ");
 
     const struct
     {
@@ -62,14 +68,25 @@ TEST_F(StoredListsModelTest, EachOrderShowsTheListsInItsSequenceWithTheirPeriodN
     }
 }
 
-TEST_F(StoredListsModelTest, HeadersNameTheFourVisibleColumns)
+// A list and its correcting list share organisation, year and period: the type tells them apart.
+TEST_F(StoredListsModelTest, AListAndItsCorrectingListAreToldApartByTheirType)
+{
+    store(QStringLiteral("Арбуз"), QStringLiteral("002-001-000001"), QStringLiteral("2023"), 12);
+    store(QStringLiteral("Арбуз"), QStringLiteral("002-001-000001"), QStringLiteral("2023"), 12, QStringLiteral("КОРРЕКТИРУЮЩИЙ"));
+    StoredListsModel model(db());
+    model.reload(ListQueries::ListOrder::ByName);
+    EXPECT_EQ(shownRows(model), (QStringList{QStringLiteral("002-001-000001 | Арбуз | 2023 | год | ИСХОДНЫЙ"),
+                                             QStringLiteral("002-001-000001 | Арбуз | 2023 | год | КОРРЕКТИРУЮЩИЙ")}));
+}
+
+TEST_F(StoredListsModelTest, HeadersNameTheFiveVisibleColumns)
 {
     StoredListsModel model(db());
     QStringList headers;
     for (int column = 0; column < model.columnCount(); ++column)
         headers << model.headerData(column, Qt::Horizontal).toString();
     EXPECT_EQ(headers, (QStringList{QStringLiteral("Рег. номер"), QStringLiteral("Наименование"), QStringLiteral("Год"),
-                                    QStringLiteral("Период")}));
+                                    QStringLiteral("Период"), QStringLiteral("Тип")}));
 }
 
 TEST_F(StoredListsModelTest, TheChosenRowGivesItsListKeyAndName)

@@ -11,10 +11,10 @@ std::vector<ListQueries::ListRow> ListQueries::lists(ListOrder order)
                                                          : QStringLiteral("regNum collate RUSSIAN,lstYear,list_id");
     SqliteStatement &rows = m_connection.cached(QStringLiteral(
         "select list_id,lstYear, IIF(lstPeriod=6,'полугодие', IIF(lstPeriod=3, 'I квартал', "
-        "IIF(lstPeriod=9,'9 месяцев','год'))), regNum,name from list order by ") + orderBy);
+        "IIF(lstPeriod=9,'9 месяцев','год'))), regNum,name,type from list order by ") + orderBy);
     std::vector<ListRow> result;
     while (rows.next())
-        result.push_back({rows.integer(0), rows.integer(1), rows.text(2), rows.text(3), rows.text(4)});
+        result.push_back({rows.integer(0), rows.integer(1), rows.text(2), rows.text(3), rows.text(4), rows.text(5)});
     return result;
 }
 

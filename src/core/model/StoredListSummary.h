@@ -10,6 +10,9 @@ struct StoredListSummary
     QString periodName; // "I квартал", "полугодие", "9 месяцев" or "год"
     QString regNum;
     QString name;
+    // "ИСХОДНЫЙ" or "КОРРЕКТИРУЮЩИЙ": a correcting list shares its organisation, year and period
+    // with the list it corrects.
+    QString listType;
 };
 
 // The orders of the list selection: by name (then year), by year (then name), by registration

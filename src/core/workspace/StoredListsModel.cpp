@@ -35,6 +35,7 @@ QVariant StoredListsModel::data(const QModelIndex &index, int role) const
     // Text, not a number: a view would write a number with a thousands separator ("2 023").
     case YearColumn: return QString::number(row->year);
     case PeriodColumn: return row->periodName;
+    case TypeColumn: return row->listType;
     default: return {};
     }
 }
@@ -42,7 +43,7 @@ QVariant StoredListsModel::data(const QModelIndex &index, int role) const
 QVariant StoredListsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     static const QStringList titles{QStringLiteral("Рег. номер"), QStringLiteral("Наименование"), QStringLiteral("Год"),
-                                    QStringLiteral("Период")};
+                                    QStringLiteral("Период"), QStringLiteral("Тип")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= titles.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     return titles[section];

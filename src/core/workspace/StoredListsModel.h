@@ -9,13 +9,13 @@
 class SqliteConnection;
 
 // The stored lists as the list-selection grid shows them: registration number, organisation name,
-// year and period name, one row per list in the chosen order. The key is not shown; it comes back
+// year, period name and the list's type, one row per list in the chosen order. The key is not shown; it comes back
 // through listAt for the row the user chose. (No Q_OBJECT: the model adds no signals or slots of its
 // own, and the core is built without moc.)
 class StoredListsModel : public QAbstractTableModel
 {
 public:
-    enum Column { RegNumColumn, NameColumn, YearColumn, PeriodColumn, ColumnCount };
+    enum Column { RegNumColumn, NameColumn, YearColumn, PeriodColumn, TypeColumn, ColumnCount };
 
     explicit StoredListsModel(SqliteConnection &connection, QObject *parent = nullptr);
 
