@@ -7,8 +7,6 @@
 
 #include "named/SheetListReader.h"
 
-#include <cstdlib>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
@@ -19,11 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int handed = 0;
     const NamedReadResult result = SheetListReader([&](TextListReader::Row &&row) {
                                        ++handed;
-                                       requireCheckedRow(row.data);
-                                       if (row.data.line <= 0)
-                                           std::abort();
+                                       requireCheckedLinedRow(row.data);
                                    }).read(file);
-    if (handed != result.rowsRead - result.rowsRefused || (!result.ok() && result.message.isEmpty()))
-        std::abort();
+    requireEveryRowAccountedFor(handed, result);
     return 0;
 }

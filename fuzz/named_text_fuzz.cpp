@@ -6,19 +6,14 @@
 
 #include "named/TextListReader.h"
 
-#include <cstdlib>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString file = writeFuzzInput(data, size, QStringLiteral("list.txt"));
     int handed = 0;
     const NamedReadResult result = TextListReader([&](TextListReader::Row &&row) {
                                        ++handed;
-                                       requireCheckedRow(row.data);
-                                       if (row.data.line <= 0)
-                                           std::abort();
+                                       requireCheckedLinedRow(row.data);
                                    }).read(file);
-    if (handed != result.rowsRead - result.rowsRefused || (!result.ok() && result.message.isEmpty()))
-        std::abort();
+    requireEveryRowAccountedFor(handed, result);
     return 0;
 }
