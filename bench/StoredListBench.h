@@ -100,8 +100,7 @@ struct StoredList
 {
     StoredList(int subdivisions, int positions, int employees)
     {
-        ProgramDir::set(dir.path());
-        module = std::make_unique<TListDBModule>(ProgramDir::path(), TLogger::instance());
+        module = std::make_unique<TListDBModule>(ProgramDir::folderPath(dir.path()), TLogger::instance());
         list = generatedList(subdivisions, positions, employees);
         NullProgress progress;
         ListStore(module->connection()).saveListToDB(list, QString(), progress);

@@ -148,7 +148,7 @@ void BM_LoadOrgFromDB(benchmark::State &state)
         const size_t before = mallinfo2().uordblks;
         TTheList list;
         NullProgress progress;
-        ListLoader(database.db(), ListLoader::EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, progress);
+        ListLoader(database.db(), EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, progress);
         listBytes = static_cast<double>(mallinfo2().uordblks - before);
         benchmark::DoNotOptimize(list.subdiv.data());
         state.PauseTiming();

@@ -28,8 +28,7 @@ struct StoredNamedList
 
     StoredNamedList()
     {
-        ProgramDir::set(folder.path());
-        ProgramDir::installMissingDataFiles();
+        ProgramDir::installMissingDataFiles(folder.path() + QLatin1Char('/'));
         module = std::make_unique<TListDBModule>(folder.path() + QLatin1Char('/'), TLogger::instance());
         ListGenerator generator;
         generator.subdivisions = 30;
@@ -50,9 +49,9 @@ void BM_NameList3000EmployeesToPreview(benchmark::State &state)
         clock.start();
         NullProgress progress;
         RenderedReport report = StoredListReports::make(QStringLiteral("nameList"), stored.module->connection(),
-                                                        stored.listId, progress, ProgramSettings());
+                                                        stored.listId, progress, stored.module->folder());
         prepare += static_cast<double>(clock.restart());
-        ReportPreview preview(std::move(report), nullptr);
+        ReportPreview preview(std::move(report), QStringLiteral("pdf"), nullptr);
         preview.resize(1000, 720);
         preview.show();
         benchmark::DoNotOptimize(preview.grab());

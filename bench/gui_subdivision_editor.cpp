@@ -28,7 +28,7 @@ struct EditorWindow
     StoredList &stored = oneBigSubdivision();
     TProcessForm progress{nullptr};
     TSubdivisionForm form{stored.module->connection(), stored.module->classifConnection(), stored.buffer,
-                          stored.ref, progress};
+                          stored.ref, progress, ProgramSettings::inFolder(stored.module->folder())};
 
     void open()
     {

@@ -35,8 +35,7 @@ struct StoredBigList
 
     StoredBigList()
     {
-        ProgramDir::set(folder.path());
-        ProgramDir::installMissingDataFiles();
+        ProgramDir::installMissingDataFiles(folder.path() + QLatin1Char('/'));
         module = std::make_unique<TListDBModule>(folder.path() + QLatin1Char('/'), TLogger::instance());
         TTheList list = ListGenerator().generate();
         NullProgress progress;
@@ -91,7 +90,7 @@ void renderToPdf(benchmark::State &state, const QString &reportName)
         CpuStopwatch stopwatch;
         NullProgress progress;
         const RenderedReport report =
-            StoredListReports::make(reportName, stored.module->connection(), stored.listId, progress, ProgramSettings());
+            StoredListReports::make(reportName, stored.module->connection(), stored.listId, progress, stored.module->folder());
         prepare += stopwatch.lap();
         const QPageLayout pageLayout = ReportLayout::defaultPageLayout(report.document);
         const ReportPages laidOut = ReportLayout::layout(report.document, pageLayout);
@@ -122,7 +121,7 @@ void saveNameListAs(benchmark::State &state, const QString &format)
         CpuStopwatch stopwatch;
         NullProgress progress;
         const RenderedReport report = StoredListReports::make(QStringLiteral("nameList"), stored.module->connection(),
-                                                              stored.listId, progress, ProgramSettings());
+                                                              stored.listId, progress, stored.module->folder());
         prepare += stopwatch.lap();
         ReportExport::save(report, format, fileName);
         save += stopwatch.lap();

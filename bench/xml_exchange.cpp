@@ -78,24 +78,24 @@ struct Exchange
 
     Exchange(int subdivisions, int employeesPerSubdivision)
     {
-        ProgramDir::set(folder.path());
-        ProgramDir::installMissingDataFiles();
-        reference = ReferenceDataLoader::loadComplete();
-        module = std::make_unique<TListDBModule>(programDir(), TLogger::instance());
+        ProgramDir::installMissingDataFiles(home());
+        reference = ReferenceDataLoader::loadComplete(home());
+        module = std::make_unique<TListDBModule>(home(), TLogger::instance());
         TTheList list = validList(subdivisions, employeesPerSubdivision);
         ListStore(db()).saveListToDB(list, QString(), progress);
         listId = list.list_id;
         num = list.num;
         year = list.year;
         period = list.period;
-        outDir = programDir() + QStringLiteral("out");
+        outDir = home() + QStringLiteral("out");
         QDir().mkpath(outDir);
-        fileName = outDir + QLatin1Char('/') + TListSaver(reference, progress).save(db(), outDir, listId, true);
+        fileName = outDir + QLatin1Char('/') + TListSaver(reference, progress, home()).save(db(), outDir, listId, true);
         QFile file(fileName);
         file.open(QIODevice::ReadOnly);
         bytes = file.readAll();
     }
     SqliteConnection &db() { return module->connection(); }
+    QString home() const { return folder.path() + QLatin1Char('/'); }
     // The stored list goes, so that the file's list is new to the database again.
     void forgetList() { ListDeletion(db()).deleteList(ListQueries(db()).findList(num, year, period)); }
 };
@@ -109,7 +109,6 @@ Exchange &exchange(int subdivisions = ListGenerator().subdivisions,
     std::unique_ptr<Exchange> &instance = instances[{subdivisions, employeesPerSubdivision}];
     if (!instance)
         instance = std::make_unique<Exchange>(subdivisions, employeesPerSubdivision);
-    ProgramDir::set(instance->folder.path());
     return *instance;
 }
 
@@ -117,7 +116,7 @@ void BM_Export(benchmark::State &state)
 {
     Exchange &x = exchange();
     for (auto _ : state)
-        benchmark::DoNotOptimize(TListSaver(x.reference, x.progress).save(x.db(), x.outDir, x.listId, true));
+        benchmark::DoNotOptimize(TListSaver(x.reference, x.progress, x.home()).save(x.db(), x.outDir, x.listId, true));
     state.counters["file_MB"] = static_cast<double>(x.bytes.size()) / (1024.0 * 1024.0);
 }
 
@@ -126,7 +125,7 @@ void BM_ExportFloorLoad(benchmark::State &state)
     Exchange &x = exchange();
     for (auto _ : state) {
         TTheList list;
-        ListLoader(x.db()).loadOrgFromDB(x.listId, ListLoader::allSubdivisions, list, x.progress);
+        ListLoader(x.db(), EmployeeOrder::ByName).loadOrgFromDB(x.listId, ListLoader::allSubdivisions, list, x.progress);
         benchmark::DoNotOptimize(list.subdiv.data());
     }
 }
@@ -149,7 +148,7 @@ void BM_Import(benchmark::State &state)
         state.PauseTiming();
         x.forgetList();
         state.ResumeTiming();
-        PerechXmlImport loader(x.db(), x.progress);
+        PerechXmlImport loader(x.db(), x.progress, ReferenceDataLoader::schemaPath(x.home()));
         if (!loader.check(x.fileName).isEmpty())
             state.SkipWithError("the exported file was refused");
         benchmark::DoNotOptimize(loader.loadList());
@@ -175,15 +174,15 @@ long peakKilobytes()
 
 int runImportChild(const char *folder, const char *fileName)
 {
-    ProgramDir::set(QString::fromLocal8Bit(folder));
-    TListDBModule module(programDir(), TLogger::instance());
+    const QString home = QString::fromLocal8Bit(folder);
+    TListDBModule module(home, TLogger::instance());
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
         return 2;
     clearRefs.close();
     if (std::strlen(fileName) > 0) {
         NullProgress progress;
-        PerechXmlImport loader(module.connection(), progress);
+        PerechXmlImport loader(module.connection(), progress, ReferenceDataLoader::schemaPath(home));
         if (!loader.check(QString::fromLocal8Bit(fileName)).isEmpty() || loader.loadList() <= 0)
             return 1;
     }
@@ -218,9 +217,9 @@ void BM_ImportPeakMemory(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        peak = childPeakMegabytes(programDir(), x.fileName);
+        peak = childPeakMegabytes(x.home(), x.fileName);
         seconds = static_cast<double>(timer.elapsed()) / 1000.0;
-        idle = childPeakMegabytes(programDir(), QString());
+        idle = childPeakMegabytes(x.home(), QString());
         if (peak < 0 || idle < 0)
             state.SkipWithError("the import child failed");
     }

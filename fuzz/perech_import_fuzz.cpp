@@ -11,6 +11,7 @@
 #include "db/TListDBModule.h"
 #include "exchange/PerechXmlImport.h"
 #include "exchange/XmlFileKind.h"
+#include "reference/ReferenceDataLoader.h"
 
 #include <QTemporaryDir>
 
@@ -23,26 +24,26 @@ class ImportHome
 public:
     ImportHome()
     {
-        ProgramDir::set(m_folder.path() + QLatin1Char('/'));
-        ProgramDir::installMissingDataFiles();
-        m_module = std::make_unique<TListDBModule>(programDir(), TLogger::instance());
+        ProgramDir::installMissingDataFiles(folder());
+        m_module = std::make_unique<TListDBModule>(folder(), TLogger::instance());
         // Every store is undone again, so waiting for the disk at each one would only slow the run.
         m_module->connection().exec(QStringLiteral("PRAGMA synchronous=OFF"));
     }
 
     SqliteConnection &connection() { return m_module->connection(); }
+    QString folder() const { return m_folder.path() + QLatin1Char('/'); }
 
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<TListDBModule> m_module;
 };
 
-void importFile(SqliteConnection &connection, const QString &file)
+void importFile(SqliteConnection &connection, const QString &folder, const QString &file)
 {
     if (XmlFileKind::detect(file) != XmlFileKind::Perech)
         return;
     NullProgress progress;
-    PerechXmlImport import(connection, progress);
+    PerechXmlImport import(connection, progress, ReferenceDataLoader::schemaPath(folder));
     if (!import.check(file).isEmpty())
         return;
     // The confirmation question is built from the headers read, whatever their texts.
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The log keeps its lines in memory for the whole run; a long fuzz run must not pile them up.
     TLogger::instance().clearForTesting();
     try {
-        importFile(home.connection(), writeFuzzInput(data, size, QStringLiteral("input.xml")));
+        importFile(home.connection(), home.folder(), writeFuzzInput(data, size, QStringLiteral("input.xml")));
     } catch (const AppError &) {
         // A refused file is the reader doing its job.
     }

@@ -1,14 +1,18 @@
 #include "CliContext.h"
 
-#include "app/ProgramDir.h"
 #include "app/TLogger.h"
 #include "db/ListQueries.h"
 #include "db/TListDBModule.h"
 #include "reference/ReferenceDataLoader.h"
 
-CliContext::CliContext(const CliArguments &arguments, QTextStream &out, QTextStream &err)
-    : out(out), err(err), m_arguments(arguments)
+CliContext::CliContext(const CliArguments &arguments, QString programFolder, QTextStream &out, QTextStream &err)
+    : out(out), err(err), m_arguments(arguments), m_programFolder(std::move(programFolder))
 {
+}
+
+ProgramSettings CliContext::settings() const
+{
+    return ProgramSettings::inFolder(m_programFolder);
 }
 
 CliContext::~CliContext() = default;
@@ -43,7 +47,7 @@ QString CliContext::argument(int index) const
 SqliteConnection &CliContext::database()
 {
     if (!m_database) {
-        m_database = std::make_unique<TListDBModule>(programDir(), TLogger::instance());
+        m_database = std::make_unique<TListDBModule>(m_programFolder, TLogger::instance());
         if (!m_database->restoreAdvice().isEmpty())
             err << "talven-cli: " << m_database->restoreAdvice()
                 << " Восстановить их предложит оконная программа при запуске.\n";
@@ -61,6 +65,6 @@ int CliContext::storedList()
 const TReferenceData &CliContext::reference()
 {
     if (!m_reference)
-        m_reference = ReferenceDataLoader::loadComplete();
+        m_reference = ReferenceDataLoader::loadComplete(m_programFolder);
     return *m_reference;
 }

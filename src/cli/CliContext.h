@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProgramSettings.h"
+
 #include "CliArguments.h"
 
 #include "model/TReferenceData.h"
@@ -17,7 +19,8 @@ class TListDBModule;
 class CliContext
 {
 public:
-    CliContext(const CliArguments &arguments, QTextStream &out, QTextStream &err);
+    // programFolder: the program folder of the run (with its trailing '/').
+    CliContext(const CliArguments &arguments, QString programFolder, QTextStream &out, QTextStream &err);
     ~CliContext();
 
     QTextStream &out;
@@ -32,6 +35,9 @@ public:
     // The positional argument at index (main has checked that it was given).
     QString argument(int index) const;
 
+    const QString &programFolder() const { return m_programFolder; }
+    ProgramSettings settings() const;
+
     // Opened at the first call; lists lost from the database while its backup has some are told on
     // err, the restore being the window program's to offer.
     SqliteConnection &database();
@@ -42,6 +48,7 @@ public:
 
 private:
     const CliArguments &m_arguments;
+    QString m_programFolder;
     std::unique_ptr<TListDBModule> m_database;
     std::optional<TReferenceData> m_reference;
 };

@@ -36,6 +36,6 @@ void CliSearchPrint::save(int listId, const std::vector<SearchResultRow> &rows, 
     const SearchPrintPreparation::Particulars particulars{header.list().name, header.list().num, header.list().year,
                                                           condition};
     NullProgress progress;
-    ReportExport::save(makeReport(particulars, result.cellRows(), progress), m_format, m_fileName);
+    ReportExport::save(makeReport(m_context.programFolder(), particulars, result.cellRows(), progress), m_format, m_fileName);
     m_context.out << m_fileName << '\n';
 }

@@ -14,7 +14,8 @@ class CliContext;
 class CliSearchPrint
 {
 public:
-    using MakeReport = RenderedReport (*)(const SearchPrintPreparation::Particulars &particulars,
+    using MakeReport = RenderedReport (*)(const QString &programFolder,
+                                          const SearchPrintPreparation::Particulars &particulars,
                                           const std::vector<QStringList> &rows, IProgress &progress);
 
     // Throws CliUsageError when --print is given for more than one list or --format names no format.

@@ -12,7 +12,7 @@ int runCheck(CliContext &context)
     const int listId = context.storedList();
     NullProgress progress;
     const ExportVerdict verdict = ExportVerdict::ofStoredList(context.database(), context.reference(), listId, progress,
-                                                                  TSubdivisionSession::Switches::of(ProgramSettings()));
+                                                              TSubdivisionSession::Switches::of(context.settings()));
     if (!verdict.generalDataProblem().isEmpty()) {
         context.err << verdict.generalDataProblem() << "\n";
         return CliFailure;

@@ -6,7 +6,7 @@
 int runClassifier(CliContext &context)
 {
     const QString name = context.argument(0);
-    const std::optional<QStringList> entries = SchemaClassifiers::load(ReferenceDataLoader::schemaPath()).entries(name);
+    const std::optional<QStringList> entries = SchemaClassifiers::load(ReferenceDataLoader::schemaPath(context.programFolder())).entries(name);
     if (!entries) {
         context.err << "talven-cli: в схеме данных нет классификатора «" << name << "»\n";
         return CliFailure;

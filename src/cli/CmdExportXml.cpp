@@ -12,7 +12,7 @@ bool passesCheck(CliContext &context, int listId)
 {
     NullProgress progress;
     const ExportVerdict verdict = ExportVerdict::ofStoredList(context.database(), context.reference(), listId, progress,
-                                                                  TSubdivisionSession::Switches::of(ProgramSettings()));
+                                                              TSubdivisionSession::Switches::of(context.settings()));
     if (!verdict.generalDataProblem().isEmpty()) {
         context.err << verdict.generalDataProblem() << "\n";
     } else if (!verdict.title().isEmpty()) {
@@ -35,7 +35,7 @@ int runExportXml(CliContext &context)
     if (checkMark && !passesCheck(context, listId))
         return CliFailure;
     NullProgress progress;
-    TListSaver saver(context.reference(), progress);
+    TListSaver saver(context.reference(), progress, context.programFolder());
     const QString fileName = saver.save(context.database(), context.value(QStringLiteral("dir")), listId, checkMark);
     context.out << fileName << "\n";
     if (!saver.keepFailure().isEmpty())

@@ -3,6 +3,7 @@
 #include "app/IProgress.h"
 #include "exchange/PerechXmlImport.h"
 #include "exchange/XmlFileKind.h"
+#include "reference/ReferenceDataLoader.h"
 
 namespace {
 // The importer's texts break lines the way message boxes want them; a terminal wants plain LF.
@@ -23,7 +24,7 @@ int runImportXml(CliContext &context)
         return CliFailure;
     }
     NullProgress progress;
-    PerechXmlImport loader(context.database(), progress);
+    PerechXmlImport loader(context.database(), progress, ReferenceDataLoader::schemaPath(context.programFolder()));
     const QStringList problems = loader.check(fileName);
     if (!problems.isEmpty()) {
         context.err << "Ошибка в файле:\n";

@@ -15,7 +15,7 @@ int runNewPeriod(CliContext &context)
     const ListCarryOver::Target target{QString::number(year), period, context.isSet(QStringLiteral("progressive"))};
 
     const int listId = context.storedList();
-    ListCarryOver carryOver(context.database(), context.reference().dopTariffRules);
+    ListCarryOver carryOver(context.database(), context.reference().dopTariffRules, employeeOrderOf(context.settings()));
     const QString refusal = carryOver.duplicateRefusal(listId, target);
     if (!refusal.isEmpty()) {
         context.err << "talven-cli: " << refusal << "\n";
@@ -23,7 +23,7 @@ int runNewPeriod(CliContext &context)
     }
     NullProgress progress;
     const int newId = carryOver.copyListToNewPeriod(listId, target, carryOver.dropsDismissed(listId, target),
-                                                    ProgramSettings().getUseLastPosition(), progress);
+                                                    context.settings().getUseLastPosition(), progress);
     context.out << newId << "\n";
     return CliOk;
 }

@@ -4,7 +4,6 @@
 #include "ReportExport.h"
 
 #include "app/IProgress.h"
-#include "app/ProgramSettings.h"
 #include "report/StoredListReports.h"
 
 // print --list ID --report list|nameList|include|nameListReport --format pdf|odt|html|rtf|xlsx --out FILE:
@@ -21,7 +20,7 @@ int runPrint(CliContext &context)
     const int listId = context.storedList();
     NullProgress progress;
     const RenderedReport rendered =
-        StoredListReports::make(report, context.database(), listId, progress, ProgramSettings());
+        StoredListReports::make(report, context.database(), listId, progress, context.programFolder());
     ReportExport::save(rendered, format, fileName);
     context.out << fileName << "\n";
     return CliOk;

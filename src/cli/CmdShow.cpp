@@ -17,7 +17,7 @@ int runShow(CliContext &context)
         throw AppError(QStringLiteral("В Перечне %1 нет подразделения с кодом %2").arg(listId).arg(subdivId));
     TTheList list;
     NullProgress progress;
-    ListLoader(db).loadOrgFromDB(listId, subdivId, list, progress);
+    ListLoader(db, employeeOrderOf(context.settings())).loadOrgFromDB(listId, subdivId, list, progress);
     ListJsonWriter(context.out).write(list);
     return CliOk;
 }

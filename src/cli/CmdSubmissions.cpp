@@ -1,6 +1,5 @@
 #include "CliContext.h"
 
-#include "app/ProgramDir.h"
 #include "correction/SubmissionColumns.h"
 #include "exchange/SubmissionStore.h"
 
@@ -13,7 +12,7 @@ int runSubmissions(CliContext &context)
     for (int column = 0; column < SubmissionColumns::Count; ++column)
         captions << SubmissionColumns::caption(column);
     context.out << captions.join(QLatin1Char('\t')) << '\n';
-    for (const Submission &submission : SubmissionStore(programDir()).submissions(context.number(QStringLiteral("list"), -1))) {
+    for (const Submission &submission : SubmissionStore(context.programFolder()).submissions(context.number(QStringLiteral("list"), -1))) {
         QStringList cells;
         for (int column = 0; column < SubmissionColumns::Count; ++column)
             cells << SubmissionColumns::text(submission, column);

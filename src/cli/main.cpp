@@ -50,9 +50,9 @@ int runCommand(const CliCommand &command, const QStringList &args, const CliArgu
         return CliOk;
     }
     arguments.requireComplete(command.options, command.arguments);
-    ProgramDir::resolve(homeOption(program, arguments), QCoreApplication::applicationDirPath());
-    ProgramDir::installMissingDataFiles();
-    CliContext context(arguments, out, err);
+    const QString programFolder = ProgramDir::resolve(homeOption(program, arguments), QCoreApplication::applicationDirPath());
+    ProgramDir::installMissingDataFiles(programFolder);
+    CliContext context(arguments, programFolder, out, err);
     return command.run(context);
 }
 

@@ -133,9 +133,9 @@ TEST(UserManualTest, DescribesEveryCommandOfTalvenCli)
 TEST(UserManualTest, AFreshProgramFolderGetsTheManualButNotItsSource)
 {
     TestHome home;
-    ProgramDir::installMissingDataFiles();
-    EXPECT_EQ(ProgramDir::manualFile(), home.path() + QFileInfo(ProgramDir::shippedManualFile()).fileName());
-    EXPECT_EQ(readAll(ProgramDir::manualFile()), readAll(ProgramDir::shippedManualFile()));
+    ProgramDir::installMissingDataFiles(home.path());
+    EXPECT_EQ(ProgramDir::manualFile(home.path()), home.path() + QFileInfo(ProgramDir::shippedManualFile()).fileName());
+    EXPECT_EQ(readAll(ProgramDir::manualFile(home.path())), readAll(ProgramDir::shippedManualFile()));
     EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("manual")));
 }
 
@@ -145,9 +145,9 @@ TEST(UserManualTest, AManualThatDiffersFromTheShippedOneIsReplaced)
 {
     TestHome home;
     const QString ownSchema = home.writeFile(QStringLiteral("perech-vemt.xsd"), "the user's edition");
-    home.writeFile(QFileInfo(ProgramDir::manualFile()).fileName(), "%PDF- the manual of an older version");
+    home.writeFile(QFileInfo(ProgramDir::manualFile(home.path())).fileName(), "%PDF- the manual of an older version");
 
-    ProgramDir::installMissingDataFiles();
-    EXPECT_EQ(readAll(ProgramDir::manualFile()), readAll(ProgramDir::shippedManualFile()));
+    ProgramDir::installMissingDataFiles(home.path());
+    EXPECT_EQ(readAll(ProgramDir::manualFile(home.path())), readAll(ProgramDir::shippedManualFile()));
     EXPECT_EQ(readAll(ownSchema), QByteArray("the user's edition"));
 }

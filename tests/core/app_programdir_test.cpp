@@ -53,22 +53,19 @@ void writeFile(const QString &path, const QByteArray &content)
 
 TEST(ProgramDirTest, TheHomeOptionWinsOverTheEnvironmentAndTheExecutableFolder)
 {
-    TestHome restore;
     QTemporaryDir base;
     const QString exeDir = base.path() + QStringLiteral("/bin");
     QDir().mkpath(exeDir);
 
     qputenv("TALVEN_HOME", (base.path() + QStringLiteral("/env")).toUtf8());
-    ProgramDir::resolve(base.path() + QStringLiteral("/opt/../home"), exeDir);
-    EXPECT_EQ(programDir(), base.path() + QStringLiteral("/home/"));
-    EXPECT_TRUE(QDir(programDir()).exists());
+    const QString home = ProgramDir::resolve(base.path() + QStringLiteral("/opt/../home"), exeDir);
+    EXPECT_EQ(home, base.path() + QStringLiteral("/home/"));
+    EXPECT_TRUE(QDir(home).exists());
 
-    ProgramDir::resolve(QString(), exeDir);
-    EXPECT_EQ(programDir(), base.path() + QStringLiteral("/env/"));
+    EXPECT_EQ(ProgramDir::resolve(QString(), exeDir), base.path() + QStringLiteral("/env/"));
 
     qunsetenv("TALVEN_HOME");
-    ProgramDir::resolve(QString(), exeDir);
-    EXPECT_EQ(programDir(), exeDir + QLatin1Char('/'));
+    EXPECT_EQ(ProgramDir::resolve(QString(), exeDir), exeDir + QLatin1Char('/'));
 }
 
 TEST(ProgramDirTest, TempIsEmptiedButKept)
@@ -76,7 +73,7 @@ TEST(ProgramDirTest, TempIsEmptiedButKept)
     TestHome home;
     home.writeFile(QStringLiteral("Temp/a.xml"), "a");
     home.writeFile(QStringLiteral("Temp/.hidden"), "b");
-    ProgramDir::emptyTempFolder();
+    ProgramDir::emptyTempFolder(home.path());
     EXPECT_TRUE(QDir(home.path() + QStringLiteral("Temp")).exists());
     EXPECT_TRUE(QDir(home.path() + QStringLiteral("Temp")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
@@ -95,7 +92,7 @@ TEST(ProgramDirTest, MissingDataFilesAreCopiedAndFilesAlreadyThereAreLeftAlone)
     ASSERT_FALSE(files.isEmpty()) << "the program ships data files";
     home.writeFile(files.first(), "the user's own edition");
 
-    ProgramDir::installMissingDataFiles();
+    ProgramDir::installMissingDataFiles(home.path());
     for (const QString &file : files)
         EXPECT_TRUE(QFile::exists(home.path() + file)) << file.toStdString();
     EXPECT_EQ(home.readFile(files.first()), QByteArray("the user's own edition"));
@@ -106,30 +103,29 @@ TEST(ProgramDirTest, MissingDataFilesAreCopiedAndFilesAlreadyThereAreLeftAlone)
 // bin folder is writable, as /usr/bin is for root.
 TEST(ProgramDirTest, AnInstalledProgramReadsItsOwnDataAndKeepsItsFolderInTheUsersHome)
 {
-    TestHome restore;
     QTemporaryDir base;
     const QString exeDir = base.path() + QStringLiteral("/usr/bin");
     const QString installed = base.path() + QStringLiteral("/usr/share/talven");
     QDir().mkpath(exeDir);
     writeFile(installed + QStringLiteral("/perech-vemt.xsd"), "the installed edition");
     writeFile(installed + QStringLiteral("/templates/list.frx"), "an installed template");
-    writeFile(installed + QLatin1Char('/') + QFileInfo(ProgramDir::manualFile()).fileName(), "%PDF- installed manual");
+    writeFile(installed + QLatin1Char('/') + QFileInfo(ProgramDir::shippedManualFile()).fileName(), "%PDF- installed manual");
     ScopedEnvironment noHomeVariable("TALVEN_HOME", QString());
     ScopedEnvironment userHome("HOME", base.path() + QStringLiteral("/user"));
 
-    ProgramDir::resolve(QString(), exeDir);
-    EXPECT_EQ(programDir(), base.path() + QStringLiteral("/user/.local/share/talven/"));
+    const QString home = ProgramDir::resolve(QString(), exeDir);
+    EXPECT_EQ(home, base.path() + QStringLiteral("/user/.local/share/talven/"));
     EXPECT_EQ(ProgramDir::installedDataDir(exeDir), installed);
     EXPECT_EQ(ProgramDir::shippedDataDir(), installed);
 
-    ProgramDir::installMissingDataFiles();
+    ProgramDir::installMissingDataFiles(home);
     const auto copied = [](const QString &path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    EXPECT_EQ(copied(programDir() + QStringLiteral("perech-vemt.xsd")), QByteArray("the installed edition"));
-    EXPECT_EQ(copied(programDir() + QStringLiteral("templates/list.frx")), QByteArray("an installed template"));
-    EXPECT_EQ(copied(ProgramDir::manualFile()), QByteArray("%PDF- installed manual"));
+    EXPECT_EQ(copied(home + QStringLiteral("perech-vemt.xsd")), QByteArray("the installed edition"));
+    EXPECT_EQ(copied(home + QStringLiteral("templates/list.frx")), QByteArray("an installed template"));
+    EXPECT_EQ(copied(ProgramDir::manualFile(home)), QByteArray("%PDF- installed manual"));
     EXPECT_EQ(QDir(exeDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 

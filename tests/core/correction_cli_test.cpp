@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ProgramDir::installMissingDataFiles();
+        ProgramDir::installMissingDataFiles(m_home.path());
         listId = store(CorrectionTestLists::submitted());
         m_module.reset();
         QDir().mkpath(out());

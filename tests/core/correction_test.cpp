@@ -48,8 +48,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ProgramDir::installMissingDataFiles();
-        m_reference = ReferenceDataLoader::loadComplete();
+        ProgramDir::installMissingDataFiles(m_home.path());
+        m_reference = ReferenceDataLoader::loadComplete(m_home.path());
         m_submittedId = store(CorrectionTestLists::submitted());
         m_submittedFile = save(m_submittedId, QStringLiteral("out"));
     }
@@ -62,14 +62,14 @@ protected:
     TTheList load(int listId)
     {
         TTheList list;
-        ListLoader(db()).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
+        ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
         return list;
     }
     QString save(int listId, const QString &folder)
     {
         QDir().mkpath(m_home.path() + folder);
         const QString dir = m_home.path() + folder;
-        return dir + QLatin1Char('/') + TListSaver(m_reference, m_progress).save(db(), dir, listId, false);
+        return dir + QLatin1Char('/') + TListSaver(m_reference, m_progress, m_home.path()).save(db(), dir, listId, false);
     }
     bool checkPasses(int listId)
     {
@@ -142,7 +142,7 @@ QString u(const char *text)
 TEST_F(CorrectionTest, TheSavedFileComparesUnchangedWithItsList)
 {
     const TTheList current = load(m_submittedId);
-    const ListComparison::Result result = ListComparison::compare(SubmittedList::readFor(m_submittedFile, current), current);
+    const ListComparison::Result result = ListComparison::compare(SubmittedList::readFor(m_submittedFile, current, ReferenceDataLoader::schemaPath(m_home.path())), current);
     EXPECT_EQ(found(result), (std::vector<Expected>{{Change::Unchanged, u("Кузнец")},
                                                     {Change::Unchanged, u("Резчик")},
                                                     {Change::Unchanged, u("Сварщик")}}));
@@ -210,7 +210,7 @@ TEST_F(CorrectionTest, EachChangeOfTheListIsFoundWithItsFields)
          {}},
     };
     const TTheList stored = load(m_submittedId);
-    const TTheList submitted = SubmittedList::readFor(m_submittedFile, stored);
+    const TTheList submitted = SubmittedList::readFor(m_submittedFile, stored, ReferenceDataLoader::schemaPath(m_home.path()));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TTheList current = stored;
@@ -234,7 +234,7 @@ TEST_F(CorrectionTest, EmployeesAddedRemovedAndChangedAreFound)
     TEmployee added = kept;
     added.num = u("112-233-446 96");
     forge(current).empl.push_back(added);
-    const ListComparison::Result result = ListComparison::compare(SubmittedList::readFor(m_submittedFile, stored), current);
+    const ListComparison::Result result = ListComparison::compare(SubmittedList::readFor(m_submittedFile, stored, ReferenceDataLoader::schemaPath(m_home.path())), current);
     ASSERT_EQ(result.employees.size(), 2u);
     EXPECT_EQ(result.employees[0].change, Change::Added);
     EXPECT_EQ(result.employees[0].subdivision, u("2 Кузнечный цех, Участок 1"));
@@ -245,7 +245,7 @@ TEST_F(CorrectionTest, EmployeesAddedRemovedAndChangedAreFound)
                                                          u("31.12.2021"), u("30.11.2021")}}));
 
     welding(current).empl.clear();
-    const ListComparison::Result removed = ListComparison::compare(SubmittedList::readFor(m_submittedFile, stored), current);
+    const ListComparison::Result removed = ListComparison::compare(SubmittedList::readFor(m_submittedFile, stored, ReferenceDataLoader::schemaPath(m_home.path())), current);
     ASSERT_EQ(removed.employees.size(), 2u);
     EXPECT_EQ(removed.employees[0].change, Change::Added);
     EXPECT_EQ(removed.employees[1].change, Change::Deleted);
@@ -258,7 +258,7 @@ TEST_F(CorrectionTest, AFileOfAnotherOrganisationIsRefusedWithAMessage)
     other.num = u("000-000-065755");
     other.name = u("ООО Лютик");
     const QString otherFile = save(store(other), QStringLiteral("other"));
-    ListCorrection correction(db(), m_progress);
+    ListCorrection correction(db(), m_progress, m_home.path());
     for (const bool make : {false, true}) {
         try {
             make ? correction.makeCorrecting(m_submittedId, otherFile) : (correction.compare(m_submittedId, otherFile), 0);
@@ -274,7 +274,7 @@ TEST_F(CorrectionTest, AFileThatIsNoPerechIsRefusedWithAMessage)
 {
     const QString broken = m_home.writeFile(QStringLiteral("broken.xml"), "<not-a-list/>");
     try {
-        ListCorrection(db(), m_progress).compare(m_submittedId, broken);
+        ListCorrection(db(), m_progress, m_home.path()).compare(m_submittedId, broken);
         ADD_FAILURE() << "a file that is no Перечень was taken";
     } catch (const AppError &e) {
         EXPECT_TRUE(e.message().startsWith(u("Файл ") + QDir::toNativeSeparators(broken) + u(" не прочитан"))) << e.what();
@@ -295,7 +295,7 @@ TEST_F(CorrectionTest, TheCorrectingListIsStoredBesideItsSourceAndRoundTrips)
     const TTheList sourceBefore = load(sourceId);
     ASSERT_TRUE(checkPasses(sourceId));
 
-    ListCorrection correction(db(), m_progress);
+    ListCorrection correction(db(), m_progress, m_home.path());
     const int correctingId = correction.makeCorrecting(sourceId, m_submittedFile);
     EXPECT_EQ(load(sourceId), sourceBefore);
     TTheList correcting = load(correctingId);
@@ -319,7 +319,7 @@ TEST_F(CorrectionTest, TheCorrectingListIsStoredBesideItsSourceAndRoundTrips)
     const QString file = save(correctingId, QStringLiteral("correcting"));
     for (const int listId : {m_submittedId, sourceId, correctingId})
         ListDeletion(db()).deleteList(listId);
-    PerechXmlImport import(db(), m_progress);
+    PerechXmlImport import(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
     ASSERT_EQ(import.check(file), QStringList());
     const int imported = import.loadList();
     EXPECT_EQ(readAll(save(imported, QStringLiteral("again"))), readAll(file));
@@ -395,7 +395,7 @@ TEST_F(CorrectionTest, AFileThatCannotBeKeptIsSavedAllTheSame)
 {
     QDir(m_home.path() + u("submitted")).removeRecursively();
     m_home.writeFile(u("submitted"), QByteArray()); // a file where the folder should be
-    TListSaver saver(m_reference, m_progress);
+    TListSaver saver(m_reference, m_progress, m_home.path());
     QDir().mkpath(m_home.path() + u("again"));
     const QString name = saver.save(db(), m_home.path() + u("again"), m_submittedId, false);
     EXPECT_TRUE(QFileInfo::exists(m_home.path() + u("again/") + name));

@@ -16,7 +16,7 @@ protected:
         listId = ListStore(db()).saveListToDB(list = orderingList(), QString(), progress) ? list.list_id : -1;
     }
 
-    TTheList load(int subdivId = ListLoader::allSubdivisions, ListLoader::EmployeeOrder order = ListLoader::EmployeeOrder::ByName)
+    TTheList load(int subdivId = ListLoader::allSubdivisions, EmployeeOrder order = EmployeeOrder::ByName)
     {
         TTheList loaded;
         ListLoader(db(), order).loadOrgFromDB(listId, subdivId, loaded, progress);
@@ -106,14 +106,14 @@ TEST_F(DbLoadTest, EmployeesComeByNamesOrByInsuranceNumberAsConfigured)
     };
     EXPECT_EQ(fullNames(load()), (QStringList{QStringLiteral("Ёжиков Петр"), QStringLiteral("иванов борис"),
                                               QStringLiteral("Иванов Яков"), QStringLiteral("иванова Анна")}));
-    EXPECT_EQ(fullNames(load(ListLoader::allSubdivisions, ListLoader::EmployeeOrder::ByNumber)),
+    EXPECT_EQ(fullNames(load(ListLoader::allSubdivisions, EmployeeOrder::ByNumber)),
               (QStringList{QStringLiteral("Ёжиков Петр"), QStringLiteral("Иванов Яков"), QStringLiteral("иванова Анна"),
                            QStringLiteral("иванов борис")}));
 
     IniFile(m_home.path() + QStringLiteral("list.ini")).writeString(QStringLiteral("print"), QStringLiteral("sortSubNameListBy"), QStringLiteral("num"));
-    EXPECT_EQ(ListLoader::employeeOrderFromSettings(), ListLoader::EmployeeOrder::ByNumber);
+    EXPECT_EQ(employeeOrderOf(ProgramSettings::inFolder(m_home.path())), EmployeeOrder::ByNumber);
     IniFile(m_home.path() + QStringLiteral("list.ini")).writeString(QStringLiteral("print"), QStringLiteral("sortSubNameListBy"), QStringLiteral("num; drop table List"));
-    EXPECT_EQ(ListLoader::employeeOrderFromSettings(), ListLoader::EmployeeOrder::ByName);
+    EXPECT_EQ(employeeOrderOf(ProgramSettings::inFolder(m_home.path())), EmployeeOrder::ByName);
 }
 
 TEST_F(DbLoadTest, WorkPeriodsComeByBeginDateWithUnreadableDatesLast)
@@ -168,11 +168,11 @@ TEST_F(DbLoadTest, StoredOddsAreReadAsTheModelExpects)
 TEST_F(DbLoadTest, AKeyWithoutAListGivesAnEmptyListAndCountsOfNothingAreZero)
 {
     TTheList missing;
-    ListLoader(db()).loadOrgFromDB(listId + 100, ListLoader::allSubdivisions, missing, progress);
+    ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(listId + 100, ListLoader::allSubdivisions, missing, progress);
     EXPECT_EQ(missing.list_id, listId + 100);
     EXPECT_TRUE(missing.num.isEmpty());
     EXPECT_TRUE(missing.subdiv.empty());
-    EXPECT_EQ(ListLoader(db()).loadOfficial(12345), TOfficial());
+    EXPECT_EQ(ListLoader(db(), EmployeeOrder::ByName).loadOfficial(12345), TOfficial());
 
     ListQueries queries(db());
     EXPECT_EQ(queries.getPositionsCount(listId + 100), 0);
@@ -187,7 +187,7 @@ TEST_F(DbLoadTest, ListAndSubdivisionsWithoutTheirRows)
 {
     const int first = list.subdiv[0].subdiv_id; // holds the positions and employees
     TTheList headers;
-    ListLoader(db()).loadListAndSubdivisions(listId, first, headers, progress);
+    ListLoader(db(), EmployeeOrder::ByName).loadListAndSubdivisions(listId, first, headers, progress);
     EXPECT_EQ(headers.list_id, listId);
     EXPECT_EQ(headers.num, QStringLiteral("000-000-000001"));
     EXPECT_EQ(headers.year, QStringLiteral("2024"));

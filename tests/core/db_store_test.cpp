@@ -24,7 +24,7 @@ protected:
     {
         TTheList list;
         NullProgress progress;
-        ListLoader(db(), ListLoader::EmployeeOrder::ByName).loadOrgFromDB(listId, subdivId, list, progress);
+        ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(listId, subdivId, list, progress);
         return list;
     }
     int rows(const char *table) { return count(QStringLiteral("select count(*) from ") + QLatin1String(table)); }
@@ -104,7 +104,7 @@ TEST_F(DbStoreTest, AListStoredAsNewStandsBesideTheListOfTheSamePeriod)
     EXPECT_EQ(rows("List"), 2);
     EXPECT_EQ(rows("Subdivision"), 2 * int(first.subdiv.size()));
     TTheList loaded;
-    ListLoader(db()).loadOrgFromDB(first.list_id, ListLoader::allSubdivisions, loaded, progress);
+    ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(first.list_id, ListLoader::allSubdivisions, loaded, progress);
     EXPECT_EQ(loaded.subdiv.size(), first.subdiv.size());
 }
 

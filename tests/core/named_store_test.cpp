@@ -290,7 +290,7 @@ TEST_F(NamedStoreTest, CopyingANamedListTwiceMakesIndependentEmployeesBesideThos
 {
     TTheList from;
     NullProgress progress;
-    ListLoader(db()).loadOrgFromDB(listId, ListLoader::allSubdivisions, from, progress);
+    ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, from, progress);
     const TSubdivision &welding = from.subdiv[1];
     ASSERT_EQ(welding.empl.size(), 1u);
     const std::vector<OtherListCopy::PlanEntry> plan{{from.subdiv[0].subdiv_id, &welding}, {welding.subdiv_id, &welding}};
@@ -298,7 +298,7 @@ TEST_F(NamedStoreTest, CopyingANamedListTwiceMakesIndependentEmployeesBesideThos
     OtherListCopy(db()).copy(plan);
 
     TTheList after;
-    ListLoader(db()).loadOrgFromDB(listId, ListLoader::allSubdivisions, after, progress);
+    ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, after, progress);
     ASSERT_EQ(after.subdiv[0].empl.size(), 1u);
     ASSERT_EQ(after.subdiv[1].empl.size(), 2u);
     TEmployee copied = after.subdiv[0].empl[0];

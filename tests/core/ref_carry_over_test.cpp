@@ -217,7 +217,7 @@ protected:
     {
         TTheList list;
         NullProgress progress;
-        ListLoader(db(), ListLoader::EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, progress);
+        ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, progress);
         return list;
     }
 
@@ -239,7 +239,7 @@ TEST_F(CarryOverStoreTest, StoresTheCarriedCopyBesideTheSource)
     const int sourceId = storeSource();
     const TTheList before = load(sourceId);
     const TDopTariffLgotGroup tariffRules = rules();
-    ListCarryOver carryOver(db(), tariffRules);
+    ListCarryOver carryOver(db(), tariffRules, EmployeeOrder::ByName);
     NullProgress progress;
     const int newId = carryOver.copyListToNewPeriod(sourceId, {u("2024"), 12, true}, true, false, progress);
     ASSERT_NE(newId, sourceId);
@@ -267,7 +267,7 @@ TEST_F(CarryOverStoreTest, RefusesAPeriodTheOrganisationAlreadyHas)
 {
     const int sourceId = storeSource();
     const TDopTariffLgotGroup tariffRules = rules();
-    ListCarryOver carryOver(db(), tariffRules);
+    ListCarryOver carryOver(db(), tariffRules, EmployeeOrder::ByName);
     const ListCarryOver::Target same{u("2023"), 12, true};
     EXPECT_EQ(carryOver.duplicateRefusal(sourceId, same), u("Перечень за 2023 отчетный год уже есть"));
     EXPECT_EQ(carryOver.duplicateRefusal(sourceId, {u("2024"), 12, true}), QString());

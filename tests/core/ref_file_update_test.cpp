@@ -91,9 +91,9 @@ class ReferenceFileUpdateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ProgramDir::installMissingDataFiles();
+        ProgramDir::installMissingDataFiles(home.path());
         module = std::make_unique<TListDBModule>(home.path(), TLogger::instance());
-        reference = ReferenceDataLoader::loadComplete();
+        reference = ReferenceDataLoader::loadComplete(home.path());
     }
 
     QString offered(const QString &name, const QByteArray &content) const
@@ -106,7 +106,7 @@ protected:
 
     ReferenceFileUpdate::Outcome apply(const QString &chosen)
     {
-        return ReferenceFileUpdate(reference, module->classifConnection()).apply(chosen);
+        return ReferenceFileUpdate(reference, module->classifConnection(), home.path()).apply(chosen);
     }
 
     // The old editions of a reference file kept beside it.
@@ -130,15 +130,21 @@ struct RefusedCase
     std::function<void(const QString &file)> startUpReader;
 };
 
+// The other reference file is the shipped one, as the test's program folder has it.
+QString shippedFolder()
+{
+    return ProgramDir::folderPath(ProgramDir::shippedDataDir());
+}
+
 void readSchema(const QString &file)
 {
-    ReferenceDataLoader::loadComplete(ReferenceDataLoader::ruleFilePath(), file);
+    ReferenceDataLoader::loadComplete(ReferenceDataLoader::ruleFilePath(shippedFolder()), file);
     [[maybe_unused]] const XmlSchema compiled(file);
 }
 
 void readRules(const QString &file)
 {
-    ReferenceDataLoader::loadComplete(file, ReferenceDataLoader::schemaPath());
+    ReferenceDataLoader::loadComplete(file, ReferenceDataLoader::schemaPath(shippedFolder()));
 }
 
 void readProfessions(const QString &file)
@@ -258,7 +264,7 @@ TEST_F(ReferenceFileUpdateTest, AProfessionsTableRefillsTheClassifierDatabase)
     EXPECT_EQ(reference.list12Names.value(QString::fromUtf8(kNewProfessionCode)),
               QStringLiteral("Новая профессия нового издания"));
     EXPECT_EQ(module->classifConnection().scalarInt(QStringLiteral("SELECT count(*) FROM OKPDTR")),
-              int(ProfessionsTable::read(ProfessionsTable::textTablePath()).size()))
+              int(ProfessionsTable::read(ProfessionsTable::textTablePath(home.path())).size()))
         << "the old edition's rows are replaced, not added to";
     ASSERT_EQ(keptCopiesOf(kProfessions).size(), 1);
     EXPECT_EQ(home.readFile(keptCopiesOf(kProfessions).first()), shipped(kProfessions));

@@ -38,7 +38,8 @@ QStringList words(const char *spaceSeparated)
 
 // Whether the Перечень file of a list whose position and work period carry this list code is
 // written: the export checks the file against the program folder's (here the shipped) schema.
-bool exportedWithListCode(const TReferenceData &reference, const QString &folder, const QString &code)
+bool exportedWithListCode(const TReferenceData &reference, const QString &programFolder, const QString &folder,
+                          const QString &code)
 {
     TTheList list = XmlSampleLists::minimal();
     list.subdiv[0].pos[0].basis[0] = QStringLiteral("27-2");
@@ -48,7 +49,7 @@ bool exportedWithListCode(const TReferenceData &reference, const QString &folder
     QDir().mkpath(folder);
     NullProgress progress;
     try {
-        return !TListSaver(reference, progress).saveList(folder, list, false).isEmpty();
+        return !TListSaver(reference, progress, programFolder).saveList(folder, list, false).isEmpty();
     } catch (const AppError &) {
         return false;
     }
@@ -59,8 +60,8 @@ class ShippedDataTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ProgramDir::installMissingDataFiles();
-        data = ReferenceDataLoader::loadComplete();
+        ProgramDir::installMissingDataFiles(home.path());
+        data = ReferenceDataLoader::loadComplete(home.path());
     }
 
     TestHome home;
@@ -158,15 +159,15 @@ TEST_F(ShippedDataTest, ProfessionsClassifierIsMarkedIncompleteAndTheSchemaTakes
     for (const char *code : {"1010100а", "2140000а-18455", "1080А010", "22600000-1754в", "2140000a-18455", "214",
                              "2140000а-18455-1", "3140000а", "2140000а-1845"}) {
         const QString text = u(code);
-        EXPECT_EQ(exportedWithListCode(data, folder, text), TCellChecks::hasListCodeForm(text)) << code;
+        EXPECT_EQ(exportedWithListCode(data, home.path(), folder, text), TCellChecks::hasListCodeForm(text)) << code;
     }
-    EXPECT_TRUE(exportedWithListCode(data, folder, u("2140000а-18455")));
-    EXPECT_FALSE(exportedWithListCode(data, folder, u("2140000a-18455")));
+    EXPECT_TRUE(exportedWithListCode(data, home.path(), folder, u("2140000а-18455")));
+    EXPECT_FALSE(exportedWithListCode(data, home.path(), folder, u("2140000a-18455")));
 }
 
 TEST_F(ShippedDataTest, ProfessionsTableMatchesTheSchemaAndFillsTheClassifierDatabase)
 {
-    const std::vector<ProfessionsTable::Entry> entries = ProfessionsTable::read(ProfessionsTable::textTablePath());
+    const std::vector<ProfessionsTable::Entry> entries = ProfessionsTable::read(ProfessionsTable::textTablePath(home.path()));
     QSet<QString> tableCodes;
     for (const auto &entry : entries)
         tableCodes.insert(entry.first);
@@ -174,8 +175,8 @@ TEST_F(ShippedDataTest, ProfessionsTableMatchesTheSchemaAndFillsTheClassifierDat
 
     SqliteConnection classif(home.path() + u("/classif.db"));
     classif.exec(u("CREATE TABLE OKPDTR (kod TEXT, name TEXT)"));
-    EXPECT_EQ(ProfessionsTable::fillWhenEmpty(classif, ProfessionsTable::textTablePath()), int(entries.size()));
-    EXPECT_EQ(ProfessionsTable::fillWhenEmpty(classif, ProfessionsTable::textTablePath()), 0) << "filled once";
+    EXPECT_EQ(ProfessionsTable::fillWhenEmpty(classif, ProfessionsTable::textTablePath(home.path())), int(entries.size()));
+    EXPECT_EQ(ProfessionsTable::fillWhenEmpty(classif, ProfessionsTable::textTablePath(home.path())), 0) << "filled once";
     SqliteStatement &query = classif.cached(u("SELECT name FROM OKPDTR WHERE kod=:kod"));
     query.bind(":kod", u("23200000-13786"));
     ASSERT_TRUE(query.next());

@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ProgramDir::installMissingDataFiles();
+        ProgramDir::installMissingDataFiles(m_home.path());
         TTheList list = ReportSampleList::make();
         NullProgress progress;
         ListStore(db()).saveListToDB(list, QString(), progress);
@@ -86,29 +86,29 @@ TEST_F(ReportGoldenTest, SearchPrintsReadAsExpected)
         {u("Литейный цех"), u("Участок плавки"), u("112-233-445 95"), u("Антонов"), u("Пётр"), u("Ильич"),
          u("Плавильщик"), u("27-1, 27-ГД"), u("1110100а-1753а")},
     };
-    expectText(SearchPrintPreparation::findEmplReport(particulars, found, m_progress), u("findEmpl"));
+    expectText(SearchPrintPreparation::findEmplReport(m_home.path(), particulars, found, m_progress), u("findEmpl"));
     const std::vector<QStringList> leaving{
         {u("Литейный цех"), u("Участок плавки"), u("123-456-789 64"), u("Борисова"), u("Елена"), u("Юрьевна"),
          u("12.04.2025")},
     };
-    expectText(SearchPrintPreparation::toPensReport(particulars, leaving, m_progress), u("toPens"));
+    expectText(SearchPrintPreparation::toPensReport(m_home.path(), particulars, leaving, m_progress), u("toPens"));
 }
 
 TEST_F(ReportGoldenTest, AMissingTemplateIsNamed)
 {
-    QFile::remove(ReportRenderer::templateFile(u("include")));
+    QFile::remove(ReportRenderer::templateFile(m_home.path(), u("include")));
     try {
-        StoredListReports::make(u("include"), db(), m_listId, m_progress, ProgramSettings());
+        StoredListReports::make(u("include"), db(), m_listId, m_progress, m_home.path());
         ADD_FAILURE() << "no error";
     } catch (const AppError &e) {
-        EXPECT_TRUE(e.message().startsWith(u("Не удалось открыть шаблон отчета ") + ReportRenderer::templateFile(u("include"))))
+        EXPECT_TRUE(e.message().startsWith(u("Не удалось открыть шаблон отчета ") + ReportRenderer::templateFile(m_home.path(), u("include"))))
             << e.message().toStdString();
     }
 }
 
 TEST_F(ReportGoldenTest, ATemplateAboveTheSizeLimitIsRefusedAndNamed)
 {
-    const QString fileName = ReportRenderer::templateFile(u("include"));
+    const QString fileName = ReportRenderer::templateFile(m_home.path(), u("include"));
     QFile shipped(fileName);
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QByteArray page = shipped.readAll();
@@ -120,7 +120,7 @@ TEST_F(ReportGoldenTest, ATemplateAboveTheSizeLimitIsRefusedAndNamed)
         ASSERT_EQ(file.write(page + QByteArray(size - page.size(), ' ')), size);
         file.close();
         try {
-            expectText(StoredListReports::make(u("include"), db(), m_listId, m_progress, ProgramSettings()), u("include"));
+            expectText(StoredListReports::make(u("include"), db(), m_listId, m_progress, m_home.path()), u("include"));
             EXPECT_EQ(size, ReportRenderer::kMaxTemplateSize);
         } catch (const AppError &e) {
             EXPECT_GT(size, ReportRenderer::kMaxTemplateSize);

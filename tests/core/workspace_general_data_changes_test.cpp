@@ -23,7 +23,7 @@ protected:
         list.nav2beg = list.nav2end = QStringLiteral("  .  .    ");
         list.bossPK.reset();
         ASSERT_EQ(ObjectStore(db()).saveGeneralData(list, QDate(2022, 2, 1)), QString());
-        ListLoader(db()).loadListHeader(list.list_id, shown);
+        ListLoader(db(), EmployeeOrder::ByName).loadListHeader(list.list_id, shown);
         // What the window's getOrg gives: today's date, the empty mask read as empty, every
         // official present.
         shown.date = QStringLiteral("14.12.2026");

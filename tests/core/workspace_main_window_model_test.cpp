@@ -65,7 +65,7 @@ protected:
     {
         TTheList list;
         NullProgress progress;
-        ListLoader(db()).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, progress);
+        ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, progress);
         QStringList employees;
         for (const TSubdivision &s : list.subdiv)
             for (const TEmployee &e : s.empl)

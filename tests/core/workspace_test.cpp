@@ -65,7 +65,7 @@ TEST_F(GeneralDataStoreTest, ANewListIsStoredWithTodayAsItsDateAndLoadsBackAsSho
 
     TTheList loaded;
     NullProgress progress;
-    ListLoader(db()).loadOrgFromDB(shown.list_id, -1, loaded, progress);
+    ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(shown.list_id, -1, loaded, progress);
     EXPECT_EQ(loaded.date, QStringLiteral("05.03.2024"));
     EXPECT_EQ(loaded.name, shown.name);
     EXPECT_EQ(loaded.address, shown.address);
@@ -114,7 +114,7 @@ TEST_F(GeneralDataStoreTest, AStoredListIsUpdatedInPlaceKeepingItsOfficialsRowsA
 
     TTheList loaded;
     NullProgress progress;
-    ListLoader(db()).loadOrgFromDB(listId, -1, loaded, progress);
+    ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(listId, -1, loaded, progress);
     EXPECT_EQ(loaded.name, QStringLiteral("АО Ромашка"));
     EXPECT_EQ(loaded.date, QStringLiteral("01.04.2024"));
     EXPECT_EQ(loaded.actTypes, QStringList{QStringLiteral("ТРАНСПОРТ")});

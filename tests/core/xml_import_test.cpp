@@ -31,14 +31,14 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ProgramDir::installMissingDataFiles();
-        m_reference = ReferenceDataLoader::loadComplete();
+        ProgramDir::installMissingDataFiles(m_home.path());
+        m_reference = ReferenceDataLoader::loadComplete(m_home.path());
     }
 
     QString writeList(const TTheList &list, const QString &folder = QStringLiteral("in"))
     {
         QDir().mkpath(m_home.path() + folder);
-        return m_home.path() + folder + QLatin1Char('/') + TListSaver(m_reference, m_progress).saveList(m_home.path() + folder, list, true);
+        return m_home.path() + folder + QLatin1Char('/') + TListSaver(m_reference, m_progress, m_home.path()).saveList(m_home.path() + folder, list, true);
     }
     // The minimal sample's file with one text replaced.
     QString writeChanged(const QString &from, const QString &to)
@@ -57,7 +57,7 @@ protected:
     TTheList load(int listId)
     {
         TTheList list;
-        ListLoader(db(), ListLoader::EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
+        ListLoader(db(), EmployeeOrder::ByName).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
         return list;
     }
     static QByteArray readAll(const QString &fileName)
@@ -126,7 +126,7 @@ TSubdivision subdivision(const char *num, const char *name, const char *section 
 TEST_F(XmlImportTest, ExportImportExportGivesIdenticalBytes)
 {
     const QString first = writeList(XmlSampleLists::full());
-    PerechXmlImport loader(db(), m_progress);
+    PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
     ASSERT_EQ(loader.check(first), QStringList());
     EXPECT_FALSE(loader.hasReloadSubdivision());
     EXPECT_EQ(loader.getPerechInfo(), QStringLiteral("ООО \"Север\" <Пермь> & К° (Перечень за 9 месяцев 2023 года)\n\r"));
@@ -134,7 +134,7 @@ TEST_F(XmlImportTest, ExportImportExportGivesIdenticalBytes)
     EXPECT_EQ(listId, ListQueries(db()).findList(QStringLiteral("087-001-000123"), QStringLiteral("2023"), 9));
 
     QDir().mkpath(m_home.path() + QStringLiteral("out"));
-    const QString name = TListSaver(m_reference, m_progress).save(db(), m_home.path() + QStringLiteral("out"), listId, true);
+    const QString name = TListSaver(m_reference, m_progress, m_home.path()).save(db(), m_home.path() + QStringLiteral("out"), listId, true);
     EXPECT_EQ(readAll(m_home.path() + QStringLiteral("out/") + name), readAll(first));
 }
 
@@ -164,7 +164,7 @@ TEST_F(XmlImportTest, ALargeSubdivisionIsReadInBoundedPartsAndStoredWhole)
         EXPECT_LE(rows, PerechXmlReader::kPartRows);
 
     // Stored part by part into one subdivision, with the type that came in a later part.
-    PerechXmlImport loader(db(), m_progress);
+    PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
     ASSERT_EQ(loader.check(first), QStringList());
     ASSERT_EQ(loader.lists().at(0).subdiv.size(), 1u);
     loader.loadList();
@@ -179,7 +179,7 @@ TEST_F(XmlImportTest, AStoredLargeSubdivisionIsSkippedInAllItsParts)
     const int employees = file.getEmplCount();
     const int listId = storeList(file);
     file.subdiv.push_back(subdivision("2", "Склад"));
-    PerechXmlImport loader(db(), m_progress);
+    PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
     ASSERT_EQ(loader.check(writeList(file)), QStringList());
     ASSERT_TRUE(loader.hasReloadSubdivision());
     EXPECT_EQ(loader.loadList(), listId);
@@ -213,7 +213,7 @@ TEST_F(XmlImportTest, SchemaAndSyntaxErrorsAreRefusedWithLineAndPosition)
         {"<Перечень ", "<Перечень Перечень=\"&x;\" ", "Ссылка на необъявленную сущность «x».", "Строка 3, позиция 24"},
     };
     for (const Case &c : cases) {
-        PerechXmlImport loader(db(), m_progress);
+        PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
         const QStringList lines = loader.check(writeChanged(QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
         ASSERT_EQ(lines.size(), 3) << c.to;
         EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
@@ -244,7 +244,7 @@ TEST_F(XmlImportTest, ListAlreadyStoredWithAllItsSubdivisionsIsRefused)
     };
     for (const Case &c : cases) {
         storeList(c.list);
-        PerechXmlImport loader(db(), m_progress);
+        PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
         EXPECT_EQ(loader.check(writeList(c.list)),
                   (QStringList{QStringLiteral("В файле, который Вы пытаетесь открыть, присутствует Перечень, данные о "
                                               "котором у Вас уже есть.\n\r"),
@@ -277,7 +277,7 @@ TEST_F(XmlImportTest, MissingSubdivisionsAreOfferedAndOnlyTheyAreLoaded)
     const QString header = QStringLiteral("ЗАО Юг (Перечень за 2009 год)\n\r"
                                           "Из файла может быть загружена информация о следующих подразделениях:\n\r"
                                           "  - 2 Гараж\n\r  - 3 Склад\n\r  - 4 Депо\n\r  - 5 Сушильня\n\r");
-    PerechXmlImport loader(db(), m_progress);
+    PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
     ASSERT_EQ(loader.check(four), QStringList());
     EXPECT_TRUE(loader.hasReloadSubdivision());
     EXPECT_EQ(loader.getReloadInfo(), header);
@@ -295,7 +295,7 @@ TEST_F(XmlImportTest, MissingSubdivisionsAreOfferedAndOnlyTheyAreLoaded)
 TEST_F(XmlImportTest, AbsentAttributesTakeTheirDefaults)
 {
     const QString fileName = QStringLiteral(TALVEN_TEST_DATA_DIR "/xml/import-defaults.xml");
-    PerechXmlImport loader(db(), m_progress);
+    PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
     ASSERT_EQ(loader.check(fileName), QStringList());
     ASSERT_EQ(loader.lists().size(), 1u);
     EXPECT_EQ(loader.lists()[0].year, QStringLiteral("2007"));
@@ -373,7 +373,7 @@ TEST_F(XmlImportTest, HostileFilesAreRefusedWithoutExpandingOrFetchingAnything)
     for (const QByteArray &content : {bomb, external, deep}) {
         QElapsedTimer timer;
         timer.start();
-        PerechXmlImport loader(db(), m_progress);
+        PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
         const QStringList lines = loader.check(m_home.writeFile(QStringLiteral("hostile.xml"), content));
         EXPECT_LT(timer.elapsed(), 5000);
         ASSERT_EQ(lines.size(), 3);
@@ -385,7 +385,7 @@ TEST_F(XmlImportTest, HostileFilesAreRefusedWithoutExpandingOrFetchingAnything)
     QFile huge(m_home.path() + QStringLiteral("huge.xml"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(XmlFileReader::kMaxFileSize + 1));
     huge.close();
-    const QStringList lines = PerechXmlImport(db(), m_progress).check(huge.fileName());
+    const QStringList lines = PerechXmlImport(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path())).check(huge.fileName());
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Файл слишком велик"))) << lines[1].toStdString();
 }
@@ -398,7 +398,7 @@ TEST_F(XmlImportTest, ATagWithMoreAttributesThanAnyFileHasIsRefusedWithItsLine)
     content += "/></ПеречниЛьготныхПрофессий>";
     const QString fileName = m_home.writeFile(QStringLiteral("attributes.xml"), content);
     const QString reason = QStringLiteral("У элемента в строке 3 более 1000 атрибутов; файл с таким элементом не обрабатывается.");
-    const QStringList lines = PerechXmlImport(db(), m_progress).check(fileName);
+    const QStringList lines = PerechXmlImport(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path())).check(fileName);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("Несоответствие требуемому формату xml:"), reason, QStringLiteral("Строка 3")}));
     try {
         XmlFileKind::detect(fileName);
@@ -412,8 +412,8 @@ TEST_F(XmlImportTest, ATagWithMoreAttributesThanAnyFileHasIsRefusedWithItsLine)
 TEST_F(XmlImportTest, MissingSchemaFileIsReportedInsteadOfChecking)
 {
     const QString file = writeList(XmlSampleLists::minimal());
-    QFile::remove(ReferenceDataLoader::schemaPath());
-    const QStringList lines = PerechXmlImport(db(), m_progress).check(file);
+    QFile::remove(ReferenceDataLoader::schemaPath(m_home.path()));
+    const QStringList lines = PerechXmlImport(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path())).check(file);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Не удается найти необходимый компонент"));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("perech-vemt.xsd"))) << lines[1].toStdString();
@@ -451,7 +451,7 @@ TEST_F(XmlImportTest, ImpossibleDatesYearsAndOverlongTextsAreRefusedWithElementL
         {"ДатаКон=\"31.12.2009\"", "ДатаКон=\"31.12.0000\"", "Элемент «ПериодРаботы», атрибут «ДатаКон»: ", "Строка 15"},
     };
     for (const Case &c : cases) {
-        PerechXmlImport loader(db(), m_progress);
+        PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
         const QStringList lines = loader.check(writeChanged(c.from, c.to));
         ASSERT_EQ(lines.size(), 3) << c.from.toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("Несоответствие требуемому формату xml:"));
@@ -465,7 +465,7 @@ TEST_F(XmlImportTest, ImpossibleDatesYearsAndOverlongTextsAreRefusedWithElementL
 TEST_F(XmlImportTest, TextsAsLongAsTheLimitAreStoredWhole)
 {
     const QString longest(PerechValueLength::kMaxLength, QChar(u'ж'));
-    PerechXmlImport loader(db(), m_progress);
+    PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
     ASSERT_EQ(loader.check(writeChanged(QStringLiteral("Фамилия=\"Ли\""), "Фамилия=\"" + longest + "\"")), QStringList());
     loader.loadList();
     EXPECT_EQ(count(QStringLiteral("select length(fam) from Employee")), PerechValueLength::kMaxLength);
@@ -509,7 +509,7 @@ TEST_F(XmlImportTest, BadInputsGetATrueRussianMessageAndChangeNothing)
         {wholeDocument + "junk\n", "После корневого элемента есть лишние данные."},
     };
     for (const Case &c : cases) {
-        PerechXmlImport loader(db(), m_progress);
+        PerechXmlImport loader(db(), m_progress, ReferenceDataLoader::schemaPath(m_home.path()));
         // libxml2's own notices (the schema validator's "Unimplemented block" for the bomb's entity
         // references) must not bypass the message and land on the terminal.
         testing::internal::CaptureStderr();
@@ -541,7 +541,7 @@ TEST_F(XmlImportTest, ProgressCountsTheListsPositionsAndEmployeesAndStepsThrough
     const Case cases[] = {{XmlSampleLists::minimal(), 2, 1}, {full, fullSteps, fullSteps}};
     for (const Case &c : cases) {
         RecordingProgress progress;
-        PerechXmlImport loader(db(), progress);
+        PerechXmlImport loader(db(), progress, ReferenceDataLoader::schemaPath(m_home.path()));
         ASSERT_EQ(loader.check(writeList(c.file)), QStringList()) << c.file.name.toStdString();
         loader.loadList();
         EXPECT_EQ(progress.maximum, c.maximum) << c.file.name.toStdString();
@@ -586,7 +586,7 @@ TEST_F(XmlImportTest, AFileChangedAfterTheCheckIsRefusedAndWhatWasStoredOfItIsTa
     for (const Case &c : cases) {
         const QString fileName = writeList(list);
         RecordingProgress progress;
-        PerechXmlImport loader(db(), progress);
+        PerechXmlImport loader(db(), progress, ReferenceDataLoader::schemaPath(m_home.path()));
         ASSERT_EQ(loader.check(fileName), QStringList()) << c.what;
         QByteArray bytes = readAll(fileName);
         const QByteArray checked = bytes;

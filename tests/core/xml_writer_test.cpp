@@ -234,7 +234,7 @@ TEST(XmlWriterTest, SaveReplacesTheTargetAndLeavesNoTemporaryFile)
     TestHome home;
     NullProgress progress;
     const TReferenceData noSpelling;
-    TListSaver saver(noSpelling, progress);
+    TListSaver saver(noSpelling, progress, home.path());
     const TTheList list = XmlSampleLists::minimal();
     const QString target = home.writeFile(QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML"), "old");
     EXPECT_EQ(saver.saveList(home.path() + QStringLiteral("out"), list, false), QFileInfo(target).fileName());
@@ -247,7 +247,7 @@ TEST(XmlWriterTest, RefusesWhatWouldWriteElsewhereOrCannotBeWritten)
     TestHome home;
     NullProgress progress;
     const TReferenceData noSpelling;
-    TListSaver saver(noSpelling, progress);
+    TListSaver saver(noSpelling, progress, home.path());
     for (const char *num : {"../../../tmp/x", "087-001-00012", "087/001/000123", "", "087-001-000123\n"}) {
         TTheList list = XmlSampleLists::minimal();
         list.num = QString::fromUtf8(num);
@@ -277,7 +277,7 @@ TEST(XmlWriterTest, LinkAtTheTargetNameIsReplacedNotWrittenThrough)
     const QString target = home.path() + QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML");
     ASSERT_TRUE(QFile::link(outside, target));
 
-    TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), list, false);
+    TListSaver(TReferenceData(), progress, home.path()).saveList(home.path() + QStringLiteral("out"), list, false);
     EXPECT_EQ(home.readFile(QStringLiteral("outside.txt")), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(target).isSymLink());
     EXPECT_EQ(home.readFile(QStringLiteral("out/PERECH-Y-2009-P-0-ORG-087-001-000124.XML")), compose(list));
@@ -293,7 +293,7 @@ TEST(XmlWriterTest, TheNextExportRemovesWhatAKilledExportLeft)
                                 home.writeFile(QStringLiteral("out/.PERECH-Y-2021-P-3-ORG-071-001-000123.XML.zz00QQ"), "<half")};
     const QString foreign = home.writeFile(QStringLiteral("out/.notes.txt.Ab3dE9"), "someone's");
 
-    TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), XmlSampleLists::minimal(), false);
+    TListSaver(TReferenceData(), progress, home.path()).saveList(home.path() + QStringLiteral("out"), XmlSampleLists::minimal(), false);
 
     for (const QString &leftover : leftovers)
         EXPECT_FALSE(QFileInfo::exists(leftover)) << leftover.toStdString();
@@ -310,7 +310,7 @@ TEST(XmlWriterTest, AFullDiskLeavesTheOlderFileAndSaysWhy)
     QString message;
     try {
         const FileSizeLimit limit(64);
-        TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), list, false);
+        TListSaver(TReferenceData(), progress, home.path()).saveList(home.path() + QStringLiteral("out"), list, false);
     } catch (const AppError &e) {
         message = e.message();
     }
@@ -330,7 +330,7 @@ TEST(XmlWriterTest, ListOutsideTheSchemaIsNotWrittenAndTheSchemaSaysWhy)
     list.period = 7; // another tool's value; the format knows 3, 6, 9 and the whole year
     const QString old = home.writeFile(QStringLiteral("out/PERECH-Y-2009-P-7-ORG-087-001-000124.XML"), "old");
     try {
-        TListSaver(TReferenceData(), progress).saveList(home.path() + QStringLiteral("out"), list, false);
+        TListSaver(TReferenceData(), progress, home.path()).saveList(home.path() + QStringLiteral("out"), list, false);
         ADD_FAILURE() << "wrote a file outside the schema";
     } catch (const AppError &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("не сохранен"))) << e.what();

@@ -73,7 +73,8 @@ void store(SqliteConnection &db, TTheList list)
 
 // Exports a list stored in a scratch folder and returns the file's name; the base database never
 // holds it, so importing the file adds it whole.
-QString perechFile(const TReferenceData &reference, const QString &scratchFolder, const QString &outFolder)
+QString perechFile(const TReferenceData &reference, const QString &programFolder, const QString &scratchFolder,
+                   const QString &outFolder)
 {
     QDir().mkpath(scratchFolder);
     QDir().mkpath(outFolder);
@@ -81,7 +82,7 @@ QString perechFile(const TReferenceData &reference, const QString &scratchFolder
     TTheList list = validList(QStringLiteral("071-001-000002"));
     NullProgress progress;
     ListStore(scratch.connection()).saveListToDB(list, QString(), progress);
-    return outFolder + QLatin1Char('/') + TListSaver(reference, progress).save(scratch.connection(), outFolder, list.list_id, false);
+    return outFolder + QLatin1Char('/') + TListSaver(reference, progress, programFolder).save(scratch.connection(), outFolder, list.list_id, false);
 }
 
 // A copy of the base database alone in a fresh program folder.
@@ -193,9 +194,8 @@ int main(int argc, char *argv[])
     QTemporaryDir root;
     const QString program = root.path() + QStringLiteral("/program/");
     QDir().mkpath(program);
-    ProgramDir::set(program);
-    ProgramDir::installMissingDataFiles();
-    const TReferenceData reference = ReferenceDataLoader::loadComplete();
+    ProgramDir::installMissingDataFiles(program);
+    const TReferenceData reference = ReferenceDataLoader::loadComplete(program);
 
     int listId = -1;
     {
@@ -203,14 +203,14 @@ int main(int argc, char *argv[])
         store(base.connection(), validList(QStringLiteral("071-001-000001")));
         listId = base.connection().scalarInt(QStringLiteral("select list_id from List"));
     }
-    const QString file = perechFile(reference, root.path() + QStringLiteral("/scratch/"), root.path() + QStringLiteral("/xml"));
+    const QString file = perechFile(reference, program, root.path() + QStringLiteral("/scratch/"), root.path() + QStringLiteral("/xml"));
     const TDopTariffLgotGroup &tariffRules = reference.dopTariffRules;
 
     const Operation operations[] = {
         {"import of a Перечень file",
-         [file](SqliteConnection &db) {
+         [file, schema = ReferenceDataLoader::schemaPath(program)](SqliteConnection &db) {
              NullProgress progress;
-             PerechXmlImport import(db, progress);
+             PerechXmlImport import(db, progress, schema);
              const QStringList refusal = import.check(file);
              if (!refusal.isEmpty())
                  throw AppError(refusal.join(QLatin1Char('\n')));
@@ -221,7 +221,7 @@ int main(int argc, char *argv[])
         {"carry-over into a new period",
          [listId, &tariffRules](SqliteConnection &db) {
              NullProgress progress;
-             ListCarryOver(db, tariffRules).copyListToNewPeriod(listId, {QStringLiteral("2024"), 12, false}, false, false, progress);
+             ListCarryOver(db, tariffRules, EmployeeOrder::ByName).copyListToNewPeriod(listId, {QStringLiteral("2024"), 12, false}, false, false, progress);
          }},
     };
     CrashRun run(TListDBModule::databaseFileIn(program), root.path() + QStringLiteral("/work/"), seed);

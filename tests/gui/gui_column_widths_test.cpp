@@ -57,7 +57,7 @@ struct Home
     Home()
     {
         TLogger::instance().clearForTesting();
-        ProgramDir::installMissingDataFiles();
+        ProgramDir::installMissingDataFiles(folder.path());
         module = std::make_unique<TListDBModule>(folder.path(), TLogger::instance());
     }
 };
@@ -102,10 +102,12 @@ void ColumnWidthsTest::titlesDatesAndNumbersShowWhole_data()
         return owned(owner, new WorkPeriodsDialog(home().reference))->ui()->DBPeriodGrid;
     }, {1, 2}, {}};
     QTest::newRow("employee search") << Table{[](QObject *owner) {
-        return owned(owner, new TFindEmplForm(home().module->connection(), home().reference))->ui()->tResult;
+        auto *form = new TFindEmplForm(home().module->connection(), home().reference, home().folder.path());
+        return owned(owner, form)->ui()->tResult;
     }, {}, {2}};
     QTest::newRow("pension search") << Table{[](QObject *owner) {
-        return owned(owner, new PensionAgeSearchForm(home().module->connection()))->ui()->tResult;
+        auto *form = new PensionAgeSearchForm(home().module->connection(), home().folder.path());
+        return owned(owner, form)->ui()->tResult;
     }, {6}, {2}};
     const auto importWindow = [](QObject *owner) {
         return owned(owner, new TNameListLoadForm(home().module->connection(), home().protocol, home().progress));

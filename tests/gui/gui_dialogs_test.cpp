@@ -14,6 +14,7 @@
 #include "ui_TPeriodSelectForm.h"
 
 #include "app/IProgress.h"
+#include "app/ProgramSettings.h"
 #include "app/TLogger.h"
 #include "db/ListStore.h"
 #include "db/TListDBModule.h"
@@ -112,6 +113,7 @@ public:
     }
 
     SqliteConnection &connection() { return m_module->connection(); }
+    const QString &folder() const { return m_home.path(); }
     int id(const QString &name) const { return m_ids.value(name, -1); }
 
 private:
@@ -468,7 +470,7 @@ void DialogsTest::everyControlHasAnAccessibleName()
     TOfficialForm official;
     TActivitySelectForm activities;
     TPeriodSelectForm period;
-    TParamForm params;
+    TParamForm params(ProgramSettings::inFolder(home.folder()));
     ProtocolWindow protocol;
     TAboutBox about;
     TErrorWithStackTraceForm error;

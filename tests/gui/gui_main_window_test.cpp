@@ -924,7 +924,7 @@ void MainWindowTest::helpWithoutAViewerSaysWhereTheManualIs()
     ModalScript script({ModalScript::press(QMessageBox::Ok)});
     action("miHelp")->trigger();
     QVERIFY(script.finished());
-    QCOMPARE(script.messages, QStringList{OpenFailure::message(OpenFailure::Kind::Manual, ProgramDir::manualFile())});
+    QCOMPARE(script.messages, QStringList{OpenFailure::message(OpenFailure::Kind::Manual, ProgramDir::manualFile(g_database->folder()))});
 }
 
 int main(int argc, char *argv[])

@@ -316,7 +316,7 @@ void NamedListWindowsTest::copiesANamedListDraggedOntoASubdivision()
     const int fromId = storeList("000-000-000001", {source});
     const int toId = storeList("000-000-000002", {subdivision("5", "Новый цех"), subdivision("6", "Склад")});
     TNLLoadFromOtherList form(m_module->connection(), *m_progress);
-    form.setLists(fromId, toId);
+    form.setLists(fromId, toId, EmployeeOrder::ByName);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Ui::TNLLoadFromOtherList *ui = form.ui();

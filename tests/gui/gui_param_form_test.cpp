@@ -26,7 +26,7 @@ private slots:
 void ParamFormTest::withoutListIniTheWindowShowsTheDefaults()
 {
     TestHome home;
-    TParamForm form;
+    TParamForm form(ProgramSettings::inFolder(home.path()));
     form.loadFromSettings();
     const auto *ui = form.ui();
     QVERIFY(ui->cbCheckBeforeSave->isChecked());
@@ -44,17 +44,17 @@ void ParamFormTest::otherValuesShowTheirFallbacksAndGettersKeepThem()
     TestHome home;
     home.writeFile(QStringLiteral("list.ini"), "[print]\r\nsortListBy=Number\r\nsortNameListBy=SNILS\r\nformat=html\r\nsortSubNameListBy=num\r\n"
                                                "[subdivision]\r\ncheckBeforeSave=0\r\n");
-    TParamForm form;
+    TParamForm form(ProgramSettings::inFolder(home.path()));
     form.loadFromSettings();
     QVERIFY(form.ui()->rbPrintListName->isChecked());
     QVERIFY(form.ui()->rbPrintNameSNILS->isChecked());
     QVERIFY(form.ui()->rbHTML->isChecked());
     QCOMPARE(form.ui()->cbSortNameList->currentIndex(), 0);
     QVERIFY(!form.ui()->cbCheckBeforeSave->isChecked());
-    QCOMPARE(ProgramSettings().getSubPrintListOrder(), QStringLiteral("Number"));
+    QCOMPARE(ProgramSettings::inFolder(home.path()).getSubPrintListOrder(), QStringLiteral("Number"));
 
     // Set by the subdivision editor while the window is closed: seen at the next opening.
-    ProgramSettings().setCheckBeforeSaveSub(true);
+    ProgramSettings::inFolder(home.path()).setCheckBeforeSaveSub(true);
     form.loadFromSettings();
     QVERIFY(form.ui()->cbCheckBeforeSave->isChecked());
 }
@@ -62,7 +62,7 @@ void ParamFormTest::otherValuesShowTheirFallbacksAndGettersKeepThem()
 void ParamFormTest::applyWritesEveryOptionAndCancelWritesNothing()
 {
     TestHome home;
-    TParamForm form;
+    TParamForm form(ProgramSettings::inFolder(home.path()));
     form.loadFromSettings();
     form.ui()->cbAutoFact->setChecked(true);
     form.ui()->rbPrintListSection->setChecked(true);
@@ -95,7 +95,7 @@ void ParamFormTest::defaultsSetTheControlsButWriteNothing()
     TestHome home;
     home.writeFile(QStringLiteral("list.ini"), "[list]\r\nautoFact=1\r\n[print]\r\nformat=odt\r\nsortSubNameListBy=num\r\n");
     const QByteArray before = home.readFile(QStringLiteral("list.ini"));
-    TParamForm form;
+    TParamForm form(ProgramSettings::inFolder(home.path()));
     form.loadFromSettings();
     ModalScript script({[](QWidget *modal) { modal->close(); }});
     form.ui()->Button1->click();
@@ -110,7 +110,7 @@ void ParamFormTest::defaultsSetTheControlsButWriteNothing()
 void ParamFormTest::focusShowsTheExplanation()
 {
     TestHome home;
-    TParamForm form;
+    TParamForm form(ProgramSettings::inFolder(home.path()));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.focusWidget(), form.ui()->bCancel);
@@ -128,7 +128,7 @@ void ParamFormTest::focusShowsTheExplanation()
 void ParamFormTest::theMouseOverASettingShowsItsExplanationWithoutChangingIt()
 {
     TestHome home;
-    TParamForm form;
+    TParamForm form(ProgramSettings::inFolder(home.path()));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCheckBox *setting = form.ui()->cbAutoFact;
@@ -153,7 +153,7 @@ QTEST_MAIN(ParamFormTest)
 void ParamFormTest::theWindowFitsASmallScreenWhateverTheDatabasePath()
 {
     TestHome home;
-    TParamForm form;
+    TParamForm form(ProgramSettings::inFolder(home.path()));
     const QString deepPath = QStringLiteral("/home/kadrovik/Документы/Перечни льготных профессий/2026/"
                                             "ООО_Ромашка_и_партнёры_филиал_северный/база_данных_программы/source.db");
     form.setDatabasePath(deepPath);

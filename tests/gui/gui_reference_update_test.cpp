@@ -82,9 +82,9 @@ void ReferenceUpdateCommandTest::init()
 {
     m_home = std::make_unique<TestHome>();
     m_elsewhere = std::make_unique<QTemporaryDir>();
-    ProgramDir::installMissingDataFiles();
+    ProgramDir::installMissingDataFiles(m_home->path());
     m_database = std::make_unique<TListDBModule>(m_home->path(), TLogger::instance());
-    m_reference = ReferenceDataLoader::loadComplete();
+    m_reference = ReferenceDataLoader::loadComplete(m_home->path());
 }
 
 void ReferenceUpdateCommandTest::cleanup()
@@ -109,7 +109,7 @@ void ReferenceUpdateCommandTest::aBrokenFileIsRefusedWithAnErrorAndNothingChange
     const QStringList folderBefore = QDir(m_home->path()).entryList(QDir::Files);
     const QStringList codesBefore = m_reference.list12;
 
-    const Shown shown = answerDialogs(file, [&] { TReferenceUpdateCommand::run(nullptr, m_reference, m_database->classifConnection()); });
+    const Shown shown = answerDialogs(file, [&] { TReferenceUpdateCommand::run(nullptr, m_reference, m_database->classifConnection(), m_home->path()); });
 
     QCOMPARE(shown.fileDialogTitle, QStringLiteral("Выбор нового справочника"));
     QCOMPARE(shown.nameFilters, QStringList{QStringLiteral("Справочники (*.xsd *.xml *.tsv)")});
@@ -128,7 +128,7 @@ void ReferenceUpdateCommandTest::aGoodFileIsTakenAndTheReferenceDataChange()
     QVERIFY(!m_reference.basisCodes.contains(QStringLiteral("НОВЫЙ-КОД")));
 
     const Shown shown = answerDialogs(offered(QStringLiteral("схема 2027.xsd"), edition),
-                                      [&] { TReferenceUpdateCommand::run(nullptr, m_reference, m_database->classifConnection()); });
+                                      [&] { TReferenceUpdateCommand::run(nullptr, m_reference, m_database->classifConnection(), m_home->path()); });
 
     QCOMPARE(shown.icon, QMessageBox::Information);
     QVERIFY(m_reference.basisCodes.contains(QStringLiteral("НОВЫЙ-КОД")));
@@ -144,7 +144,7 @@ void ReferenceUpdateCommandTest::cancellingTheFileChoiceChangesNothing()
     const QStringList folderBefore = QDir(m_home->path()).entryList(QDir::Files);
     const QStringList basesBefore = m_reference.basisCodes;
 
-    const Shown shown = answerDialogs(QString(), [&] { TReferenceUpdateCommand::run(nullptr, m_reference, m_database->classifConnection()); });
+    const Shown shown = answerDialogs(QString(), [&] { TReferenceUpdateCommand::run(nullptr, m_reference, m_database->classifConnection(), m_home->path()); });
 
     QCOMPARE(shown.fileDialogTitle, QStringLiteral("Выбор нового справочника"));
     QVERIFY2(shown.text.isEmpty(), qPrintable(shown.text));

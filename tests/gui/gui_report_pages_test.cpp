@@ -155,7 +155,7 @@ private:
     static std::unique_ptr<StoredSample> storedSample()
     {
         auto sample = std::make_unique<StoredSample>();
-        ProgramDir::installMissingDataFiles();
+        ProgramDir::installMissingDataFiles(sample->home.path());
         sample->module = std::make_unique<TListDBModule>(sample->home.path(), TLogger::instance());
         TTheList list = ReportSampleList::make();
         NullProgress progress;
@@ -504,7 +504,7 @@ private slots:
         const auto sample = storedSample();
         NullProgress progress;
         const RenderedReport report = StoredListReports::make(u("list"), sample->module->connection(), sample->listId,
-                                                              progress, ProgramSettings());
+                                                              progress, sample->home.path());
         const QString fileName = sample->home.path() + u("list.pdf");
         ReportExport::save(report, u("pdf"), fileName);
         QFile file(fileName);
@@ -598,7 +598,7 @@ private slots:
         const auto sample = storedSample();
         NullProgress progress;
         const RenderedReport report = StoredListReports::make(u("nameListReport"), sample->module->connection(),
-                                                              sample->listId, progress, ProgramSettings());
+                                                              sample->listId, progress, sample->home.path());
         const QString odt = sample->home.path() + u("r.odt");
         ReportExport::save(report, u("odt"), odt);
         QFile odtFile(odt);
@@ -627,11 +627,12 @@ private slots:
     void thePreviewShowsThePagesAndSavesInTheChosenFormat()
     {
         const auto sample = storedSample();
-        ProgramSettings().setFormatPrint(u("pdf"));
+        const ProgramSettings settings = ProgramSettings::inFolder(sample->home.path());
+        settings.setFormatPrint(u("pdf"));
         NullProgress progress;
         const RenderedReport report = StoredListReports::make(u("nameList"), sample->module->connection(),
-                                                              sample->listId, progress, ProgramSettings());
-        ReportPreview preview(report, nullptr);
+                                                              sample->listId, progress, sample->home.path());
+        ReportPreview preview(report, settings.getFormatPrint(), nullptr);
         preview.show();
         QTRY_VERIFY(preview.pageView()->pageCount() > 0);
         QCOMPARE(preview.pageView()->orientation(), QPageLayout::Landscape);
@@ -662,11 +663,12 @@ private slots:
     void thePreviewSavesTheTablesInAnExcelBook()
     {
         const auto sample = storedSample();
-        ProgramSettings().setFormatPrint(u("rtf"));
+        const ProgramSettings settings = ProgramSettings::inFolder(sample->home.path());
+        settings.setFormatPrint(u("rtf"));
         NullProgress progress;
         const RenderedReport report = StoredListReports::make(u("nameList"), sample->module->connection(),
-                                                              sample->listId, progress, ProgramSettings());
-        ReportPreview preview(report, nullptr);
+                                                              sample->listId, progress, sample->home.path());
+        ReportPreview preview(report, settings.getFormatPrint(), nullptr);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QCOMPARE(preview.ui()->bExportXlsx->accessibleName(), u("Сохранить в Excel (XLSX)"));
@@ -697,7 +699,8 @@ private slots:
     void thePreviewGoesToAnyPage()
     {
         TestHome home;
-        ReportPreview preview(RenderedReport{u("test"), groupedTable(12, 15, true)}, nullptr);
+        ReportPreview preview(RenderedReport{u("test"), groupedTable(12, 15, true)},
+                              ProgramSettings::inFolder(home.path()).getFormatPrint(), nullptr);
         preview.resize(900, 700);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -755,18 +758,18 @@ private slots:
         std::vector<RenderedReport> reports;
         for (const QString &name : StoredListReports::names())
             reports.push_back(StoredListReports::make(name, sample->module->connection(), sample->listId, progress,
-                                                      ProgramSettings()));
+                                                      sample->home.path()));
         const SearchPrintPreparation::Particulars particulars{ReportSampleList::make().name, u("071-001-000123"),
                                                               u("2023"), u("фамилия: Ан*")};
         reports.push_back(SearchPrintPreparation::findEmplReport(
-            particulars,
+            sample->home.path(), particulars,
             {{u("Водолазная станция"), u(""), u("112-233-445 95"), u("Антонов"), u("Пётр"), u("Ильич"), u("Водолаз"),
               u("ВОДОЛАЗ"), u("")},
              {u("Литейный цех"), u("Участок плавки"), u("112-233-445 95"), u("Антонов"), u("Пётр"), u("Ильич"),
               u("Плавильщик"), u("27-1, 27-ГД"), u("1110100а-1753а")}},
             progress));
         reports.push_back(SearchPrintPreparation::toPensReport(
-            {particulars.orgName, particulars.regNum, particulars.year, u("дата назначения пенсии до 31.12.2025")},
+            sample->home.path(), {particulars.orgName, particulars.regNum, particulars.year, u("дата назначения пенсии до 31.12.2025")},
             {{u("Литейный цех"), u("Участок плавки"), u("123-456-789 64"), u("Борисова"), u("Елена"), u("Юрьевна"),
               u("12.04.2025")}},
             progress));

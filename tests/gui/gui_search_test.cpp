@@ -151,7 +151,7 @@ public:
     SearchHome()
     {
         TLogger::instance().clearForTesting();
-        ProgramDir::installMissingDataFiles();
+        ProgramDir::installMissingDataFiles(m_dir.path());
         m_module = std::make_unique<TListDBModule>(m_dir.path(), TLogger::instance());
         NullProgress progress;
         ListStore(connection()).saveListToDB(list, QString(), progress);
@@ -161,6 +161,7 @@ public:
     }
 
     SqliteConnection &connection() { return m_module->connection(); }
+    const QString &folder() const { return m_dir.path(); }
     SearchedList searched() const { return {list.list_id, list.name, list.num, list.year, list.period}; }
 
     TTheList list = searchedList();
@@ -182,8 +183,8 @@ struct BothWindows
     }
 
     SearchHome home;
-    TFindEmplForm find{home.connection(), home.reference};
-    PensionAgeSearchForm pension{home.connection()};
+    TFindEmplForm find{home.connection(), home.reference, home.folder()};
+    PensionAgeSearchForm pension{home.connection(), home.folder()};
 };
 
 // The program started on a folder of its own with the searched list stored and shown.
@@ -303,7 +304,7 @@ private slots:
 void SearchTest::aSurnameTypedWithAStarIsSearchedOnEnterAndTheRowOpensItsSubdivision()
 {
     SearchHome home;
-    TFindEmplForm form(home.connection(), home.reference);
+    TFindEmplForm form(home.connection(), home.reference, home.folder());
     form.setSearchedList(home.searched());
     showAndActivate(form);
     QSignalSpy chosen(&form, &TFindEmplForm::employeeChosen);
@@ -344,7 +345,7 @@ void SearchTest::aSurnameTypedWithAStarIsSearchedOnEnterAndTheRowOpensItsSubdivi
 void SearchTest::nothingFoundIsToldInRedAndTheClearButtonEmptiesTheForm()
 {
     SearchHome home;
-    TFindEmplForm form(home.connection(), home.reference);
+    TFindEmplForm form(home.connection(), home.reference, home.folder());
     form.setSearchedList(home.searched());
     showAndActivate(form);
     Ui::TFindEmplForm *ui = form.ui();
@@ -381,7 +382,7 @@ void SearchTest::nothingFoundIsToldInRedAndTheClearButtonEmptiesTheForm()
 void SearchTest::aClickOnAColumnTitleSortsAndTheChosenRowFollows()
 {
     SearchHome home;
-    TFindEmplForm form(home.connection(), home.reference);
+    TFindEmplForm form(home.connection(), home.reference, home.folder());
     form.setSearchedList(home.searched());
     showAndActivate(form);
     QSignalSpy chosen(&form, &TFindEmplForm::employeeChosen);
@@ -409,7 +410,7 @@ void SearchTest::aClickOnAColumnTitleSortsAndTheChosenRowFollows()
 void SearchTest::theBasisComboNarrowsTheSearch()
 {
     SearchHome home;
-    TFindEmplForm form(home.connection(), home.reference);
+    TFindEmplForm form(home.connection(), home.reference, home.folder());
     form.setSearchedList(home.searched());
     showAndActivate(form);
     Ui::TFindEmplForm *ui = form.ui();
@@ -435,7 +436,7 @@ void SearchTest::theBasisComboNarrowsTheSearch()
 void SearchTest::thePensionSearchListsTheRangeAndOpensTheEmployeeWithoutAPeriod()
 {
     SearchHome home;
-    PensionAgeSearchForm form(home.connection());
+    PensionAgeSearchForm form(home.connection(), home.folder());
     form.setSearchedList(home.searched());
     Ui::PensionAgeSearchForm *ui = form.ui();
     const QDate today = QDate::currentDate();
@@ -676,7 +677,7 @@ void SearchTest::aPrintThatFailsTellsTheErrorInItsOwnWords()
     } cases[] = {{&windows.find, windows.find.ui()->bFind, windows.find.ui()->bPrint, "findEmpl"},
                  {&windows.pension, windows.pension.ui()->bFind, windows.pension.ui()->bPrint, "toPens"}};
     for (const auto &c : cases) {
-        const QString templateFile = ReportRenderer::templateFile(QString::fromLatin1(c.templateName));
+        const QString templateFile = ReportRenderer::templateFile(windows.home.folder(), QString::fromLatin1(c.templateName));
         QVERIFY(QFile::rename(templateFile, templateFile + QStringLiteral(".away")));
         showAndActivate(*c.dialog);
         QTest::mouseClick(c.search, Qt::LeftButton);

@@ -185,7 +185,7 @@ void SubmissionsWindowTest::aCorrectingListIsMadeFromTheNewestSubmittedFileAndSh
              qPrintable(protocol->lines().join('|')));
     TTheList source;
     NullProgress progress;
-    ListLoader(database()).loadOrgFromDB(sourceId, ListLoader::allSubdivisions, source, progress);
+    ListLoader(database(), EmployeeOrder::ByName).loadOrgFromDB(sourceId, ListLoader::allSubdivisions, source, progress);
     QCOMPARE(source.listType, u("ИСХОДНЫЙ"));
     QCOMPARE(source.subdiv.at(0).pos.at(0).posType, QString());
 }

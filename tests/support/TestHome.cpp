@@ -6,19 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-TestHome::TestHome() : m_previous(ProgramDir::path())
-{
-    ProgramDir::set(m_dir.path());
-}
-
-TestHome::~TestHome()
-{
-    ProgramDir::set(m_previous.isEmpty() ? QDir::tempPath() : m_previous);
-}
+TestHome::TestHome() : m_path(ProgramDir::folderPath(m_dir.path())) {}
 
 const QString &TestHome::path() const
 {
-    return ProgramDir::path();
+    return m_path;
 }
 
 QString TestHome::writeFile(const QString &relative, const QByteArray &content) const

@@ -3,13 +3,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh program folder for one test: programDir points at it while the object lives.
+// A fresh program folder for one test, removed with the object.
 class TestHome
 {
 public:
     TestHome();
-    ~TestHome();
 
+    // The folder with its trailing '/'.
     const QString &path() const;
     // Writes a file below the folder (creating subfolders) and returns its full path.
     QString writeFile(const QString &relative, const QByteArray &content) const;
@@ -17,5 +17,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previous;
+    QString m_path; // with its trailing '/', as the program gives folders
 };

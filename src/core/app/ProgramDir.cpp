@@ -11,15 +11,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-QString ProgramDir::s_path;
 QString ProgramDir::s_executableDir;
 
 namespace {
-QString withSeparator(const QString &path)
-{
-    QString p = QDir::cleanPath(QDir(path).absolutePath());
-    return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
-}
 
 AppError copyFailure(const QString &source, const QString &target)
 {
@@ -33,7 +27,7 @@ bool isWritableDir(const QString &dir)
 }
 }
 
-void ProgramDir::resolve(const QString &homeOption, const QString &executableDir)
+QString ProgramDir::resolve(const QString &homeOption, const QString &executableDir)
 {
     s_executableDir = executableDir;
     QString chosen = homeOption;
@@ -45,17 +39,13 @@ void ProgramDir::resolve(const QString &homeOption, const QString &executableDir
             : QDir::homePath() + QStringLiteral("/.local/share/talven");
     if (!QDir().mkpath(chosen))
         throw AppError(QStringLiteral("Не удалось создать папку программы %1").arg(chosen));
-    set(chosen);
+    return folderPath(chosen);
 }
 
-void ProgramDir::set(const QString &path)
+QString ProgramDir::folderPath(const QString &path)
 {
-    s_path = withSeparator(path);
-}
-
-const QString &ProgramDir::path()
-{
-    return s_path;
+    QString p = QDir::cleanPath(QDir(path).absolutePath());
+    return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
 }
 
 QString ProgramDir::installedDataDir(const QString &executableDir)
@@ -72,10 +62,10 @@ QString ProgramDir::shippedDataDir()
     return installed.isEmpty() ? QStringLiteral(TALVEN_SOURCE_DATA_DIR) : installed;
 }
 
-void ProgramDir::installMissingDataFiles()
+void ProgramDir::installMissingDataFiles(const QString &folder)
 {
     const QDir from(shippedDataDir());
-    if (!from.exists() || QFileInfo(from.absolutePath()) == QFileInfo(s_path))
+    if (!from.exists() || QFileInfo(from.absolutePath()) == QFileInfo(folder))
         return;
     QDirIterator it(from.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -83,7 +73,7 @@ void ProgramDir::installMissingDataFiles()
         const QString relative = from.relativeFilePath(source);
         if (relative == QStringLiteral("README.md") || relative.startsWith(QStringLiteral("manual/")))
             continue;
-        const QString target = s_path + relative;
+        const QString target = folder + relative;
         if (QFileInfo::exists(target))
             continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
@@ -92,12 +82,12 @@ void ProgramDir::installMissingDataFiles()
         if (!QFile::copy(source, target) && !QFileInfo::exists(target))
             throw copyFailure(source, target);
     }
-    installManual();
+    installManual(folder);
 }
 
-QString ProgramDir::manualFile()
+QString ProgramDir::manualFile(const QString &folder)
 {
-    return s_path + QStringLiteral(TALVEN_MANUAL_FILE_NAME);
+    return folder + QStringLiteral(TALVEN_MANUAL_FILE_NAME);
 }
 
 QString ProgramDir::shippedManualFile()
@@ -109,10 +99,10 @@ QString ProgramDir::shippedManualFile()
 
 // A program without its manual still works, so a missing shipped manual is no error. The copy is
 // written beside the target and renamed, so that an open or half-copied manual never stands there.
-void ProgramDir::installManual()
+void ProgramDir::installManual(const QString &folder)
 {
     QFile shipped(shippedManualFile());
-    const QString target = manualFile();
+    const QString target = manualFile(folder);
     if (QFileInfo(shipped.fileName()) == QFileInfo(target) || !shipped.open(QIODevice::ReadOnly))
         return;
     const QByteArray content = shipped.readAll();
@@ -124,9 +114,9 @@ void ProgramDir::installManual()
         throw copyFailure(shipped.fileName(), target);
 }
 
-void ProgramDir::emptyTempFolder()
+void ProgramDir::emptyTempFolder(const QString &folder)
 {
-    QDir temp(s_path + QStringLiteral("Temp"));
+    QDir temp(folder + QStringLiteral("Temp"));
     if (!temp.exists()) {
         QDir().mkpath(temp.absolutePath());
         return;

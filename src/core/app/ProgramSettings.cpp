@@ -1,7 +1,5 @@
 #include "ProgramSettings.h"
 
-#include "ProgramDir.h"
-
 namespace {
 const QString kSubdivision = QStringLiteral("subdivision");
 const QString kList = QStringLiteral("list");
@@ -9,7 +7,10 @@ const QString kPrint = QStringLiteral("print");
 const QString kCommon = QStringLiteral("common");
 }
 
-ProgramSettings::ProgramSettings() : m_ini(programDir() + QStringLiteral("list.ini")) {}
+ProgramSettings ProgramSettings::inFolder(const QString &programFolder)
+{
+    return ProgramSettings(programFolder + QStringLiteral("list.ini"));
+}
 
 bool ProgramSettings::getCheckBeforeSaveSub() const { return m_ini.readBool(kSubdivision, QStringLiteral("checkBeforeSave"), true); }
 bool ProgramSettings::getUseLastPosition() const { return m_ini.readBool(kSubdivision, QStringLiteral("useLastPosition"), false); }

@@ -7,9 +7,9 @@
 class ProgramSettings
 {
 public:
-    // The settings of list.ini in programDir.
-    ProgramSettings();
     explicit ProgramSettings(const QString &iniFileName) : m_ini(iniFileName) {}
+    // The settings of list.ini in the program folder (with its trailing '/').
+    static ProgramSettings inFolder(const QString &programFolder);
 
     bool getCheckBeforeSaveSub() const;
     bool getUseLastPosition() const;

@@ -13,7 +13,9 @@ class SqliteConnection;
 class ListCorrection
 {
 public:
-    ListCorrection(SqliteConnection &connection, IProgress &progress);
+    // programFolder: the folder whose settings order the list's employees and whose schema checks
+    // the file (with its trailing '/').
+    ListCorrection(SqliteConnection &connection, IProgress &progress, QString programFolder);
 
     // Compares; protocol() then tells what was found.
     ListComparison::Result compare(int listId, const QString &fileName);
@@ -27,5 +29,6 @@ private:
 
     SqliteConnection &m_connection;
     IProgress &m_progress;
+    QString m_programFolder;
     QStringList m_protocol;
 };

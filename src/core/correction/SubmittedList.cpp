@@ -8,9 +8,9 @@
 
 namespace SubmittedList {
 
-TTheList readFor(const QString &fileName, const TTheList &current)
+TTheList readFor(const QString &fileName, const TTheList &current, const QString &schemaFile)
 {
-    std::vector<TTheList> lists = PerechFileLists::read(fileName, PerechXmlReader::Content::Whole);
+    std::vector<TTheList> lists = PerechFileLists::read(fileName, PerechXmlReader::Content::Whole, schemaFile);
     TTheList *found = nullptr;
     for (TTheList &list : lists) {
         if (list.num != current.num)

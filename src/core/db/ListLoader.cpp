@@ -6,7 +6,6 @@
 #include "SqliteConnection.h"
 #include "TextInterner.h"
 #include "app/IProgress.h"
-#include "app/ProgramSettings.h"
 #include "model/RussianCollation.h"
 
 #include <QHash>
@@ -56,12 +55,6 @@ QHash<int, TSubdivision *> subdivisionsById(TTheList &list)
         byId.insert(s.subdiv_id, &s);
     return byId;
 }
-}
-
-ListLoader::EmployeeOrder ListLoader::employeeOrderFromSettings()
-{
-    return ProgramSettings().getParamOrderListName().trimmed() == QStringLiteral("num") ? EmployeeOrder::ByNumber
-                                                                                          : EmployeeOrder::ByName;
 }
 
 void ListLoader::loadOrgFromDB(int listId, int subdivId, TTheList &list, IProgress &progress, const QString &leadingText)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TextInterner.h"
+#include "model/EmployeeOrder.h"
 #include "model/TTheList.h"
 
 #include <QHash>
@@ -12,7 +13,7 @@ class SqliteStatement;
 // Reads a stored list into a TTheList: the list row with its activities and officials and either
 // all its subdivisions or one of them, each with its positions and employees, work periods and
 // basis codes. Objects come in this order: subdivisions by name, then section (upper-cased);
-// positions by profession (upper-cased); employees by the configured order; work periods by begin
+// positions by profession (upper-cased); employees in the order given; work periods by begin
 // date (an unreadable date after the readable ones, instead of failing the load); basis codes in
 // the order they were stored (the first three of a position or period). Texts compare without
 // regard to case, Ё beside Е (RussianCollation); equal texts keep the order of their keys.
@@ -21,13 +22,9 @@ class SqliteStatement;
 class ListLoader
 {
 public:
-    // How employees are ordered: the setting sortSubNameListBy is "num" for the insurance number,
-    // anything else means surname, name, patronymic.
-    enum class EmployeeOrder { ByName, ByNumber };
-    static EmployeeOrder employeeOrderFromSettings();
-
-    explicit ListLoader(SqliteConnection &connection, EmployeeOrder order = employeeOrderFromSettings())
-        : m_connection(connection), m_order(order)
+    // order: the employees' order, as the settings choose it (employeeOrderOf); a loader that reads
+    // no employees (the list header) may be given either.
+    ListLoader(SqliteConnection &connection, EmployeeOrder order) : m_connection(connection), m_order(order)
     {
     }
 

@@ -2,15 +2,14 @@
 
 #include "app/AppError.h"
 #include "app/FileErrorText.h"
-#include "app/ProgramDir.h"
 #include "SqlTransaction.h"
 #include "SqliteConnection.h"
 
 #include <QFile>
 
-QString ProfessionsTable::textTablePath()
+QString ProfessionsTable::textTablePath(const QString &programFolder)
 {
-    return programDir() + QStringLiteral("professions.tsv");
+    return programFolder + QStringLiteral("professions.tsv");
 }
 
 std::vector<ProfessionsTable::Entry> ProfessionsTable::read(const QString &path)

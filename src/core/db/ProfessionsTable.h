@@ -17,7 +17,8 @@ class ProfessionsTable
 public:
     using Entry = std::pair<QString, QString>; // code, name
 
-    static QString textTablePath();
+    // The program folder's text table of professions, from which OKPDTR is filled.
+    static QString textTablePath(const QString &programFolder);
     // Throws AppError when the file cannot be read or a line is not "code<TAB>name".
     static std::vector<Entry> read(const QString &path);
     // Fills OKPDTR from the text table, in one transaction, when it has no rows; returns the

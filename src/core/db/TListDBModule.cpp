@@ -62,7 +62,7 @@ void TListDBModule::checkFolderWritable()
 
 void TListDBModule::takeOverOlderDatabase()
 {
-    const QString older = ProgramSettings(m_folder + QStringLiteral("list.ini")).getDbPath();
+    const QString older = ProgramSettings::inFolder(m_folder).getDbPath();
     if (older.isEmpty() || QFileInfo::exists(m_databaseFile) || !QFileInfo(older).isFile())
         return;
     if (!isSqliteFile(older))
@@ -122,7 +122,7 @@ void TListDBModule::backUp()
             m_log.AddEntry(QStringLiteral("Резервная копия базы данных не сохранена: ") + e.message());
         }
     }
-    ProgramSettings(m_folder + QStringLiteral("list.ini")).setDbVersion(programVersion());
+    ProgramSettings::inFolder(m_folder).setDbVersion(programVersion());
     m_log.AddEntry(QStringLiteral("Резервное копирование завершено"));
 }
 
@@ -183,8 +183,8 @@ void TListDBModule::connectClassifier()
 // of the data files reads the shipped one.
 QString TListDBModule::professionsTablePath() const
 {
-    const QString own = m_folder + QStringLiteral("professions.tsv");
-    return QFileInfo::exists(own) ? own : QDir(ProgramDir::shippedDataDir()).filePath(QStringLiteral("professions.tsv"));
+    const QString own = ProfessionsTable::textTablePath(m_folder);
+    return QFileInfo::exists(own) ? own : QDir(ProgramDir::shippedDataDir()).filePath(QFileInfo(own).fileName());
 }
 
 void TListDBModule::keepDatabaseWithoutLists()

@@ -40,6 +40,8 @@ public:
     SqliteConnection &connection() { return *m_connection; }
     SqliteConnection &classifConnection() { return *m_classif; }
     const QString &databaseFile() const { return m_databaseFile; }
+    // The program folder the module works in (with its trailing '/').
+    const QString &folder() const { return m_folder; }
 
     // ClassifOKPDTRQuery: the ОКПДТР name of a code; empty when the code is unknown.
     QString okpdtrName(const QString &kod);

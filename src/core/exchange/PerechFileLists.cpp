@@ -1,7 +1,6 @@
 #include "PerechFileLists.h"
 
 #include "app/AppError.h"
-#include "reference/ReferenceDataLoader.h"
 #include "xml/XmlSchema.h"
 #include "xml/XmlStreamReader.h"
 
@@ -16,9 +15,9 @@ AppError unreadable(const QString &fileName, const QString &reason)
 
 namespace PerechFileLists {
 
-std::vector<TTheList> read(const QString &fileName, PerechXmlReader::Content content)
+std::vector<TTheList> read(const QString &fileName, PerechXmlReader::Content content, const QString &schemaFile)
 {
-    const XmlSchema schema(ReferenceDataLoader::schemaPath());
+    const XmlSchema schema(schemaFile);
     XmlStreamReader reader(&schema);
     if (!reader.open(fileName))
         throw unreadable(fileName, reader.problem().reason);

@@ -9,6 +9,6 @@
 // refuse to import gives no list either.
 namespace PerechFileLists {
 // Throws AppError naming the file and why it cannot be read (missing, not a Перечень file, not of
-// the format, holding no Перечень).
-std::vector<TTheList> read(const QString &fileName, PerechXmlReader::Content content);
+// the format, holding no Перечень). schemaFile: the document schema the file is checked against.
+std::vector<TTheList> read(const QString &fileName, PerechXmlReader::Content content, const QString &schemaFile);
 }

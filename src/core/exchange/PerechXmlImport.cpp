@@ -10,7 +10,6 @@
 #include "db/ObjectStore.h"
 #include "db/SqlTransaction.h"
 #include "db/SqliteConnection.h"
-#include "reference/ReferenceDataLoader.h"
 
 namespace {
 const QString kLineBreak = QStringLiteral("\n\r");
@@ -29,8 +28,8 @@ bool beforePeriods(const TTheList &list)
 }
 }
 
-PerechXmlImport::PerechXmlImport(SqliteConnection &connection, IProgress &progress)
-    : m_connection(connection), m_progress(progress)
+PerechXmlImport::PerechXmlImport(SqliteConnection &connection, IProgress &progress, QString schemaFile)
+    : m_connection(connection), m_progress(progress), m_schemaFile(std::move(schemaFile))
 {
 }
 
@@ -43,7 +42,7 @@ QStringList PerechXmlImport::check(const QString &fileName)
     m_subdivList.clear();
     std::optional<XmlSchema> schema;
     try {
-        schema.emplace(ReferenceDataLoader::schemaPath());
+        schema.emplace(m_schemaFile);
     } catch (const AppError &e) {
         return {QStringLiteral("Не удается найти необходимый компонент"), e.message()};
     }

@@ -19,7 +19,8 @@ class SqliteConnection;
 class PerechXmlImport
 {
 public:
-    PerechXmlImport(SqliteConnection &connection, IProgress &progress);
+    // schemaFile: the document schema the file is checked against (the program folder's).
+    PerechXmlImport(SqliteConnection &connection, IProgress &progress, QString schemaFile);
 
     // The lines that refuse the file (schema violation with line and position, or a list that is
     // already stored with all its subdivisions); empty when the file may be imported.
@@ -43,6 +44,7 @@ private:
 
     SqliteConnection &m_connection;
     IProgress &m_progress;
+    QString m_schemaFile;
     // The file the last check() accepted; empty when it refused.
     QString m_fileName;
     std::vector<TTheList> m_lists;

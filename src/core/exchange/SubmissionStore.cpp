@@ -6,6 +6,7 @@
 #include "app/AppError.h"
 #include "app/SafeFileWriter.h"
 #include "model/TTheList.h"
+#include "reference/ReferenceDataLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,8 @@ QString copyFile(const QString &source, const QString &target)
 }
 
 SubmissionStore::SubmissionStore(const QString &programFolder)
-    : m_folder(QDir(programFolder).filePath(QStringLiteral("submitted")))
+    : m_folder(QDir(programFolder).filePath(QStringLiteral("submitted"))),
+      m_schemaFile(ReferenceDataLoader::schemaPath(programFolder))
 {
 }
 
@@ -143,7 +145,7 @@ std::vector<Submission> SubmissionStore::submissions(int listId) const
             submission->listType = entry.value(QStringLiteral("type")).toString();
         } else {
             try {
-                const TTheList header = PerechFileLists::read(submission->keptFile, PerechXmlReader::Content::Whole).front();
+                const TTheList header = PerechFileLists::read(submission->keptFile, PerechXmlReader::Content::Whole, m_schemaFile).front();
                 submission->orgName = header.name;
                 submission->listType = header.listType;
             } catch (const AppError &) {

@@ -17,7 +17,8 @@ struct TTheList;
 class SubmissionStore
 {
 public:
-    // programFolder: the program folder (programDir()).
+    // programFolder: the program folder (with its trailing '/'); its schema reads a kept file
+    // the index lacks.
     explicit SubmissionStore(const QString &programFolder);
 
     QString folder() const { return m_folder; }
@@ -41,4 +42,5 @@ private:
     std::optional<Submission> fromKeptName(const QString &keptName) const;
 
     QString m_folder;
+    QString m_schemaFile;
 };

@@ -10,6 +10,7 @@
 #include "db/ListLoader.h"
 #include "db/ListQueries.h"
 #include "db/SqliteConnection.h"
+#include "app/ProgramSettings.h"
 #include "model/TReferenceData.h"
 
 #include "app/ProgramDir.h"
@@ -25,18 +26,18 @@
 namespace {
 // The program folder's schema, the one imports are checked against; a folder that has not been set
 // up (a bare --home) falls back to the shipped copy.
-QString schemaFile()
+QString schemaFile(const QString &programFolder)
 {
-    const QString installed = ReferenceDataLoader::schemaPath();
+    const QString installed = ReferenceDataLoader::schemaPath(programFolder);
     return QFileInfo::exists(installed) ? installed
                                         : QDir(ProgramDir::shippedDataDir()).filePath(QFileInfo(installed).fileName());
 }
 
 // A file we would refuse to import is not written: the composed file is read back against the
 // schema before it takes the target's place.
-void checkAgainstSchema(const QString &fileName, const QString &path)
+void checkAgainstSchema(const QString &schemaFile, const QString &fileName, const QString &path)
 {
-    const XmlSchema schema(schemaFile());
+    const XmlSchema schema(schemaFile);
     XmlStreamReader reader(&schema);
     if (reader.open(fileName) && reader.readToEnd())
         return;
@@ -49,7 +50,8 @@ void checkAgainstSchema(const QString &fileName, const QString &path)
 
 // The file is written beside the target and renamed over it at the end (SafeFileWriter). A
 // temporary file left by an export that was killed is removed by the next export into the folder.
-void writeFile(const QString &folder, const QString &fileName, const std::function<bool(QIODevice &)> &write)
+void writeFile(const QString &folder, const QString &fileName, const QString &schemaFile,
+               const std::function<bool(QIODevice &)> &write)
 {
     if (!QFileInfo(folder).isDir())
         throw AppError(QStringLiteral("Папка %1 не найдена. Файл не сохранен.").arg(QDir::toNativeSeparators(folder)));
@@ -64,14 +66,14 @@ void writeFile(const QString &folder, const QString &fileName, const std::functi
         throw AppError(QStringLiteral("Файл %1 не сохранен.").arg(QDir::toNativeSeparators(path)));
     if (!file.failure().isEmpty())
         throw notSaved();
-    checkAgainstSchema(file.temporaryFile(), path);
+    checkAgainstSchema(schemaFile, file.temporaryFile(), path);
     if (!file.commit())
         throw notSaved();
 }
 }
 
-TListSaver::TListSaver(const TReferenceData &reference, IProgress &progress)
-    : m_reference(reference), m_progress(progress)
+TListSaver::TListSaver(const TReferenceData &reference, IProgress &progress, QString programFolder)
+    : m_reference(reference), m_progress(progress), m_programFolder(std::move(programFolder))
 {
 }
 
@@ -80,7 +82,7 @@ QString TListSaver::save(SqliteConnection &db, const QString &folder, int listId
     if (!ListQueries(db).listExists(listId))
         throw AppError(QStringLiteral("Перечень с кодом %1 не найден в базе данных.").arg(listId));
     TTheList list;
-    ListLoader(db).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
+    ListLoader(db, employeeOrderOf(ProgramSettings::inFolder(m_programFolder))).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
     return saveList(folder, list, checkMark);
 }
 
@@ -91,7 +93,7 @@ QString TListSaver::saveList(const QString &folder, const TTheList &list, bool c
     m_progress.setMaximum(list.getPosCount() + list.getEmplCount());
     m_progress.setPosition(0);
     PerechXmlComposer composer(m_reference.list12Spelling, BasisCodeLists::get().forcedFact, m_progress);
-    writeFile(folder, fileName, [&](QIODevice &file) { return composer.compose(list, checkMark, file); });
-    m_keepFailure = SubmissionStore(programDir()).keep(QDir(folder).filePath(fileName), list, checkMark);
+    writeFile(folder, fileName, schemaFile(m_programFolder), [&](QIODevice &file) { return composer.compose(list, checkMark, file); });
+    m_keepFailure = SubmissionStore(m_programFolder).keep(QDir(folder).filePath(fileName), list, checkMark);
     return fileName;
 }

@@ -16,8 +16,10 @@ struct TTheList;
 class TListSaver
 {
 public:
-    // reference gives the spelling of the list codes.
-    TListSaver(const TReferenceData &reference, IProgress &progress);
+    // reference gives the spelling of the list codes; programFolder (with its trailing '/') the
+    // schema the file is checked against, the employees' order of its settings and the place the
+    // file is kept.
+    TListSaver(const TReferenceData &reference, IProgress &progress, QString programFolder);
 
     // Loads the whole list listId from the database and writes it (see saveList).
     QString save(SqliteConnection &db, const QString &folder, int listId, bool checkMark);
@@ -31,5 +33,6 @@ public:
 private:
     const TReferenceData &m_reference;
     IProgress &m_progress;
+    QString m_programFolder;
     QString m_keepFailure;
 };

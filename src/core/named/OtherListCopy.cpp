@@ -48,9 +48,9 @@ QString OtherListCopy::question(const std::vector<PlanEntry> &plan)
     return QStringLiteral("Загрузить записи о %1 работниках в %2 подразделение(-й)?").arg(employeeCount(plan)).arg(plan.size());
 }
 
-void OtherListCopy::load(int listId, TTheList &list, IProgress &progress)
+void OtherListCopy::load(int listId, TTheList &list, EmployeeOrder order, IProgress &progress)
 {
-    ListLoader(m_connection).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, progress);
+    ListLoader(m_connection, order).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, progress);
 }
 
 void OtherListCopy::copy(const std::vector<PlanEntry> &plan)

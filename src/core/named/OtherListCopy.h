@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EmployeeOrder.h"
 #include "model/TTheList.h"
 
 #include <QString>
@@ -43,8 +44,8 @@ public:
     static QString question(const std::vector<PlanEntry> &plan);
 
     explicit OtherListCopy(SqliteConnection &connection) : m_connection(connection) {}
-    // A stored list whole, for one of the two trees.
-    void load(int listId, TTheList &list, IProgress &progress);
+    // A stored list whole, its employees in the order given, for one of the two trees.
+    void load(int listId, TTheList &list, EmployeeOrder order, IProgress &progress);
     // Throws AppError; then nothing of the copy is stored.
     void copy(const std::vector<PlanEntry> &plan);
 

@@ -102,7 +102,7 @@ int ListCarryOver::copyListToNewPeriod(int sourceId, const Target &target, bool 
         throw AppError(QStringLiteral("Отчетный год «%1» не является числом").arg(target.year));
 
     TTheList list;
-    ListLoader(m_connection).loadOrgFromDB(sourceId, ListLoader::allSubdivisions, list, progress);
+    ListLoader(m_connection, m_order).loadOrgFromDB(sourceId, ListLoader::allSubdivisions, list, progress);
     list.list_id = -1;
     for (std::optional<TOfficial> *official : {&list.dir, &list.bossOK, &list.bossPK}) {
         if (*official)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EmployeeOrder.h"
 #include "model/TDopTariffLgotGroup.h"
 #include "model/TTheList.h"
 
@@ -19,8 +20,9 @@ public:
         bool progressive = false;
     };
 
-    ListCarryOver(SqliteConnection &connection, const TDopTariffLgotGroup &tariffRules)
-        : m_connection(connection), m_tariffRules(tariffRules)
+    // order: the order the source list's employees are read and stored in (the settings').
+    ListCarryOver(SqliteConnection &connection, const TDopTariffLgotGroup &tariffRules, EmployeeOrder order)
+        : m_connection(connection), m_tariffRules(tariffRules), m_order(order)
     {
     }
 
@@ -62,4 +64,5 @@ private:
 
     SqliteConnection &m_connection;
     const TDopTariffLgotGroup &m_tariffRules;
+    EmployeeOrder m_order;
 };

@@ -31,8 +31,8 @@ void writeWhole(QSaveFile &file, const QByteArray &content)
 }
 }
 
-ReferenceFileUpdate::ReferenceFileUpdate(TReferenceData &reference, SqliteConnection &classif)
-    : m_reference(reference), m_classif(classif)
+ReferenceFileUpdate::ReferenceFileUpdate(TReferenceData &reference, SqliteConnection &classif, QString programFolder)
+    : m_reference(reference), m_classif(classif), m_programFolder(std::move(programFolder))
 {
 }
 
@@ -61,12 +61,12 @@ QByteArray ReferenceFileUpdate::readChosen(const QString &chosenFile)
     return file.readAll();
 }
 
-QString ReferenceFileUpdate::targetFile(ReferenceFileKind::Kind kind)
+QString ReferenceFileUpdate::targetFile(ReferenceFileKind::Kind kind) const
 {
     switch (kind) {
-    case ReferenceFileKind::Schema: return ReferenceDataLoader::schemaPath();
-    case ReferenceFileKind::RuleFile: return ReferenceDataLoader::ruleFilePath();
-    case ReferenceFileKind::ProfessionsTable: return ProfessionsTable::textTablePath();
+    case ReferenceFileKind::Schema: return ReferenceDataLoader::schemaPath(m_programFolder);
+    case ReferenceFileKind::RuleFile: return ReferenceDataLoader::ruleFilePath(m_programFolder);
+    case ReferenceFileKind::ProfessionsTable: return ProfessionsTable::textTablePath(m_programFolder);
     }
     Q_UNREACHABLE();
 }
@@ -78,12 +78,12 @@ void ReferenceFileUpdate::check(ReferenceFileKind::Kind kind, const QString &cho
 {
     switch (kind) {
     case ReferenceFileKind::Schema: {
-        m_checkedReference = ReferenceDataLoader::loadComplete(ReferenceDataLoader::ruleFilePath(), chosenFile);
+        m_checkedReference = ReferenceDataLoader::loadComplete(ReferenceDataLoader::ruleFilePath(m_programFolder), chosenFile);
         [[maybe_unused]] const XmlSchema compiled(chosenFile);
         return;
     }
     case ReferenceFileKind::RuleFile:
-        m_checkedReference = ReferenceDataLoader::loadComplete(chosenFile, ReferenceDataLoader::schemaPath());
+        m_checkedReference = ReferenceDataLoader::loadComplete(chosenFile, ReferenceDataLoader::schemaPath(m_programFolder));
         return;
     case ReferenceFileKind::ProfessionsTable:
         m_checkedProfessions = ProfessionsTable::read(chosenFile);

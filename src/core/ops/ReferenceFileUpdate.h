@@ -28,7 +28,8 @@ public:
     };
 
     // reference: the data every window works with, replaced when a schema or rule file is taken.
-    ReferenceFileUpdate(TReferenceData &reference, SqliteConnection &classif);
+    // programFolder: the folder whose file is replaced (with its trailing '/').
+    ReferenceFileUpdate(TReferenceData &reference, SqliteConnection &classif, QString programFolder);
 
     Outcome apply(const QString &chosenFile);
 
@@ -40,7 +41,7 @@ private:
     };
 
     static QByteArray readChosen(const QString &chosenFile);
-    static QString targetFile(ReferenceFileKind::Kind kind);
+    QString targetFile(ReferenceFileKind::Kind kind) const;
     void check(ReferenceFileKind::Kind kind, const QString &chosenFile);
     Replacement replace(ReferenceFileKind::Kind kind, const QByteArray &content);
     void takeEdition(ReferenceFileKind::Kind kind);
@@ -51,6 +52,7 @@ private:
 
     TReferenceData &m_reference;
     SqliteConnection &m_classif;
+    QString m_programFolder;
     // What the checked file holds, ready to be taken.
     TReferenceData m_checkedReference;
     std::vector<std::pair<QString, QString>> m_checkedProfessions; // code, name as ProfessionsTable reads them

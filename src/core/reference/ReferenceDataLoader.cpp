@@ -3,23 +3,22 @@
 #include "RuleFileReader.h"
 
 #include "app/AppError.h"
-#include "app/ProgramDir.h"
 
-QString ReferenceDataLoader::ruleFilePath()
+QString ReferenceDataLoader::ruleFilePath(const QString &programFolder)
 {
-    return programDir() + QStringLiteral("perech-vemt-additional.xml");
+    return programFolder + QStringLiteral("perech-vemt-additional.xml");
 }
 
 // The schema is taken from the program folder, like every other data file, and not from the
 // process's current folder, which a desktop launcher or a shell may set to anything.
-QString ReferenceDataLoader::schemaPath()
+QString ReferenceDataLoader::schemaPath(const QString &programFolder)
 {
-    return programDir() + QStringLiteral("perech-vemt.xsd");
+    return programFolder + QStringLiteral("perech-vemt.xsd");
 }
 
-void ReferenceDataLoader::loadMain(TReferenceData &data, const StatusCallback &status)
+void ReferenceDataLoader::loadMain(const QString &programFolder, TReferenceData &data, const StatusCallback &status)
 {
-    loadMainFrom(ruleFilePath(), schemaPath(), data, status);
+    loadMainFrom(ruleFilePath(programFolder), schemaPath(programFolder), data, status);
 }
 
 void ReferenceDataLoader::loadMainFrom(const QString &ruleFile, const QString &schemaFile, TReferenceData &data,
@@ -31,14 +30,14 @@ void ReferenceDataLoader::loadMainFrom(const QString &ruleFile, const QString &s
     ClassifierReader::readMain(SchemaClassifiers::load(schemaFile), data, status);
 }
 
-void ReferenceDataLoader::loadEditor(TReferenceData &data, const StatusCallback &status)
+void ReferenceDataLoader::loadEditor(const QString &programFolder, TReferenceData &data, const StatusCallback &status)
 {
-    ClassifierReader::readEditor(SchemaClassifiers::load(schemaPath()), data, status);
+    ClassifierReader::readEditor(SchemaClassifiers::load(schemaPath(programFolder)), data, status);
 }
 
-TReferenceData ReferenceDataLoader::loadComplete()
+TReferenceData ReferenceDataLoader::loadComplete(const QString &programFolder)
 {
-    return loadComplete(ruleFilePath(), schemaPath());
+    return loadComplete(ruleFilePath(programFolder), schemaPath(programFolder));
 }
 
 TReferenceData ReferenceDataLoader::loadComplete(const QString &ruleFile, const QString &schemaFile)

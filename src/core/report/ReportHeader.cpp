@@ -7,7 +7,7 @@
 ReportHeader::ReportHeader(SqliteConnection &connection, int listId)
 {
     ListQueries(connection).requireList(listId);
-    ListLoader(connection).loadListHeader(listId, m_list);
+    ListLoader(connection, EmployeeOrder::ByName).loadListHeader(listId, m_list);
 }
 
 QString ReportHeader::post(const std::optional<TOfficial> &official, const QString &usualTitle)

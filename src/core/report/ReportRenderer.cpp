@@ -6,7 +6,6 @@
 
 #include "app/AppError.h"
 #include "app/FileErrorText.h"
-#include "app/ProgramDir.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -110,14 +109,15 @@ RenderedReport ReportRenderer::render(const QString &templateName, const QString
     return {templateName, ReportDocumentReader::read(device, templateName)};
 }
 
-QString ReportRenderer::templateFile(const QString &templateName)
+QString ReportRenderer::templateFile(const QString &programFolder, const QString &templateName)
 {
-    return programDir() + QStringLiteral("templates/") + templateName + QStringLiteral(".html");
+    return programFolder + QStringLiteral("templates/") + templateName + QStringLiteral(".html");
 }
 
-RenderedReport ReportRenderer::renderFromProgramDir(const QString &templateName, const TReportManager &report)
+RenderedReport ReportRenderer::renderFromProgramFolder(const QString &programFolder, const QString &templateName,
+                                                       const TReportManager &report)
 {
-    QFile file(templateFile(templateName));
+    QFile file(templateFile(programFolder, templateName));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Не удалось открыть шаблон отчета %1: %2").arg(file.fileName(), FileErrorText::ofFailedRead(file)));
     if (file.size() > kMaxTemplateSize)

@@ -20,9 +20,11 @@ RenderedReport render(const QString &templateName, const QString &templateText, 
 // it would take memory and time many times its size.
 constexpr qint64 kMaxTemplateSize = 1024 * 1024;
 
-// Reads the template from the program folder's "templates" folder and renders it; a template above
-// kMaxTemplateSize is refused unread (AppError naming the file and the limit).
-RenderedReport renderFromProgramDir(const QString &templateName, const TReportManager &report);
+// Reads the template from the "templates" folder of the program folder (given with its trailing
+// '/') and renders it; a template above kMaxTemplateSize is refused unread (AppError naming the
+// file and the limit).
+RenderedReport renderFromProgramFolder(const QString &programFolder, const QString &templateName,
+                                       const TReportManager &report);
 // The template file of a report name in the program folder.
-QString templateFile(const QString &templateName);
+QString templateFile(const QString &programFolder, const QString &templateName);
 }

@@ -73,18 +73,18 @@ void SearchPrintPreparation::prepareFindToPensReport(const Particulars &particul
     });
 }
 
-RenderedReport SearchPrintPreparation::findEmplReport(const Particulars &particulars,
-                                                     const std::vector<QStringList> &rows, IProgress &progress)
+RenderedReport SearchPrintPreparation::findEmplReport(const QString &programFolder, const Particulars &particulars,
+                                                      const std::vector<QStringList> &rows, IProgress &progress)
 {
     TReportManager report;
     SearchPrintPreparation(progress).prepareFindEmplReport(particulars, rows, report);
-    return ReportRenderer::renderFromProgramDir(QStringLiteral("findEmpl"), report);
+    return ReportRenderer::renderFromProgramFolder(programFolder, QStringLiteral("findEmpl"), report);
 }
 
-RenderedReport SearchPrintPreparation::toPensReport(const Particulars &particulars,
-                                                   const std::vector<QStringList> &rows, IProgress &progress)
+RenderedReport SearchPrintPreparation::toPensReport(const QString &programFolder, const Particulars &particulars,
+                                                    const std::vector<QStringList> &rows, IProgress &progress)
 {
     TReportManager report;
     SearchPrintPreparation(progress).prepareFindToPensReport(particulars, rows, report);
-    return ReportRenderer::renderFromProgramDir(QStringLiteral("toPens"), report);
+    return ReportRenderer::renderFromProgramFolder(programFolder, QStringLiteral("toPens"), report);
 }

@@ -37,10 +37,10 @@ public:
 
     // Prepared and rendered with the template "findEmpl" or "toPens" of the program folder, for
     // the search windows' print buttons; throws AppError when the template is missing or broken.
-    static RenderedReport findEmplReport(const Particulars &particulars, const std::vector<QStringList> &rows,
-                                         IProgress &progress);
-    static RenderedReport toPensReport(const Particulars &particulars, const std::vector<QStringList> &rows,
-                                       IProgress &progress);
+    static RenderedReport findEmplReport(const QString &programFolder, const Particulars &particulars,
+                                         const std::vector<QStringList> &rows, IProgress &progress);
+    static RenderedReport toPensReport(const QString &programFolder, const Particulars &particulars,
+                                       const std::vector<QStringList> &rows, IProgress &progress);
 
 private:
     // Adds the variables, the groups and each row's common fields; detailFields adds the rest.

@@ -17,8 +17,9 @@ const QStringList &StoredListReports::names()
 }
 
 RenderedReport StoredListReports::make(const QString &name, SqliteConnection &connection, int listId,
-                                       IProgress &progress, const ProgramSettings &settings)
+                                       IProgress &progress, const QString &programFolder)
 {
+    const ProgramSettings settings = ProgramSettings::inFolder(programFolder);
     TReportManager report;
     if (name == QStringLiteral("list")) {
         ListReportPreparation(connection, progress)
@@ -33,5 +34,5 @@ RenderedReport StoredListReports::make(const QString &name, SqliteConnection &co
     } else {
         throw AppError(QStringLiteral("Неизвестный отчет: %1").arg(name));
     }
-    return ReportRenderer::renderFromProgramDir(name, report);
+    return ReportRenderer::renderFromProgramFolder(programFolder, name, report);
 }

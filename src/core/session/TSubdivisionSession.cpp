@@ -52,7 +52,7 @@ const TSubdivision *subdivisionOf(const TTheList &list, int subdivId)
 
 TSubdivisionSession::Switches TSubdivisionSession::Switches::of(const ProgramSettings &settings)
 {
-    return Switches{settings.getCheckBeforeSaveSub(), settings.getAutoFact()};
+    return Switches{settings.getCheckBeforeSaveSub(), settings.getAutoFact(), employeeOrderOf(settings)};
 }
 
 TSubdivisionSession::TSubdivisionSession(SqliteConnection &connection, RowClipboard &clipBoard,
@@ -128,7 +128,7 @@ TFieldCheckResult TSubdivisionSession::show(IProgress &progress, const QString &
         m_needUpdate = false;
     } else {
         TTheList list;
-        ListLoader(m_connection).loadOrgFromDB(m_org.list_id, m_currSubdivId, list, progress, leadingText);
+        ListLoader(m_connection, m_switches.employeeOrder).loadOrgFromDB(m_org.list_id, m_currSubdivId, list, progress, leadingText);
         m_org = std::move(list);
         rebuildChecks();
         showCheckText(progress, leadingText);
@@ -462,6 +462,6 @@ bool TSubdivisionSession::close()
 TTheList TSubdivisionSession::reloadedList(IProgress &progress)
 {
     TTheList list;
-    ListLoader(m_connection).loadListAndSubdivisions(m_org.list_id, m_currSubdivId, list, progress);
+    ListLoader(m_connection, m_switches.employeeOrder).loadListAndSubdivisions(m_org.list_id, m_currSubdivId, list, progress);
     return list;
 }

@@ -10,6 +10,7 @@
 #include "TUndoStack.h"
 #include "check/TEditorChecks.h"
 #include "check/CheckMessages.h"
+#include "model/EmployeeOrder.h"
 #include "editor/TEditFields.h"
 #include "editor/TEditorTable.h"
 #include "editor/TMessageList.h"
@@ -42,6 +43,7 @@ public:
     {
         bool checkBeforeSave = true;
         bool isAutoFact = false;
+        EmployeeOrder employeeOrder = EmployeeOrder::ByName;
         static Switches of(const ProgramSettings &settings);
     };
 

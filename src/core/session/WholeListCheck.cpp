@@ -77,7 +77,7 @@ WholeListCheckResult WholeListCheck::run(int listId, IProgress &progress, TSubdi
 {
     TTheList org;
     NullProgress quiet;
-    ListLoader(m_connection).loadOrgFromDB(listId, -1, org, quiet);
+    ListLoader(m_connection, switches.employeeOrder).loadOrgFromDB(listId, -1, org, quiet);
     return run(org, progress, switches);
 }
 

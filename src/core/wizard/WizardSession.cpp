@@ -15,6 +15,11 @@ SqliteConnection &WizardSession::db()
     return m_module.connection();
 }
 
+const QString &WizardSession::programFolder() const
+{
+    return m_module.folder();
+}
+
 ObjectStore WizardSession::store()
 {
     return ObjectStore(m_module.connection());

@@ -19,6 +19,8 @@ public:
     const TTheList &list() const { return m_list; }
     const TReferenceData &reference() const { return m_reference; }
     SqliteConnection &db();
+    // The program folder of the database (with its trailing '/').
+    const QString &programFolder() const;
     ObjectStore store();
     // The ОКПДТР name of a list-position code; empty when the code is unknown.
     QString okpdtrName(const QString &code);

@@ -10,7 +10,7 @@ ExportVerdict XmlSaveStage::check(WizardSession &session, IProgress &progress, T
 
 XmlSaveStage::Saved XmlSaveStage::save(WizardSession &session, const QString &folder, IProgress &progress, bool checkMark)
 {
-    TListSaver saver(session.reference(), progress);
+    TListSaver saver(session.reference(), progress, session.programFolder());
     const QString fileName = saver.save(session.db(), folder, session.list().list_id, checkMark);
     return {fileName, saver.keepFailure()};
 }

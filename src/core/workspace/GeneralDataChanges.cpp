@@ -36,7 +36,7 @@ bool GeneralDataChanges::unsaved(SqliteConnection &db, const TTheList &shown)
     if (shown.list_id == -1)
         return true;
     TTheList stored;
-    ListLoader(db).loadListHeader(shown.list_id, stored);
+    ListLoader(db, EmployeeOrder::ByName).loadListHeader(shown.list_id, stored);
     return stored.list_id == -1 || !(comparable(stored) == comparable(shown));
 }
 

@@ -28,6 +28,16 @@ SqliteConnection &MainWindowModel::classifierConnection() const
     return m_database.classifConnection();
 }
 
+const QString &MainWindowModel::programFolder() const
+{
+    return m_database.folder();
+}
+
+ProgramSettings MainWindowModel::settings() const
+{
+    return ProgramSettings::inFolder(programFolder());
+}
+
 int MainWindowModel::storedListCount() const
 {
     return static_cast<int>(ListQueries(connection()).lists(ListQueries::ListOrder::ByName).size());
@@ -42,7 +52,7 @@ int MainWindowModel::firstStoredList() const
 TTheList MainWindowModel::currentList() const
 {
     TTheList list;
-    ListLoader(connection()).loadListHeader(currentListId, list);
+    ListLoader(connection(), EmployeeOrder::ByName).loadListHeader(currentListId, list);
     return list;
 }
 
@@ -86,7 +96,7 @@ void MainWindowModel::deleteSubdivisions(const QList<int> &subdivIds, IProgress 
 
 QString MainWindowModel::carryOverRefusal(const ListCarryOver::Target &target)
 {
-    return ListCarryOver(connection(), m_reference.dopTariffRules).duplicateRefusal(currentListId, target);
+    return ListCarryOver(connection(), m_reference.dopTariffRules, employeeOrderOf(settings())).duplicateRefusal(currentListId, target);
 }
 
 int MainWindowModel::carryOver(const ListCarryOver::Target &target, const QString &shownYear, int shownPeriodCode,
@@ -94,7 +104,7 @@ int MainWindowModel::carryOver(const ListCarryOver::Target &target, const QStrin
 {
     const bool dropDismissed =
         ListCarryOver::dropsDismissed(shownYear.trimmed().toInt(), shownPeriodCode, target.year.toInt(), target.period);
-    currentListId = ListCarryOver(connection(), m_reference.dopTariffRules)
+    currentListId = ListCarryOver(connection(), m_reference.dopTariffRules, employeeOrderOf(settings()))
                         .copyListToNewPeriod(currentListId, target, dropDismissed, useLastPosition, progress);
     return currentListId;
 }

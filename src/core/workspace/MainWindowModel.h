@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramSettings.h"
 #include "model/TTheList.h"
 #include "ops/ListCarryOver.h"
 
@@ -26,6 +27,9 @@ public:
     TListDBModule &database() const { return m_database; }
     SqliteConnection &connection() const;
     SqliteConnection &classifierConnection() const;
+    // The program folder the database lives in (with its trailing '/'), and its settings.
+    const QString &programFolder() const;
+    ProgramSettings settings() const;
 
     // --- the current list (-1 while a new list is being entered) ---------------------------
     int currentListId = -1;

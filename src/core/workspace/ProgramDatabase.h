@@ -30,6 +30,8 @@ public:
     SqliteConnection &connection();
     SqliteConnection &classifiers();
     QString databaseFile() const;
+    // The program folder the database lives in (with its trailing '/').
+    const QString &folder() const { return m_folder; }
     // The names of the list codes, from the professions table.
     QHash<QString, QString> list12Names();
 

@@ -11,6 +11,7 @@
 #include "app/AppError.h"
 #include "app/ProgramDir.h"
 #include "app/ProgramFolderLock.h"
+#include "app/ProgramSettings.h"
 #include "app/TEXEVersionData.h"
 #include "app/TLogger.h"
 #include "reference/ReferenceDataLoader.h"
@@ -60,9 +61,9 @@ void TApplicationShell::runSequence()
 
     log.AddEntry(QStringLiteral("Инициализация"));
     m_app.setApplicationName(QStringLiteral("Программа для подготовки перечня"));
-    ProgramDir::resolve(m_homeOption, TalvenApplication::applicationDirPath());
+    m_programFolder = ProgramDir::resolve(m_homeOption, TalvenApplication::applicationDirPath());
     lockProgramFolder();
-    ProgramDir::installMissingDataFiles();
+    ProgramDir::installMissingDataFiles(m_programFolder);
 
     // The keyboard layout belongs to the desktop session here; there is nothing to switch.
     log.AddEntry(QStringLiteral("Установка региональных стандартов"));
@@ -73,7 +74,7 @@ void TApplicationShell::runSequence()
 
     m_splash->setStatus(QStringLiteral("Идет загрузка: Установка соединения с БД"));
     log.AddEntry(QStringLiteral("Установка соединения с БД"));
-    m_database = std::make_unique<ProgramDatabase>(programDir(), userAgrees);
+    m_database = std::make_unique<ProgramDatabase>(m_programFolder, userAgrees);
 
     ThemeIcon::chooseThemeWhenNoneIsSet();
     m_splash->setStatus(QStringLiteral("Идет загрузка: Создание форм"));
@@ -88,7 +89,7 @@ void TApplicationShell::runSequence()
 
 void TApplicationShell::lockProgramFolder()
 {
-    m_folderLock = std::make_unique<ProgramFolderLock>(ProgramDir::path());
+    m_folderLock = std::make_unique<ProgramFolderLock>(m_programFolder);
     if (m_folderLock->tryLock())
         return;
     // Working on a copy of the database read-only would still let the two copies' settings, backups
@@ -107,7 +108,7 @@ void TApplicationShell::createForms()
     loadEditorClassifiers(status);
     m_errorForm = std::make_unique<TErrorWithStackTraceForm>(m_mainForm.get());
     m_app.setErrorHandler([this](const QString &message, const QStringList &stack) { FormCallStack(message, stack); });
-    m_paramForm = std::make_unique<TParamForm>(m_mainForm.get());
+    m_paramForm = std::make_unique<TParamForm>(ProgramSettings::inFolder(m_programFolder), m_mainForm.get());
     m_aboutBox = std::make_unique<TAboutBox>(m_mainForm.get());
     m_paramForm->setDatabasePath(m_database->databaseFile());
     m_mainForm->setDialogs(m_paramForm.get(), m_aboutBox.get());
@@ -118,7 +119,7 @@ void TApplicationShell::createForms()
 // window is still up; a missing one is kept in editorFailure for the editor to report.
 void TApplicationShell::loadEditorClassifiers(const StatusCallback &status)
 {
-    ReferenceDataLoader::loadEditor(m_reference, status);
+    ReferenceDataLoader::loadEditor(m_programFolder, m_reference, status);
     m_reference.list12Names = m_database->list12Names();
 }
 

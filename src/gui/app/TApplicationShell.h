@@ -56,6 +56,7 @@ private:
 
     TalvenApplication &m_app;
     QString m_homeOption;
+    QString m_programFolder;
     QString m_failureText;
     bool m_wizardWhenNoList = false;
     bool m_folderInUse = false;

@@ -22,13 +22,14 @@ QString chooseEdition(QWidget *parent)
 }
 }
 
-void TReferenceUpdateCommand::run(QWidget *parent, TReferenceData &reference, SqliteConnection &classifiers)
+void TReferenceUpdateCommand::run(QWidget *parent, TReferenceData &reference, SqliteConnection &classifiers,
+                                  const QString &programFolder)
 {
     const QString chosen = chooseEdition(parent);
     if (chosen.isEmpty())
         return;
     const ReferenceFileUpdate::Outcome outcome =
-        ReferenceFileUpdate(reference, classifiers).apply(chosen);
+        ReferenceFileUpdate(reference, classifiers, programFolder).apply(chosen);
     if (outcome.replaced)
         QMessageBox::information(parent, QApplication::applicationName(), outcome.message);
     else

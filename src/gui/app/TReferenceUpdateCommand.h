@@ -12,6 +12,8 @@ class TReferenceUpdateCommand
 {
 public:
     // reference: the data the program's windows work with; replaced when a new edition is taken.
-    // classifiers: the classifier database that holds the professions table.
-    static void run(QWidget *parent, TReferenceData &reference, SqliteConnection &classifiers);
+    // classifiers: the classifier database that holds the professions table; programFolder: the
+    // folder whose file is replaced.
+    static void run(QWidget *parent, TReferenceData &reference, SqliteConnection &classifiers,
+                    const QString &programFolder);
 };

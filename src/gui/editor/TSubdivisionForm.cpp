@@ -10,7 +10,6 @@
 #include "mainwindow/TActivitySelectForm.h"
 #include "progress/TProcessForm.h"
 
-#include "app/ProgramSettings.h"
 #include "editor/TEditFields.h"
 #include "session/TSaveResult.h"
 #include "session/TSubdivisionSession.h"
@@ -26,9 +25,11 @@
 #include <QTimer>
 
 TSubdivisionForm::TSubdivisionForm(SqliteConnection &connection, SqliteConnection &classifier, RowClipboard &clipBoard,
-                                   const TReferenceData &reference, TProcessForm &progress, QWidget *parent)
+                                   const TReferenceData &reference, TProcessForm &progress, ProgramSettings settings,
+                                   QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TSubdivisionForm>()),
       m_session(std::make_unique<TSubdivisionSession>(connection, clipBoard, reference)), m_progress(progress),
+      m_settings(std::move(settings)),
       m_activityForm(new TActivitySelectForm(this)), m_captionTimer(new QTimer(this))
 {
     ui->setupUi(this);
@@ -155,7 +156,7 @@ void TSubdivisionForm::connectButtons()
 void TSubdivisionForm::prepareSubdivToOpen(const TTheList &list, const QString &caption, int subdivId,
                                            int selectedEmpl, int selectedPeriod)
 {
-    m_session->prepareSubdivToOpen(list, subdivId, selectedEmpl, selectedPeriod, TSubdivisionSession::Switches::of(ProgramSettings()));
+    m_session->prepareSubdivToOpen(list, subdivId, selectedEmpl, selectedPeriod, TSubdivisionSession::Switches::of(m_settings));
     setWindowTitle(caption);
 }
 
@@ -335,7 +336,7 @@ void TSubdivisionForm::lWarningClick()
 {
     if (!ask(TSubdivisionSession::switchOnQuestion()))
         return;
-    ProgramSettings().setCheckBeforeSaveSub(true);
+    m_settings.setCheckBeforeSaveSub(true);
     cbCheckClick(true);
 }
 

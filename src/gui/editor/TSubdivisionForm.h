@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramSettings.h"
 #include "model/TTheList.h"
 #include "session/TGeneralDataCheck.h"
 
@@ -29,8 +30,10 @@ class TSubdivisionForm : public QDialog
 {
     Q_OBJECT
 public:
+    // settings: the program folder's, which set the checks' switches and the employees' order.
     TSubdivisionForm(SqliteConnection &connection, SqliteConnection &classifier, RowClipboard &clipBoard,
-                     const TReferenceData &reference, TProcessForm &progress, QWidget *parent = nullptr);
+                     const TReferenceData &reference, TProcessForm &progress, ProgramSettings settings,
+                     QWidget *parent = nullptr);
     ~TSubdivisionForm() override;
 
     // The list as the main window shows it, its caption, the subdivision (-1: a new one) and the
@@ -114,6 +117,7 @@ private:
     std::unique_ptr<Ui::TSubdivisionForm> ui;
     std::unique_ptr<TSubdivisionSession> m_session;
     TProcessForm &m_progress;
+    ProgramSettings m_settings;
     EditorTableModel *m_positions = nullptr;
     EditorTableModel *m_nameList = nullptr;
     MessageListModel *m_messages = nullptr;

@@ -49,8 +49,8 @@ TMainForm::TMainForm(TListDBModule &database, TReferenceData &reference, const S
     m_bossOK->edit = ui->fBossOK;
     m_bossPK->edit = ui->eBossPK;
     TLogger::instance();
-    ProgramDir::emptyTempFolder();
-    ReferenceDataLoader::loadMain(m_reference, status);
+    ProgramDir::emptyTempFolder(m_model->programFolder());
+    ReferenceDataLoader::loadMain(m_model->programFolder(), m_reference, status);
     m_storedListsAtStart = m_model->storedListCount();
 
     m_subdivisions = new SubdivisionTableModel(db(), this);

@@ -15,7 +15,6 @@
 
 #include "app/AppError.h"
 #include "app/ProgramDir.h"
-#include "app/ProgramSettings.h"
 #include "app/TLogger.h"
 #include "workspace/MainWindowModel.h"
 #include "workspace/SubdivisionTableModel.h"
@@ -74,7 +73,7 @@ void TMainForm::miNewYearClick()
     }
     try {
         ProgressShown shown(*m_progress, QStringLiteral("Сохранение данных..."), 0);
-        m_model->carryOver(target, ui->fYear->displayText(), periodCode(), ProgramSettings().getUseLastPosition(),
+        m_model->carryOver(target, ui->fYear->displayText(), periodCode(), m_model->settings().getUseLastPosition(),
                            *m_progress);
     } catch (const AppError &e) {
         QMessageBox::critical(this, windowTitle(), QStringLiteral("Не удалось скопировать Перечень\n\n") + e.message());
@@ -184,12 +183,12 @@ void TMainForm::miAboutClick()
 
 void TMainForm::miHelpClick()
 {
-    DesktopOpen::open(this, OpenFailure::Kind::Manual, ProgramDir::manualFile());
+    DesktopOpen::open(this, OpenFailure::Kind::Manual, ProgramDir::manualFile(m_model->programFolder()));
 }
 
 void TMainForm::miUpdateReferenceClick()
 {
-    TReferenceUpdateCommand::run(this, m_reference, m_model->classifierConnection());
+    TReferenceUpdateCommand::run(this, m_reference, m_model->classifierConnection(), m_model->programFolder());
     fillChoiceLists();
 }
 

@@ -8,8 +8,8 @@
 #include "submissions/CorrectionCommands.h"
 #include "submissions/SubmissionsDialog.h"
 
-#include "app/ProgramDir.h"
 #include "workspace/ListYearMenu.h"
+#include "workspace/MainWindowModel.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
@@ -74,9 +74,9 @@ void TMainForm::createMenus()
     connect(addItem(list, "miMakeCorrecting", QStringLiteral("Создать &корректирующий Перечень...")), &QAction::triggered,
             this, &TMainForm::miMakeCorrectingClick);
     connect(addItem(list, "miCompareSubmitted", QStringLiteral("Сравнить со с&данным...")), &QAction::triggered, this,
-            [this] { CorrectionCommands(this, db(), *m_protocol, *m_progress).compare(getOrg()); });
+            [this] { CorrectionCommands(this, db(), m_model->programFolder(), *m_protocol, *m_progress).compare(getOrg()); });
     connect(addItem(list, "miSubmissions", QStringLiteral("Сданные &Перечни...")), &QAction::triggered, this,
-            [this] { SubmissionsDialog(programDir(), this).exec(); });
+            [this] { SubmissionsDialog(m_model->programFolder(), this).exec(); });
 
     QMenu *print = menuBar()->addMenu(QStringLiteral("Пе&чать"));
     print->setObjectName(QStringLiteral("miPrint"));
@@ -228,7 +228,7 @@ void TMainForm::rebuildListMenu()
 
 void TMainForm::miMakeCorrectingClick()
 {
-    const int listId = CorrectionCommands(this, db(), *m_protocol, *m_progress).makeCorrecting(getOrg());
+    const int listId = CorrectionCommands(this, db(), m_model->programFolder(), *m_protocol, *m_progress).makeCorrecting(getOrg());
     if (listId == -1)
         return;
     currentListId = listId;

@@ -8,7 +8,6 @@
 #include "mainwindow/TOrgSelect.h"
 #include "namedimport/TSheetMappingForm.h"
 
-#include "app/ProgramSettings.h"
 #include "named/SpreadsheetFile.h"
 
 #include "workspace/MainWindowModel.h"
@@ -81,7 +80,7 @@ void TMainForm::loadNameListFromTable(QString fileName)
                                                 QString(), SpreadsheetFile::dialogFilter());
     if (fileName.isEmpty())
         return;
-    auto *mapping = reused<TSheetMappingForm>(this, SheetMappingMemory(ProgramSettings().ini()));
+    auto *mapping = reused<TSheetMappingForm>(this, SheetMappingMemory(m_model->settings().ini()));
     if (!mapping->open(fileName) || mapping->exec() != QDialog::Accepted)
         return;
     auto *form = reused<TNameListLoadForm>(this, db(), *m_protocol, *m_progress);
@@ -95,7 +94,7 @@ void TMainForm::miLoadFromOtherListClick()
     if (m_orgSelect->exec() != QDialog::Accepted)
         return;
     auto *form = reused<TNLLoadFromOtherList>(this, db(), *m_progress);
-    form->setLists(m_orgSelect->chosenListId(), currentListId);
+    form->setLists(m_orgSelect->chosenListId(), currentListId, employeeOrderOf(m_model->settings()));
     if (form->exec() != QDialog::Accepted)
         return;
     const int row = ui->SubdivDBGrid->currentIndex().row();

@@ -6,9 +6,9 @@
 #include "progress/TProcessForm.h"
 
 #include "app/AppError.h"
-#include "app/ProgramSettings.h"
 #include "report/StoredListReports.h"
 #include "workspace/GeneralDataChanges.h"
+#include "workspace/MainWindowModel.h"
 
 #include <QMessageBox>
 
@@ -39,9 +39,9 @@ void TMainForm::printCurrentList(const QString &reportName)
         RenderedReport report;
         {
             ProgressShown shown(*m_progress, QString(), 0);
-            report = StoredListReports::make(reportName, db(), currentListId, *m_progress, ProgramSettings());
+            report = StoredListReports::make(reportName, db(), currentListId, *m_progress, m_model->programFolder());
         }
-        ReportPreview::show(this, std::move(report));
+        ReportPreview::show(this, std::move(report), m_model->settings().getFormatPrint());
     } catch (const AppError &e) {
         QMessageBox::critical(this, windowTitle(), QStringLiteral("Возникла ошибка при формировании протокола: ") + e.message());
     }

@@ -5,6 +5,8 @@
 #include "search/TFindEmplForm.h"
 #include "search/PensionAgeSearchForm.h"
 
+#include "workspace/MainWindowModel.h"
+
 SearchedList TMainForm::searchedList() const
 {
     return {currentListId, ui->eName->text(), ui->fRegNum->displayText().trimmed(), ui->fYear->displayText().trimmed(),
@@ -16,7 +18,7 @@ SearchedList TMainForm::searchedList() const
 void TMainForm::miFindEmplClick()
 {
     if (!m_findEmplForm) {
-        m_findEmplForm = new TFindEmplForm(db(), m_reference, this);
+        m_findEmplForm = new TFindEmplForm(db(), m_reference, m_model->programFolder(), this);
         connect(m_findEmplForm, &TFindEmplForm::employeeChosen, this, &TMainForm::employeeChosen, Qt::QueuedConnection);
     }
     m_findEmplForm->setSearchedList(searchedList());
@@ -26,7 +28,7 @@ void TMainForm::miFindEmplClick()
 void TMainForm::miToPensionClick()
 {
     if (!m_pensionAgeSearch) {
-        m_pensionAgeSearch = new PensionAgeSearchForm(db(), this);
+        m_pensionAgeSearch = new PensionAgeSearchForm(db(), m_model->programFolder(), this);
         connect(m_pensionAgeSearch, &PensionAgeSearchForm::employeeChosen, this, &TMainForm::employeeChosen, Qt::QueuedConnection);
     }
     m_pensionAgeSearch->setSearchedList(searchedList());

@@ -18,7 +18,7 @@ TSubdivisionForm &TMainForm::subdivisionForm()
     if (!m_subdivisionForm) {
         m_clipBoard = std::make_unique<RowClipboard>();
         m_subdivisionForm = new TSubdivisionForm(db(), m_model->classifierConnection(), *m_clipBoard,
-                                                 m_reference, *m_progress, this);
+                                                 m_reference, *m_progress, m_model->settings(), this);
     }
     return *m_subdivisionForm;
 }

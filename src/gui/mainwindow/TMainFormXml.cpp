@@ -9,12 +9,13 @@
 #include "progress/TProcessForm.h"
 
 #include "app/AppError.h"
-#include "app/ProgramSettings.h"
+#include "reference/ReferenceDataLoader.h"
 #include "app/WritableFolder.h"
 #include "exchange/PerechXmlImport.h"
 #include "exchange/TListSaver.h"
 #include "exchange/XmlFileKind.h"
 #include "session/ExportVerdict.h"
+#include "workspace/MainWindowModel.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -28,7 +29,7 @@ void TMainForm::miSaveClick()
         return;
     const ExportVerdict verdict = [this] {
         ProgressShown shown(*m_progress, QStringLiteral("Проверка данных организации"), 0);
-        return ExportVerdict::ofShownList(db(), m_reference, getOrg(), *m_progress, TSubdivisionSession::Switches::of(ProgramSettings()));
+        return ExportVerdict::ofShownList(db(), m_reference, getOrg(), *m_progress, TSubdivisionSession::Switches::of(m_model->settings()));
     }();
     if (!ExportProtocol::confirm(this, *m_protocol, verdict))
         return;
@@ -36,10 +37,10 @@ void TMainForm::miSaveClick()
     if (folder.isEmpty() || !ExportProtocol::mayReplace(this, folder, getOrg()) || !saveGeneralData())
         return;
     QString fileName;
-    TListSaver saver(m_reference, *m_progress);
+    TListSaver saver(m_reference, *m_progress, m_model->programFolder());
     {
         ProgressShown shown(*m_progress, QStringLiteral("Сохранение в файл..."), 0);
-        fileName = saver.save(db(), folder, currentListId, ProgramSettings().getCheckBeforeSaveSub());
+        fileName = saver.save(db(), folder, currentListId, m_model->settings().getCheckBeforeSaveSub());
     }
     if (!saver.keepFailure().isEmpty())
         QMessageBox::warning(this, windowTitle(), saver.keepFailure());
@@ -91,7 +92,7 @@ void TMainForm::miOpenFileClick()
 
 void TMainForm::importPerechFile(const QString &fileName)
 {
-    PerechXmlImport loader(db(), *m_progress);
+    PerechXmlImport loader(db(), *m_progress, ReferenceDataLoader::schemaPath(m_model->programFolder()));
     QStringList refusal;
     {
         ProgressShown shown(*m_progress, QStringLiteral("Проверка файла ") + QFileInfo(fileName).fileName(), 0);

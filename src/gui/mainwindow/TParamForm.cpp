@@ -7,7 +7,8 @@
 #include <QFocusEvent>
 #include <QMessageBox>
 
-TParamForm::TParamForm(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui::TParamForm>())
+TParamForm::TParamForm(ProgramSettings settings, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TParamForm>()), m_settings(std::move(settings))
 {
     m_ui->setupUi(this);
     connect(m_ui->bApplay, &QPushButton::clicked, this, &TParamForm::bApplayClick);
@@ -81,7 +82,7 @@ void TParamForm::showEvent(QShowEvent *event)
 
 void TParamForm::loadFromSettings()
 {
-    const ProgramSettings settings;
+    const ProgramSettings &settings = m_settings;
     m_ui->cbCheckBeforeSave->setChecked(settings.getCheckBeforeSaveSub());
     m_ui->cbAutoFact->setChecked(settings.getAutoFact());
     m_ui->cbUseLastPosition->setChecked(settings.getUseLastPosition());
@@ -115,7 +116,7 @@ void TParamForm::loadFromSettings()
 
 void TParamForm::bApplayClick()
 {
-    const ProgramSettings settings;
+    const ProgramSettings &settings = m_settings;
     settings.setCheckBeforeSaveSub(m_ui->cbCheckBeforeSave->isChecked());
     settings.setUseLastPosition(m_ui->cbUseLastPosition->isChecked());
     settings.setAutoFact(m_ui->cbAutoFact->isChecked());

@@ -15,7 +15,8 @@ class TParamForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TParamForm(QWidget *parent = nullptr);
+    // settings: the program folder's, shown when the window opens and written by "Применить".
+    explicit TParamForm(ProgramSettings settings, QWidget *parent = nullptr);
     ~TParamForm() override;
 
     // "Путь к базе: <path>", set once at start-up.
@@ -36,5 +37,6 @@ private:
     void installExplanations();
 
     std::unique_ptr<Ui::TParamForm> m_ui;
+    ProgramSettings m_settings;
     QHash<QObject *, QString> m_explanations;
 };

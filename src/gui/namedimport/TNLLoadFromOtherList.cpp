@@ -53,7 +53,7 @@ TNLLoadFromOtherList::TNLLoadFromOtherList(SqliteConnection &connection, TProces
 
 TNLLoadFromOtherList::~TNLLoadFromOtherList() = default;
 
-void TNLLoadFromOtherList::setLists(int fromListId, int toListId)
+void TNLLoadFromOtherList::setLists(int fromListId, int toListId, EmployeeOrder order)
 {
     m_fromOrg = TTheList();
     m_toOrg = TTheList();
@@ -62,11 +62,11 @@ void TNLLoadFromOtherList::setLists(int fromListId, int toListId)
     OtherListCopy loader(m_connection);
     ProgressShown shown(m_progress, QStringLiteral("Загрузка Перечня"), 0);
     if (fromListId != -1) {
-        loader.load(fromListId, m_fromOrg, m_progress);
+        loader.load(fromListId, m_fromOrg, order, m_progress);
         buildTree(m_ui->twFrom, m_fromOrg, true);
     }
     if (toListId != -1) {
-        loader.load(toListId, m_toOrg, m_progress);
+        loader.load(toListId, m_toOrg, order, m_progress);
         buildTree(m_ui->twTo, m_toOrg, false);
     }
 }

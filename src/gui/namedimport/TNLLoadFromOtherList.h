@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EmployeeOrder.h"
 #include "model/TTheList.h"
 
 #include <QDialog>
@@ -27,8 +28,9 @@ public:
     TNLLoadFromOtherList(SqliteConnection &connection, TProcessForm &progress, QWidget *parent = nullptr);
     ~TNLLoadFromOtherList() override;
 
-    // Loads both lists completely and builds their trees; -1 for none.
-    void setLists(int fromListId, int toListId);
+    // Loads both lists completely, their employees in the order given, and builds their trees; -1
+    // for none.
+    void setLists(int fromListId, int toListId, EmployeeOrder order);
 
     Ui::TNLLoadFromOtherList *ui() const { return m_ui.get(); }
 

@@ -9,7 +9,6 @@
 #include "app/ThemeIcon.h"
 
 #include "app/AppError.h"
-#include "app/ProgramSettings.h"
 #include "report/ReportFormat.h"
 
 #include <QDir>
@@ -19,8 +18,9 @@
 #include <QPrintDialog>
 #include <QShortcut>
 
-ReportPreview::ReportPreview(RenderedReport report, QWidget *parent)
+ReportPreview::ReportPreview(RenderedReport report, QString settingsFormat, QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::ReportPreview>()), m_report(std::move(report)),
+      m_settingsFormat(std::move(settingsFormat)),
       m_printer(QPrinter::HighResolution)
 {
     m_ui->setupUi(this);
@@ -43,9 +43,9 @@ ReportPreview::ReportPreview(RenderedReport report, QWidget *parent)
 
 ReportPreview::~ReportPreview() = default;
 
-void ReportPreview::show(QWidget *parent, RenderedReport report)
+void ReportPreview::show(QWidget *parent, RenderedReport report, const QString &settingsFormat)
 {
-    ReportPreview preview(std::move(report), parent);
+    ReportPreview preview(std::move(report), settingsFormat, parent);
     preview.exec();
 }
 
@@ -155,7 +155,7 @@ void ReportPreview::exportToFile(const QString &offeredFormat)
     for (const QString &format : ReportFormat::all())
         filters << ReportFormat::filter(format);
     dialog.setNameFilters(filters);
-    const QString format = ReportFormat::fromSetting(offeredFormat.isEmpty() ? ProgramSettings().getFormatPrint() : offeredFormat);
+    const QString format = ReportFormat::fromSetting(offeredFormat.isEmpty() ? m_settingsFormat : offeredFormat);
     dialog.selectNameFilter(ReportFormat::filter(format));
     dialog.selectFile(QDir::home().filePath(
         ReportFormat::suggestedFileName(m_report.document.title, m_report.templateName, format)));

@@ -19,11 +19,12 @@ class ReportPreview : public QDialog
 {
     Q_OBJECT
 public:
-    ReportPreview(RenderedReport report, QWidget *parent);
+    // settingsFormat: the print format of the settings, which the save offers first.
+    ReportPreview(RenderedReport report, QString settingsFormat, QWidget *parent);
     ~ReportPreview() override;
 
     // Shows the report modally over the parent.
-    static void show(QWidget *parent, RenderedReport report);
+    static void show(QWidget *parent, RenderedReport report, const QString &settingsFormat);
     using QDialog::show;
 
     ReportPageView *pageView() const { return m_view; }
@@ -42,6 +43,7 @@ private:
 
     std::unique_ptr<Ui::ReportPreview> m_ui;
     RenderedReport m_report;
+    QString m_settingsFormat;
     QPrinter m_printer;
     ReportPageView *m_view = nullptr;
 };

@@ -5,11 +5,13 @@
 #include "ui_PensionAgeSearchForm.h"
 
 #include "app/IProgress.h"
+#include "app/ProgramSettings.h"
 #include "report/SearchPrintPreparation.h"
 #include "search/ReachingPensionFinder.h"
 
-PensionAgeSearchForm::PensionAgeSearchForm(SqliteConnection &connection, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::PensionAgeSearchForm>()), m_connection(connection)
+PensionAgeSearchForm::PensionAgeSearchForm(SqliteConnection &connection, QString programFolder, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::PensionAgeSearchForm>()), m_connection(connection),
+      m_programFolder(std::move(programFolder))
 {
     m_ui->setupUi(this);
     m_results = new SearchResultPanel(m_ui->tResult, m_ui->lResult, m_ui->bGoToSubdiv, ReachingPensionFinder::columns(),
@@ -45,10 +47,11 @@ void PensionAgeSearchForm::print()
     const SearchPrintPreparation::Particulars particulars{
         m_list.orgName, m_list.orgNum, m_list.year,
         ReachingPensionFinder::printedText(m_ui->fFormDate->date(), m_ui->fToDate->date())};
-    m_results->print(this, [&](const std::vector<QStringList> &rows) {
+    const auto report = [&](const std::vector<QStringList> &rows) {
         NullProgress progress;
-        return SearchPrintPreparation::toPensReport(particulars, rows, progress);
-    });
+        return SearchPrintPreparation::toPensReport(m_programFolder, particulars, rows, progress);
+    };
+    m_results->print(this, report, ProgramSettings::inFolder(m_programFolder).getFormatPrint());
 }
 
 void PensionAgeSearchForm::choose(const SearchResultRow &row)

@@ -19,7 +19,8 @@ class PensionAgeSearchForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PensionAgeSearchForm(SqliteConnection &connection, QWidget *parent = nullptr);
+    // programFolder: where the print's template and settings are (with its trailing '/').
+    PensionAgeSearchForm(SqliteConnection &connection, QString programFolder, QWidget *parent = nullptr);
     ~PensionAgeSearchForm() override;
 
     // The list searched; set by the main window before showing.
@@ -47,6 +48,7 @@ private:
 
     std::unique_ptr<Ui::PensionAgeSearchForm> m_ui;
     SqliteConnection &m_connection;
+    QString m_programFolder;
     SearchResultPanel *m_results;
     SearchedList m_list;
 };

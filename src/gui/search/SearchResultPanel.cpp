@@ -72,12 +72,13 @@ void SearchResultPanel::chooseCurrent()
 }
 
 void SearchResultPanel::print(QWidget *window,
-                              const std::function<RenderedReport(const std::vector<QStringList> &rows)> &makeReport)
+                              const std::function<RenderedReport(const std::vector<QStringList> &rows)> &makeReport,
+                              const QString &settingsFormat)
 {
     if (m_model->isEmpty())
         return;
     try {
-        ReportPreview::show(window, makeReport(m_model->cellRows()));
+        ReportPreview::show(window, makeReport(m_model->cellRows()), settingsFormat);
     } catch (const AppError &e) {
         // A search print is no protocol: the error is told in its own words.
         QMessageBox::critical(window, window->windowTitle(), e.message());

@@ -25,7 +25,9 @@ public:
     const SearchResultModel &model() const { return *m_model; }
     // Makes the printed result of the rows as shown and previews it over window; nothing without
     // rows. A report that cannot be made is told in a message.
-    void print(QWidget *window, const std::function<RenderedReport(const std::vector<QStringList> &rows)> &makeReport);
+    // settingsFormat: the print format of the settings, which the preview's save offers first.
+    void print(QWidget *window, const std::function<RenderedReport(const std::vector<QStringList> &rows)> &makeReport,
+               const QString &settingsFormat);
 
 private:
     void refreshState();

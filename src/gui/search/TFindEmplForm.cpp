@@ -7,14 +7,17 @@
 #include "ui_TFindEmplForm.h"
 
 #include "app/IProgress.h"
+#include "app/ProgramSettings.h"
 #include "model/TReferenceData.h"
 #include "report/SearchPrintPreparation.h"
 #include "search/EmployeeFinder.h"
 
 #include <QLineEdit>
 
-TFindEmplForm::TFindEmplForm(SqliteConnection &connection, const TReferenceData &reference, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TFindEmplForm>()), m_connection(connection)
+TFindEmplForm::TFindEmplForm(SqliteConnection &connection, const TReferenceData &reference, QString programFolder,
+                             QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFindEmplForm>()), m_connection(connection),
+      m_programFolder(std::move(programFolder))
 {
     m_ui->setupUi(this);
     m_results = new SearchResultPanel(m_ui->tResult, m_ui->lResult, m_ui->bGoToSubdiv, EmployeeFinder::columns(),
@@ -75,10 +78,11 @@ void TFindEmplForm::print()
 {
     const SearchPrintPreparation::Particulars particulars{m_list.orgName, m_list.orgNum, m_list.year,
                                                           conditions().printedText()};
-    m_results->print(this, [&](const std::vector<QStringList> &rows) {
+    const auto report = [&](const std::vector<QStringList> &rows) {
         NullProgress progress;
-        return SearchPrintPreparation::findEmplReport(particulars, rows, progress);
-    });
+        return SearchPrintPreparation::findEmplReport(m_programFolder, particulars, rows, progress);
+    };
+    m_results->print(this, report, ProgramSettings::inFolder(m_programFolder).getFormatPrint());
 }
 
 void TFindEmplForm::choose(const SearchResultRow &row)

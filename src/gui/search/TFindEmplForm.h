@@ -21,7 +21,9 @@ class TFindEmplForm : public QDialog
 {
     Q_OBJECT
 public:
-    TFindEmplForm(SqliteConnection &connection, const TReferenceData &reference, QWidget *parent = nullptr);
+    // programFolder: where the print's template and settings are (with its trailing '/').
+    TFindEmplForm(SqliteConnection &connection, const TReferenceData &reference, QString programFolder,
+                  QWidget *parent = nullptr);
     ~TFindEmplForm() override;
 
     // The list searched; set by the main window before showing.
@@ -53,6 +55,7 @@ private:
 
     std::unique_ptr<Ui::TFindEmplForm> m_ui;
     SqliteConnection &m_connection;
+    QString m_programFolder;
     SearchResultPanel *m_results;
     SearchedList m_list;
 };

@@ -5,7 +5,6 @@
 #include "progress/TProcessForm.h"
 
 #include "app/AppError.h"
-#include "app/ProgramDir.h"
 #include "correction/ListCorrection.h"
 #include "exchange/SubmissionStore.h"
 #include "model/TTheList.h"
@@ -14,9 +13,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-CorrectionCommands::CorrectionCommands(QWidget *parent, SqliteConnection &connection, ProtocolWindow &protocol,
-                                       TProcessForm &progress)
-    : m_parent(parent), m_connection(connection), m_protocol(protocol), m_progress(progress)
+CorrectionCommands::CorrectionCommands(QWidget *parent, SqliteConnection &connection, QString programFolder,
+                                       ProtocolWindow &protocol, TProcessForm &progress)
+    : m_parent(parent), m_connection(connection), m_programFolder(std::move(programFolder)), m_protocol(protocol),
+      m_progress(progress)
 {
 }
 
@@ -30,7 +30,7 @@ bool CorrectionCommands::hasList(const TTheList &shown)
 
 QString CorrectionCommands::chooseFile(const TTheList &shown)
 {
-    const SubmissionStore store(programDir());
+    const SubmissionStore store(m_programFolder);
     const Submission newest = store.newestOf(shown.num, shown.year, shown.period);
     if (newest.keptFile.isEmpty())
         return chooseAnyFile(store.folder());
@@ -71,7 +71,7 @@ int CorrectionCommands::makeCorrecting(const TTheList &shown)
     const QString file = chooseFile(shown);
     if (file.isEmpty())
         return -1;
-    ListCorrection correction(m_connection, m_progress);
+    ListCorrection correction(m_connection, m_progress, m_programFolder);
     int listId = -1;
     try {
         ProgressShown progress(m_progress, QStringLiteral("Создание корректирующего Перечня..."), 0);
@@ -91,7 +91,7 @@ void CorrectionCommands::compare(const TTheList &shown)
     const QString file = chooseFile(shown);
     if (file.isEmpty())
         return;
-    ListCorrection correction(m_connection, m_progress);
+    ListCorrection correction(m_connection, m_progress, m_programFolder);
     try {
         ProgressShown progress(m_progress, QStringLiteral("Сравнение со сданным Перечнем..."), 0);
         correction.compare(shown.list_id, file);

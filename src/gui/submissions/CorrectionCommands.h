@@ -16,7 +16,9 @@ struct TTheList;
 class CorrectionCommands
 {
 public:
-    CorrectionCommands(QWidget *parent, SqliteConnection &connection, ProtocolWindow &protocol, TProcessForm &progress);
+    // programFolder: where the submitted files are kept and whose schema and settings read them.
+    CorrectionCommands(QWidget *parent, SqliteConnection &connection, QString programFolder, ProtocolWindow &protocol,
+                       TProcessForm &progress);
 
     // shown: the list the main window shows (its key, organisation, year and period). Returns the
     // key of the correcting list stored, -1 when none was.
@@ -33,6 +35,7 @@ private:
 
     QWidget *m_parent;
     SqliteConnection &m_connection;
+    QString m_programFolder;
     ProtocolWindow &m_protocol;
     TProcessForm &m_progress;
 };

@@ -257,5 +257,5 @@ void DataEntryWizard::reject()
 
 void DataEntryWizard::bHelpClick()
 {
-    DesktopOpen::open(this, OpenFailure::Kind::Manual, ProgramDir::manualFile());
+    DesktopOpen::open(this, OpenFailure::Kind::Manual, ProgramDir::manualFile(m_session.programFolder()));
 }

@@ -43,16 +43,17 @@ void WizardSavePage::bSaveClick()
 {
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(m_ui->fFolder->text().trimmed()));
     XmlSaveStage::Saved saved;
+    const ProgramSettings settings = ProgramSettings::inFolder(m_session.programFolder());
     try {
-        const ExportVerdict verdict = [this] {
+        const ExportVerdict verdict = [this, &settings] {
             ProgressShown shown(m_progress, QStringLiteral("Проверка данных организации"), 0);
-            return XmlSaveStage::check(m_session, m_progress, TSubdivisionSession::Switches::of(ProgramSettings()));
+            return XmlSaveStage::check(m_session, m_progress, TSubdivisionSession::Switches::of(settings));
         }();
         if (!ExportProtocol::confirm(this, m_protocol, verdict)
             || !ExportProtocol::mayReplace(this, folder, m_session.list()))
             return;
         ProgressShown shown(m_progress, QStringLiteral("Сохранение в файл..."), 0);
-        saved = XmlSaveStage::save(m_session, folder, m_progress, ProgramSettings().getCheckBeforeSaveSub());
+        saved = XmlSaveStage::save(m_session, folder, m_progress, settings.getCheckBeforeSaveSub());
     } catch (const AppError &e) {
         QMessageBox::critical(this, window()->windowTitle(), e.message());
         return;
