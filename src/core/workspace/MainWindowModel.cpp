@@ -28,6 +28,11 @@ SqliteConnection &MainWindowModel::classifierConnection() const
     return m_database.classifConnection();
 }
 
+bool MainWindowModel::viewOnly() const
+{
+    return m_database.viewOnly();
+}
+
 int MainWindowModel::storedListCount() const
 {
     return static_cast<int>(ListQueries(connection()).lists(ListQueries::ListOrder::ByName).size());

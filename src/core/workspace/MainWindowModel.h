@@ -26,6 +26,8 @@ public:
     TListDBModule &database() const { return m_database; }
     SqliteConnection &connection() const;
     SqliteConnection &classifierConnection() const;
+    // Another copy of the program works in the folder: this one only looks (ViewOnlyCommands).
+    bool viewOnly() const;
 
     // --- the current list (-1 while a new list is being entered) ---------------------------
     int currentListId = -1;

@@ -49,7 +49,8 @@ TMainForm::TMainForm(TListDBModule &database, TReferenceData &reference, const S
     m_bossOK->edit = ui->fBossOK;
     m_bossPK->edit = ui->eBossPK;
     TLogger::instance();
-    ProgramDir::emptyTempFolder();
+    if (!m_model->viewOnly())
+        ProgramDir::emptyTempFolder();
     ReferenceDataLoader::loadMain(m_reference, status);
     m_storedListsAtStart = m_model->storedListCount();
 
@@ -68,6 +69,7 @@ TMainForm::TMainForm(TListDBModule &database, TReferenceData &reference, const S
     fillChoiceLists();
     connectFirstTab();
     AbbreviationHints::install(this);
+    applyViewOnly();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
