@@ -1,6 +1,8 @@
 #include "ReportWordProcessor.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -35,6 +37,11 @@ bool ReportWordProcessor::available()
 ReportWordProcessor::Pages ReportWordProcessor::convert(const QString &fileName)
 {
     Pages pages;
+    // On its first start on a machine LibreOffice sets up its shared installation data; two first
+    // starts at once (the tests run in parallel) break each other, so conversions take turns.
+    QLockFile turn(QDir::temp().filePath(QStringLiteral("talven-tests-soffice.lock")));
+    turn.setStaleLockTime(0);
+    turn.lock();
     QTemporaryDir folder;
     // A profile of its own, so that a LibreOffice the user has open does not take the conversion.
     const QString profile = QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString();

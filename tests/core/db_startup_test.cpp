@@ -12,6 +12,7 @@
 #include "db/SqliteError.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <functional>
 #include <sys/wait.h>
@@ -117,6 +118,62 @@ TEST_F(DbTest, AnotherRunningCopyPreventsCompaction)
     EXPECT_EQ(second.connection().scalarInt(QStringLiteral("select count(*) from List")), 0);
     const auto [freePages, allPages] = freeAndAllPages(m_module->databaseFile());
     EXPECT_GT(freePages * 4, allPages);
+}
+
+namespace {
+// Every file below the folder with its size and last change, to see that nothing was written.
+QStringList filesOf(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        files << file.filePath() + QLatin1Char(' ') + QString::number(file.size()) + QLatin1Char(' ')
+                + file.lastModified().toString(Qt::ISODateWithMs);
+    }
+    files.sort();
+    return files;
+}
+}
+
+// A second copy of the program on the folder only looks: it reads the stored lists, writes nothing
+// into the folder (no backup, no version, no upgrade), and a command that would change the
+// database is refused before anything changes, with the reason.
+TEST_F(DbTest, AViewOnlyModuleReadsTheListsAndWritesNothing)
+{
+    storeSample(db());
+    const int lists = count(QStringLiteral("select count(*) from List"));
+    db().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QStringList before = filesOf(m_home.path());
+
+    TListDBModule viewer(m_home.path(), TLogger::instance(), FolderAccess::ViewOnly);
+    EXPECT_TRUE(viewer.viewOnly());
+    EXPECT_EQ(viewer.connection().scalarInt(QStringLiteral("select count(*) from List")), lists);
+    EXPECT_EQ(viewer.connection().scalarInt(QStringLiteral("select count(*) from Employee")), 1);
+    EXPECT_FALSE(viewer.okpdtrName(QStringLiteral("23200000-13786")).isEmpty());
+
+    try {
+        ListDeletion(viewer.connection()).deleteList(viewer.connection().scalarInt(QStringLiteral("select min(list_id) from List")));
+        ADD_FAILURE() << "the deletion went ahead";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.message(), TListDBModule::viewOnlyRefusal(QStringLiteral("Удалить Перечень")));
+    }
+    EXPECT_THROW(viewer.connection().exec(QStringLiteral("update List set name = 'X'")), SqliteError);
+
+    EXPECT_EQ(filesOf(m_home.path()), before);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from List")), lists);
+}
+
+TEST(DbStartupTest, AViewOnlyModuleOfAFolderWithoutADatabaseSaysThereIsNothingToSee)
+{
+    TestHome home;
+    try {
+        TListDBModule viewer(home.path(), TLogger::instance(), FolderAccess::ViewOnly);
+        ADD_FAILURE() << "opened";
+    } catch (const AppError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("В папке программы нет базы данных"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(TListDBModule::databaseFileIn(home.path())));
 }
 
 TEST(DbStartupTest, CompactsOnlyWhenFreePagesExceedAQuarterOfTheFile)

@@ -4,7 +4,14 @@
 #include "mainwindow/TMainForm.h"
 #include "app/TalvenApplication.h"
 
+#include "ReportSampleList.h"
+
 #include "app/AppError.h"
+#include "app/IProgress.h"
+#include "db/ListStore.h"
+#include "db/SqliteConnection.h"
+#include "workspace/ProgramDatabase.h"
+#include "workspace/ViewOnlyCommands.h"
 #include "app/DateFormat.h"
 #include "app/ProgramFolderLock.h"
 #include "app/TEXEVersionData.h"
@@ -12,7 +19,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,7 +37,8 @@ private slots:
     void startUpWritesItsLogLinesInOrderAndShowsTheMainWindow();
     void anErrorEscapingAnEventHandlerReachesTheErrorWindowAndTheProgramGoesOn();
     void copyPutsTheMessageAndTheStackLinesOnTheClipboard();
-    void aSecondCopyOnTheSameFolderSaysItIsInUseAndEnds();
+    void aSecondCopyOnTheSameFolderMayEnd();
+    void aSecondCopyOnTheSameFolderMayOnlyLook();
 };
 
 namespace {
@@ -97,7 +110,7 @@ void StartupTest::copyPutsTheMessageAndTheStackLinesOnTheClipboard()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("X\r\n\r\na\r\nb"));
 }
 
-void StartupTest::aSecondCopyOnTheSameFolderSaysItIsInUseAndEnds()
+void StartupTest::aSecondCopyOnTheSameFolderMayEnd()
 {
     QTemporaryDir home;
     auto *app = static_cast<TalvenApplication *>(qApp);
@@ -105,11 +118,11 @@ void StartupTest::aSecondCopyOnTheSameFolderSaysItIsInUseAndEnds()
     QVERIFY2(first->start(), qPrintable(first->failureText()));
 
     TApplicationShell second(*app, home.path());
-    ModalScript script({ModalScript::press(QMessageBox::Ok)});
+    ModalScript script({ModalScript::press(QMessageBox::Close)});
     QVERIFY(!second.start());
     QVERIFY(script.finished());
     QVERIFY(second.folderInUse());
-    QCOMPARE(script.messages, QStringList{ProgramFolderLock::inUseMessage(QDir::toNativeSeparators(QDir::cleanPath(home.path())))});
+    QCOMPARE(script.messages, QStringList{ProgramFolderLock::inUseQuestion(QDir::toNativeSeparators(QDir::cleanPath(home.path())))});
     QVERIFY(first->mainForm()->isVisible()); // the first copy works on
 
     // Once the first copy has ended the folder is free again.
@@ -117,7 +130,76 @@ void StartupTest::aSecondCopyOnTheSameFolderSaysItIsInUseAndEnds()
     TApplicationShell third(*app, home.path());
     QVERIFY2(third.start(), qPrintable(third.failureText()));
     QVERIFY(!third.folderInUse());
+    QVERIFY(!third.viewOnly());
     third.mainForm()->close();
+}
+
+namespace {
+// Every file below the folder with its size and last change, to see that nothing was written.
+QStringList filesOf(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        files << file.filePath() + QLatin1Char(' ') + QString::number(file.size()) + QLatin1Char(' ')
+                + file.lastModified().toString(Qt::ISODateWithMs);
+    }
+    files.sort();
+    return files;
+}
+
+QAction *command(QWidget *window, const char *name)
+{
+    return window->findChild<QAction *>(QString::fromLatin1(name));
+}
+}
+
+// The user chooses to look: the stored list is shown, every command that would change the folder
+// is disabled, the general data cannot be typed over, the editor says why it does not open, and
+// nothing in the folder is written.
+void StartupTest::aSecondCopyOnTheSameFolderMayOnlyLook()
+{
+    QTemporaryDir home;
+    auto *app = static_cast<TalvenApplication *>(qApp);
+    TApplicationShell first(*app, home.path());
+    QVERIFY2(first.start(), qPrintable(first.failureText()));
+    TTheList list = ReportSampleList::make();
+    NullProgress progress;
+    ListStore(first.database()->connection()).saveListToDB(list, QString(), progress);
+    first.database()->connection().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QStringList filesBefore = filesOf(home.path());
+
+    TApplicationShell second(*app, home.path());
+    ModalScript script({ModalScript::press(QMessageBox::Open)});
+    QVERIFY2(second.start(), qPrintable(second.failureText()));
+    QVERIFY(script.finished());
+    QVERIFY(second.viewOnly());
+    TMainForm *window = second.mainForm();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Перечень — только просмотр"));
+    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("eName"))->text(), list.name);
+    QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("eName"))->isReadOnly());
+    for (const char *changing : {"miSave", "miOpenFile", "miLoadFromFile", "miSaveGeneral", "miNewYear", "miDelOrg",
+                                 "miMakeCorrecting", "miParams", "miUpdateReference", "tbWizard", "tbNewSubdiv", "tbDelSubdiv"})
+        QVERIFY2(!command(window, changing)->isEnabled(), changing);
+    for (const char *looking : {"miPrintList", "miPrintNameList", "miFindEmpl", "miToPension", "miChangeOrg", "miSubmissions", "miHelp"})
+        QVERIFY2(command(window, looking)->isEnabled(), looking);
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("bSave"))->isEnabled());
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("bNewSubdiv"))->isEnabled());
+
+    // Enter on a subdivision would open the editor: the user is told why it does not.
+    auto *grid = window->findChild<QTableView *>(QStringLiteral("SubdivDBGrid"));
+    window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    grid->setFocus();
+    ModalScript refusal({ModalScript::press(QMessageBox::Ok)});
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTRY_VERIFY(refusal.finished());
+    QCOMPARE(refusal.messages, QStringList{ViewOnlyCommands::refusal()});
+
+    window->close();
+    QCOMPARE(filesOf(home.path()), filesBefore);
+    QVERIFY(first.mainForm()->isVisible());
+    first.mainForm()->close();
 }
 
 int main(int argc, char *argv[])

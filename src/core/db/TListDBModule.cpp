@@ -31,8 +31,18 @@ QString connectionString(const QString &fileName)
 }
 }
 
-TListDBModule::TListDBModule(const QString &folder, TLogger &log)
-    : m_folder(folder), m_databaseFile(databaseFileIn(folder)), m_log(log)
+TListDBModule::TListDBModule(const QString &folder, TLogger &log, FolderAccess access)
+    : m_folder(folder), m_databaseFile(databaseFileIn(folder)), m_log(log), m_access(access)
+{
+    if (viewOnly())
+        openToView();
+    else
+        openForWork();
+}
+
+TListDBModule::~TListDBModule() = default;
+
+void TListDBModule::openForWork()
 {
     checkFolderWritable();
     takeOverOlderDatabase();
@@ -45,7 +55,30 @@ TListDBModule::TListDBModule(const QString &folder, TLogger &log)
     connectClassifier();
 }
 
-TListDBModule::~TListDBModule() = default;
+// The working copy has taken over, checked, backed up, compacted and upgraded the database at its
+// start; this copy only reads what is there.
+void TListDBModule::openToView()
+{
+    m_log.AddEntry(QStringLiteral("Папка программы занята другой копией программы: база данных открыта только для просмотра"));
+    if (!QFileInfo::exists(m_databaseFile))
+        throw AppError(QStringLiteral("В папке программы нет базы данных %1: смотреть нечего.").arg(QDir::toNativeSeparators(m_databaseFile)));
+    m_lock = std::make_unique<DbFileLock>(m_folder + QStringLiteral("source.lock"));
+    m_lock->shared();
+    m_log.AddEntry(QStringLiteral("ConnectionString (") + connectionString(m_databaseFile) + QLatin1Char(')'));
+    m_connection = std::make_unique<SqliteConnection>(m_databaseFile, SqliteConnection::Mode::ReadOnly);
+    m_connection->exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    m_connection->setBeforeRiskyChange([](RiskyChange change) { throw AppError(viewOnlyRefusal(RiskyChanges::command(change))); });
+    const QString classifFile = m_folder + QStringLiteral("classif.db");
+    m_log.AddEntry(QStringLiteral("ConnectionString (") + connectionString(classifFile) + QLatin1Char(')'));
+    m_classif = std::make_unique<SqliteConnection>(classifFile, SqliteConnection::Mode::ReadOnly);
+}
+
+QString TListDBModule::viewOnlyRefusal(const QString &command)
+{
+    return QStringLiteral("Команда «%1» не выполнена: программа открыта только для просмотра, "
+                          "потому что с этой папкой работает другая копия программы. Изменяйте данные в той копии.")
+        .arg(command);
+}
 
 // SQLite keeps its journal and shared-memory files beside the database, so even reading needs a
 // writable folder; without one every later step would fail with a misleading engine message.

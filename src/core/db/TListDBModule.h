@@ -3,6 +3,8 @@
 #include "DbFileLock.h"
 #include "SqliteConnection.h"
 
+#include "app/FolderAccess.h"
+
 #include <QString>
 #include <memory>
 
@@ -27,6 +29,10 @@ class TLogger;
 // Any failure throws AppError, which the start-up turns into its init-failure path; a program
 // folder without write permission is reported as such before anything is touched.
 //
+// A view-only module (the second copy of the program on a folder another copy works in) writes
+// nothing: it skips steps 1 to 5 (the working copy has done them), opens both databases read-only,
+// neither upgrades nor fills them, and refuses every risky command before it starts.
+//
 // Before each risky command on its connection (SqliteConnection::beforeRiskyChange) the module
 // keeps a copy of the database; when that copy cannot be made the command is refused (AppError).
 //
@@ -34,7 +40,7 @@ class TLogger;
 class TListDBModule
 {
 public:
-    explicit TListDBModule(const QString &folder, TLogger &log);
+    TListDBModule(const QString &folder, TLogger &log, FolderAccess access = FolderAccess::ReadWrite);
     ~TListDBModule();
 
     SqliteConnection &connection() { return *m_connection; }
@@ -42,6 +48,7 @@ public:
     const QString &databaseFile() const { return m_databaseFile; }
     // The program folder the module works in (with its trailing '/').
     const QString &folder() const { return m_folder; }
+    bool viewOnly() const { return m_access == FolderAccess::ViewOnly; }
 
     // ClassifOKPDTRQuery: the ОКПДТР name of a code; empty when the code is unknown.
     QString okpdtrName(const QString &kod);
@@ -61,7 +68,12 @@ public:
     static QString databaseFileIn(const QString &folder) { return folder + QStringLiteral("source.db"); }
     static QString backupFileIn(const QString &folder);
 
+    // What a view-only run says when a command would change the database.
+    static QString viewOnlyRefusal(const QString &command);
+
 private:
+    void openForWork();
+    void openToView();
     void checkFolderWritable();
     void takeOverOlderDatabase();
     void checkIntegrity();
@@ -76,6 +88,7 @@ private:
     QString m_folder;
     QString m_databaseFile;
     TLogger &m_log;
+    FolderAccess m_access;
     QString m_restoreAdvice;
     std::unique_ptr<DbFileLock> m_lock;
     std::unique_ptr<SqliteConnection> m_connection;

@@ -38,6 +38,11 @@ ProgramSettings MainWindowModel::settings() const
     return ProgramSettings::inFolder(programFolder());
 }
 
+bool MainWindowModel::viewOnly() const
+{
+    return m_database.viewOnly();
+}
+
 int MainWindowModel::storedListCount() const
 {
     return static_cast<int>(ListQueries(connection()).lists(ListQueries::ListOrder::ByName).size());

@@ -30,6 +30,8 @@ public:
     // The program folder the database lives in (with its trailing '/'), and its settings.
     const QString &programFolder() const;
     ProgramSettings settings() const;
+    // Another copy of the program works in the folder: this one only looks (ViewOnlyCommands).
+    bool viewOnly() const;
 
     // --- the current list (-1 while a new list is being entered) ---------------------------
     int currentListId = -1;

@@ -12,10 +12,10 @@ QString restoreQuestion(const QString &problem)
 }
 }
 
-ProgramDatabase::ProgramDatabase(const QString &folder, const Question &ask) : m_folder(folder)
+ProgramDatabase::ProgramDatabase(const QString &folder, const Question &ask, FolderAccess access) : m_folder(folder)
 {
     try {
-        m_module = std::make_unique<TListDBModule>(folder, TLogger::instance());
+        m_module = std::make_unique<TListDBModule>(folder, TLogger::instance(), access);
     } catch (const DatabaseDamagedError &e) {
         if (!e.backupAvailable() || !ask(restoreQuestion(e.message())))
             throw;
@@ -58,6 +58,11 @@ SqliteConnection &ProgramDatabase::classifiers()
 QString ProgramDatabase::databaseFile() const
 {
     return m_module->databaseFile();
+}
+
+bool ProgramDatabase::viewOnly() const
+{
+    return m_module->viewOnly();
 }
 
 QHash<QString, QString> ProgramDatabase::list12Names()

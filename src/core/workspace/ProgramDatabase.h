@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FolderAccess.h"
+
 #include <QHash>
 #include <QString>
 
@@ -20,8 +22,9 @@ public:
 
     // Opens source.db of the folder (with its trailing '/'). A damaged database is replaced by its
     // backup when there is one and ask agrees; otherwise its error (an AppError) is thrown. Each
-    // restore is logged with the name the replaced file is kept under.
-    ProgramDatabase(const QString &folder, const Question &ask);
+    // restore is logged with the name the replaced file is kept under. A view-only database is only
+    // opened: it is never restored, so nothing is asked.
+    ProgramDatabase(const QString &folder, const Question &ask, FolderAccess access = FolderAccess::ReadWrite);
     ~ProgramDatabase();
     ProgramDatabase(const ProgramDatabase &) = delete;
     ProgramDatabase &operator=(const ProgramDatabase &) = delete;
@@ -32,6 +35,7 @@ public:
     QString databaseFile() const;
     // The program folder the database lives in (with its trailing '/').
     const QString &folder() const { return m_folder; }
+    bool viewOnly() const;
     // The names of the list codes, from the professions table.
     QHash<QString, QString> list12Names();
 

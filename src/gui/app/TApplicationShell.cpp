@@ -18,6 +18,7 @@
 #include "workspace/ProgramDatabase.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 TApplicationShell::TApplicationShell(TalvenApplication &app, QString homeOption)
@@ -63,7 +64,8 @@ void TApplicationShell::runSequence()
     m_app.setApplicationName(QStringLiteral("Программа для подготовки перечня"));
     m_programFolder = ProgramDir::resolve(m_homeOption, TalvenApplication::applicationDirPath());
     lockProgramFolder();
-    ProgramDir::installMissingDataFiles(m_programFolder);
+    if (m_access == FolderAccess::ReadWrite)
+        ProgramDir::installMissingDataFiles(m_programFolder);
 
     // The keyboard layout belongs to the desktop session here; there is nothing to switch.
     log.AddEntry(QStringLiteral("Установка региональных стандартов"));
@@ -74,7 +76,7 @@ void TApplicationShell::runSequence()
 
     m_splash->setStatus(QStringLiteral("Идет загрузка: Установка соединения с БД"));
     log.AddEntry(QStringLiteral("Установка соединения с БД"));
-    m_database = std::make_unique<ProgramDatabase>(m_programFolder, userAgrees);
+    m_database = std::make_unique<ProgramDatabase>(m_programFolder, userAgrees, m_access);
 
     ThemeIcon::chooseThemeWhenNoneIsSet();
     m_splash->setStatus(QStringLiteral("Идет загрузка: Создание форм"));
@@ -92,13 +94,25 @@ void TApplicationShell::lockProgramFolder()
     m_folderLock = std::make_unique<ProgramFolderLock>(m_programFolder);
     if (m_folderLock->tryLock())
         return;
-    // Working on a copy of the database read-only would still let the two copies' settings, backups
-    // and temporary files collide, so the second copy only says why and ends.
-    const QString message = ProgramFolderLock::inUseMessage(m_folderLock->folder());
+    const QString question = ProgramFolderLock::inUseQuestion(m_folderLock->folder());
     m_folderLock.reset();
+    if (askToViewOnly(question)) {
+        m_access = FolderAccess::ViewOnly;
+        return;
+    }
     m_folderInUse = true;
-    QMessageBox::warning(nullptr, m_app.applicationName(), message);
-    throw AppError(message);
+    throw AppError(question);
+}
+
+bool TApplicationShell::askToViewOnly(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, m_app.applicationName(), question);
+    QPushButton *view = box.addButton(QMessageBox::Open);
+    view->setText(QStringLiteral("Только просмотр"));
+    box.addButton(QMessageBox::Close)->setText(QStringLiteral("Выход"));
+    box.setDefaultButton(view);
+    box.exec();
+    return box.clickedButton() == view;
 }
 
 void TApplicationShell::createForms()
@@ -133,7 +147,7 @@ void TApplicationShell::onFirstShow()
     const bool fatal = !m_reference.mainFailure.isEmpty();
     const QString failure = fatal ? m_reference.mainFailure : m_reference.editorFailure;
     TMainForm *form = m_mainForm.get();
-    const bool wizard = m_wizardWhenNoList;
+    const bool wizard = m_wizardWhenNoList && m_access == FolderAccess::ReadWrite;
     QTimer::singleShot(0, form, [form, failure, fatal, wizard] {
         if (!failure.isEmpty())
             QMessageBox::critical(form, QApplication::applicationName(), failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FolderAccess.h"
 #include "model/TReferenceData.h"
 
 #include "reference/ClassifierReader.h"
@@ -27,9 +28,11 @@ public:
     // the failure lines logged; the caller then offers to save the log and ends the program.
     bool start();
     const QString &failureText() const { return m_failureText; }
-    // The start stopped because another running copy uses the program folder; the user has been
-    // told so, and there is no log worth offering.
+    // The start stopped because another running copy uses the program folder and the user chose
+    // not to look on; there is no log worth offering.
     bool folderInUse() const { return m_folderInUse; }
+    // Another running copy uses the program folder and this run only looks at it.
+    bool viewOnly() const { return m_access == FolderAccess::ViewOnly; }
 
     // With no list stored, the first showing of the main window opens the data-entry wizard. The
     // program asks for it; window tests that start on an empty folder for other reasons do not.
@@ -51,8 +54,10 @@ private:
     void createForms();
     void loadEditorClassifiers(const StatusCallback &status);
     void onFirstShow();
-    // Takes the program folder for this run; refuses, telling the user, when another copy has it.
+    // Takes the program folder for this run. When another copy has it the user chooses between
+    // a view-only run and ending this one (throws AppError then).
     void lockProgramFolder();
+    bool askToViewOnly(const QString &question);
 
     TalvenApplication &m_app;
     QString m_homeOption;
@@ -60,6 +65,7 @@ private:
     QString m_failureText;
     bool m_wizardWhenNoList = false;
     bool m_folderInUse = false;
+    FolderAccess m_access = FolderAccess::ReadWrite;
     std::unique_ptr<ProgramFolderLock> m_folderLock;
     TReferenceData m_reference;
     std::unique_ptr<ProgramDatabase> m_database;

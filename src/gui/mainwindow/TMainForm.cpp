@@ -49,7 +49,8 @@ TMainForm::TMainForm(TListDBModule &database, TReferenceData &reference, const S
     m_bossOK->edit = ui->fBossOK;
     m_bossPK->edit = ui->eBossPK;
     TLogger::instance();
-    ProgramDir::emptyTempFolder(m_model->programFolder());
+    if (!m_model->viewOnly())
+        ProgramDir::emptyTempFolder(m_model->programFolder());
     ReferenceDataLoader::loadMain(m_model->programFolder(), m_reference, status);
     m_storedListsAtStart = m_model->storedListCount();
 
@@ -68,6 +69,7 @@ TMainForm::TMainForm(TListDBModule &database, TReferenceData &reference, const S
     fillChoiceLists();
     connectFirstTab();
     AbbreviationHints::install(this);
+    applyViewOnly();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

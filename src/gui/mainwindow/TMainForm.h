@@ -171,6 +171,8 @@ private:
     // False, offering the subdivision editor, when the current list has no subdivision.
     bool hasSubdivisionOrOffersOne();
     void syncToolBarSeparators();
+    void applyViewOnly();
+    bool refusedAsViewOnly();
     SqliteConnection &db() const;
     // Prepares a print of the current list ("list", "nameList", "include", "nameListReport") under
     // the progress window and shows it; an error is told, nothing is shown then.

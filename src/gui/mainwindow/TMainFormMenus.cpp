@@ -10,8 +10,15 @@
 
 #include "workspace/ListYearMenu.h"
 #include "workspace/MainWindowModel.h"
+#include "workspace/ViewOnlyCommands.h"
 
+#include <QAbstractSpinBox>
 #include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QToolBar>
@@ -233,4 +240,36 @@ void TMainForm::miMakeCorrectingClick()
         return;
     currentListId = listId;
     showCurrentList();
+}
+
+// While another copy works in the folder this one only looks: the commands that would change
+// anything are disabled and the general data can be read and copied but not typed over.
+void TMainForm::applyViewOnly()
+{
+    if (!m_model->viewOnly())
+        return;
+    setWindowTitle(windowTitle() + ViewOnlyCommands::titleMark());
+    for (QAction *action : findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty() && !ViewOnlyCommands::allows(action->objectName()))
+            action->setEnabled(false);
+    }
+    for (QPushButton *button : ui->centralwidget->findChildren<QPushButton *>())
+        button->setEnabled(ViewOnlyCommands::allows(button->objectName()));
+    for (QLineEdit *edit : ui->centralwidget->findChildren<QLineEdit *>())
+        edit->setReadOnly(true);
+    for (QWidget *choice : ui->centralwidget->findChildren<QComboBox *>())
+        choice->setEnabled(false);
+    for (QWidget *box : ui->centralwidget->findChildren<QCheckBox *>())
+        box->setEnabled(false);
+    for (QAbstractSpinBox *field : ui->centralwidget->findChildren<QAbstractSpinBox *>())
+        field->setReadOnly(true);
+}
+
+// The subdivision editor changes data, so a view-only run says why it does not open.
+bool TMainForm::refusedAsViewOnly()
+{
+    if (!m_model->viewOnly())
+        return false;
+    QMessageBox::information(this, windowTitle(), ViewOnlyCommands::refusal());
+    return true;
 }

@@ -25,6 +25,8 @@ TSubdivisionForm &TMainForm::subdivisionForm()
 
 void TMainForm::bEditSubdivClick()
 {
+    if (refusedAsViewOnly())
+        return;
     const QModelIndex current = ui->SubdivDBGrid->currentIndex();
     if (!current.isValid())
         return;
@@ -59,6 +61,8 @@ void TMainForm::bNewSubdivClick()
 // stays current (the first row when there was none).
 void TMainForm::openSubdivisionEditor(int subdivId, int employeeId, int periodId)
 {
+    if (refusedAsViewOnly())
+        return;
     const int currentRow = qMax(0, ui->SubdivDBGrid->currentIndex().row());
     TSubdivisionForm &form = subdivisionForm();
     bool saved = false;
