@@ -17,7 +17,7 @@ int runMakeCorrecting(CliContext &context)
 {
     const int listId = context.storedList();
     NullProgress progress;
-    ListCorrection correction(context.database(), progress);
+    ListCorrection correction(context.database(), progress, context.programFolder());
     const int newId = correction.makeCorrecting(listId, context.value(QStringLiteral("from")));
     context.out << newId << '\n';
     printProtocol(context, correction.protocol());
@@ -29,7 +29,7 @@ int runCompare(CliContext &context)
 {
     const int listId = context.storedList();
     NullProgress progress;
-    ListCorrection correction(context.database(), progress);
+    ListCorrection correction(context.database(), progress, context.programFolder());
     correction.compare(listId, context.value(QStringLiteral("with")));
     printProtocol(context, correction.protocol());
     return CliOk;

@@ -8,7 +8,7 @@
 TEST(SettingsTest, WithoutListIniEveryGetterGivesItsDefault)
 {
     TestHome home;
-    const ProgramSettings settings;
+    const ProgramSettings settings = ProgramSettings::inFolder(home.path());
     EXPECT_TRUE(settings.getCheckBeforeSaveSub());
     EXPECT_FALSE(settings.getUseLastPosition());
     EXPECT_FALSE(settings.getAutoFact());
@@ -25,7 +25,7 @@ TEST(SettingsTest, NamesMatchWithoutCaseAndValuesComeBackUnchanged)
     home.writeFile(QStringLiteral("list.ini"),
                    "[PRINT]\r\nSortListBy=Number\r\n[Subdivision]\r\ncheckbeforesave=0\r\nuseLastPosition=7\r\n"
                    "[list]\r\nautoFact=yes\r\n");
-    const ProgramSettings settings;
+    const ProgramSettings settings = ProgramSettings::inFolder(home.path());
     EXPECT_EQ(settings.getSubPrintListOrder(), QStringLiteral("Number"));
     EXPECT_FALSE(settings.getCheckBeforeSaveSub());
     EXPECT_TRUE(settings.getUseLastPosition()); // any whole number but 0 is on
@@ -36,7 +36,7 @@ TEST(SettingsTest, WritesCreateThePlainIniFileAndKeepOtherLines)
 {
     TestHome home;
     home.writeFile(QStringLiteral("list.ini"), "; kept\r\n[common]\r\ndbPath=C:\\old\\source.mdb\r\n");
-    const ProgramSettings settings;
+    const ProgramSettings settings = ProgramSettings::inFolder(home.path());
     settings.setCheckBeforeSaveSub(false);
     settings.setSubPrintListOrder(QStringLiteral("sectionName"));
     settings.setCheckBeforeSaveSub(true);

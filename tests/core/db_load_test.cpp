@@ -2,6 +2,7 @@
 
 #include "app/DateFormat.h"
 #include "app/IniFile.h"
+#include "app/ProgramSettings.h"
 #include "db/ListLoader.h"
 #include "db/ListQueries.h"
 #include "db/ListStore.h"

@@ -3,7 +3,6 @@
 
 #include "app/AppError.h"
 #include "app/ProgramDir.h"
-#include "app/ProgramSettings.h"
 #include "app/TEXEVersionData.h"
 #include "db/ListStore.h"
 #include "report/ReportRenderer.h"
@@ -72,9 +71,8 @@ const SearchPrintPreparation::Particulars particulars{u("ООО \"Завод 'П
 
 TEST_F(ReportGoldenTest, ReportsOfAStoredListReadAsExpected)
 {
-    const ProgramSettings settings;
     for (const QString &name : StoredListReports::names()) {
-        expectText(StoredListReports::make(name, db(), m_listId, m_progress, settings), name);
+        expectText(StoredListReports::make(name, db(), m_listId, m_progress, m_home.path()), name);
     }
 }
 

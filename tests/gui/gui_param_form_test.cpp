@@ -80,7 +80,7 @@ void ParamFormTest::applyWritesEveryOptionAndCancelWritesNothing()
     form.ui()->cbSortNameList->setCurrentIndex(0);
     form.ui()->bApplay->click();
     QCOMPARE(form.result(), int(QDialog::Accepted));
-    const ProgramSettings settings;
+    const ProgramSettings settings = ProgramSettings::inFolder(home.path());
     QVERIFY(settings.getCheckBeforeSaveSub());
     QVERIFY(settings.getAutoFact());
     QVERIFY(settings.getUseLastPosition());

@@ -729,8 +729,8 @@ void SearchTest::tabGoesThroughTheControlsInTheOrderTheyAreSeen()
 void SearchTest::everyControlHasAnAccessibleName()
 {
     SearchHome home;
-    TFindEmplForm find(home.connection(), home.reference);
-    PensionAgeSearchForm pension(home.connection());
+    TFindEmplForm find(home.connection(), home.reference, home.folder());
+    PensionAgeSearchForm pension(home.connection(), home.folder());
     for (QDialog *dialog : std::initializer_list<QDialog *>{&find, &pension}) {
         const QStringList unnamed = controlsWithoutAccessibleName(*dialog);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
