@@ -5,6 +5,7 @@
 #include "namedimport/TNameListLoadForm.h"
 #include "progress/ProtocolWindow.h"
 #include "progress/TProcessForm.h"
+#include "SampleList.h"
 #include "TestHome.h"
 #include "ui_TNLLoadFromOtherList.h"
 #include "ui_TNameListLoadForm.h"
@@ -84,23 +85,17 @@ ModalScript::Step answerYear(const QString &year)
 
 TSubdivision subdivision(const char *num, const char *name)
 {
-    TSubdivision s;
-    s.num = QString::fromUtf8(num);
-    s.name = QString::fromUtf8(name);
-    return s;
+    return SampleList::subdivision({.num = QString::fromUtf8(num), .name = QString::fromUtf8(name)});
 }
 
 TEmployee employee(const char *snils, const char *surname)
 {
-    TEmployee e;
-    e.num = QString::fromUtf8(snils);
-    e.fam = QString::fromUtf8(surname);
-    e.nam = QStringLiteral("Иван");
-    TWorkPeriod period;
-    period.period = TPeriod(QStringLiteral("01.01.2022"), QStringLiteral("31.12.2022"));
-    period.basis[0] = QStringLiteral("27-2");
-    e.workPeriod.push_back(period);
-    return e;
+    return SampleList::employee({.num = QString::fromUtf8(snils),
+                                 .fam = QString::fromUtf8(surname),
+                                 .nam = QStringLiteral("Иван"),
+                                 .periods = {SampleList::workPeriod({.begin = QStringLiteral("01.01.2022"),
+                                                                     .end = QStringLiteral("31.12.2022"),
+                                                                     .basis = {QStringLiteral("27-2"), QString(), QString()}})}});
 }
 }
 
@@ -147,12 +142,9 @@ void NamedListWindowsTest::cleanup()
 
 int NamedListWindowsTest::storeList(const char *regNum, std::vector<TSubdivision> subdivisions)
 {
-    TTheList list;
-    list.num = QString::fromUtf8(regNum);
-    list.name = QStringLiteral("ООО Ромашка");
-    list.year = QStringLiteral("2023");
-    list.period = 12;
-    list.subdiv = std::move(subdivisions);
+    TTheList list = SampleList::list(
+        {.num = QString::fromUtf8(regNum), .name = QStringLiteral("ООО Ромашка"), .year = QStringLiteral("2023"), .period = 12},
+        std::move(subdivisions));
     NullProgress progress;
     ListStore(m_module->connection()).saveListToDB(list, QString(), progress);
     return list.list_id;
