@@ -2,7 +2,7 @@
 // copy in which every tenth position's actual count and every tenth employee's surname changed and
 // one subdivision was renumbered: the rows are paired through their keys, so the time grows with
 // the rows, not with their square.
-#include "ListGenerator.h"
+#include "SampleList.h"
 
 #include "correction/CorrectingList.h"
 #include "correction/ListComparison.h"
@@ -28,9 +28,7 @@ TTheList changedCopy(const TTheList &submitted)
 
 void compareWithSubmitted(benchmark::State &state)
 {
-    ListGenerator generator;
-    generator.subdivisions = int(state.range(0));
-    const TTheList submitted = generator.generate();
+    const TTheList submitted = SampleList::generate({.subdivisions = int(state.range(0))});
     const TTheList current = changedCopy(submitted);
     for (auto _ : state)
         benchmark::DoNotOptimize(ListComparison::compare(submitted, current));
@@ -40,7 +38,7 @@ void compareWithSubmitted(benchmark::State &state)
 
 void makeCorrectingList(benchmark::State &state)
 {
-    const TTheList submitted = ListGenerator().generate();
+    const TTheList submitted = SampleList::generate();
     const TTheList current = changedCopy(submitted);
     const ListComparison::Result comparison = ListComparison::compare(submitted, current);
     for (auto _ : state)

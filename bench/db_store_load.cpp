@@ -1,6 +1,6 @@
 // Whole-list store and load of the generated large list against their floors: the same rows
 // inserted with bare prepared statements in one transaction, and read back with bare selects.
-#include "ListGenerator.h"
+#include "SampleList.h"
 
 #include "app/IProgress.h"
 #include "app/TLogger.h"
@@ -17,7 +17,7 @@
 namespace {
 const TTheList &bigList()
 {
-    static const TTheList list = ListGenerator().generate();
+    static const TTheList list = SampleList::generate();
     return list;
 }
 

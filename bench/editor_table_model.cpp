@@ -4,7 +4,7 @@
 // one edit through the model with the report of what it changed, and a row added and deleted near
 // the top. Targets: a screen well under a millisecond wherever it is, an edit round trip under
 // 10 ms, a row round trip under 50 ms.
-#include "ListGenerator.h"
+#include "SampleList.h"
 #include "app/IProgress.h"
 #include "db/SqliteConnection.h"
 #include "editor/TableColumns.h"
@@ -34,11 +34,7 @@ struct OpenedSubdivision
 {
     OpenedSubdivision()
     {
-        ListGenerator generator;
-        generator.subdivisions = 1;
-        generator.positionsPerSubdivision = 500;
-        generator.employeesPerSubdivision = 5000;
-        list = generator.generate();
+        list = SampleList::generate({.subdivisions = 1, .positionsPerSubdivision = 500, .employeesPerSubdivision = 5000});
         list.listType = QStringLiteral("ИСХОДНЫЙ");
         session = std::make_unique<TSubdivisionSession>(connection, buffer, ref);
         session->prepareSubdivToOpen(list, -1, -1, -1, TSubdivisionSession::Switches{true, false});

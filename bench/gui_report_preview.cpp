@@ -1,7 +1,7 @@
 // The named list of 3,000 employees (30 subdivisions of 100, three work periods each) from the
 // print command to the preview window showing its first page: the report prepared from the stored
 // list, the window made, shown and painted. Wall time, as the clerk waits it. Target: under 2 s.
-#include "ListGenerator.h"
+#include "SampleList.h"
 
 #include "preview/ReportPageView.h"
 #include "preview/ReportPreview.h"
@@ -30,9 +30,7 @@ struct StoredNamedList
     {
         ProgramDir::installMissingDataFiles(folder.path() + QLatin1Char('/'));
         module = std::make_unique<TListDBModule>(folder.path() + QLatin1Char('/'), TLogger::instance());
-        ListGenerator generator;
-        generator.subdivisions = 30;
-        TTheList list = generator.generate();
+        TTheList list = SampleList::generate({.subdivisions = 30});
         NullProgress progress;
         ListStore(module->connection()).saveListToDB(list, QString(), progress);
         listId = list.list_id;

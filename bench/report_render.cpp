@@ -4,7 +4,7 @@
 // time hardly change), with the process's peak memory. The named list is also saved as RTF, ODT,
 // HTML and XLSX, to hold each against the PDF. The peak memory is the process's: run one benchmark
 // per process (--benchmark_filter) to read a format's own.
-#include "ListGenerator.h"
+#include "SampleList.h"
 
 #include "ReportExport.h"
 #include "ReportLayout.h"
@@ -37,7 +37,7 @@ struct StoredBigList
     {
         ProgramDir::installMissingDataFiles(folder.path() + QLatin1Char('/'));
         module = std::make_unique<TListDBModule>(folder.path() + QLatin1Char('/'), TLogger::instance());
-        TTheList list = ListGenerator().generate();
+        TTheList list = SampleList::generate();
         NullProgress progress;
         ListStore(module->connection()).saveListToDB(list, QString(), progress);
         listId = list.list_id;

@@ -3,7 +3,7 @@
 // pattern, by an insurance number prefix and with no condition (every employee of a list), and the
 // employees reaching pension within a year. Each searches the 11th list, so the other 19 lists'
 // rows are in the tables the queries have to pass by.
-#include "ListGenerator.h"
+#include "SampleList.h"
 
 #include "app/IProgress.h"
 #include "app/TLogger.h"
@@ -27,7 +27,7 @@ struct Database
 
     Database()
     {
-        const TTheList generated = ListGenerator().generate();
+        const TTheList generated = SampleList::generate();
         NullProgress progress;
         for (int i = 0; i < kLists; ++i) {
             TTheList list = generated;

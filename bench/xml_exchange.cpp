@@ -5,7 +5,7 @@
 // so that the generated list and the export of this process do not count; the files spread their
 // employees over many subdivisions or hold them all in one, since the import must not depend on
 // how the rows are grouped.
-#include "ListGenerator.h"
+#include "SampleList.h"
 
 #include "app/IProgress.h"
 #include "app/ProgramDir.h"
@@ -36,30 +36,13 @@
 #include <memory>
 
 namespace {
-// The generated list with classifier values where the generator has free texts, so that its file
-// passes the schema check like a real one.
-TTheList validList(int subdivisions = ListGenerator().subdivisions,
-                   int employeesPerSubdivision = ListGenerator().employeesPerSubdivision)
+// The generated list of the given size whose file passes the schema check like a real one.
+TTheList validList(int subdivisions = SampleList::Generated().subdivisions,
+                   int employeesPerSubdivision = SampleList::Generated().employeesPerSubdivision)
 {
-    ListGenerator generator;
-    generator.subdivisions = subdivisions;
-    generator.employeesPerSubdivision = employeesPerSubdivision;
-    TTheList list = generator.generate();
-    list.listType = QStringLiteral("ИСХОДНЫЙ");
-    list.orgType = QStringLiteral("ЧАСТНОЕ");
-    for (TSubdivision &sub : list.subdiv) {
-        for (TListPosition &pos : sub.pos) {
-            pos.utClass = QStringLiteral("В3.2");
-            pos.list12 = QStringLiteral("23200000-19756");
-        }
-        for (TEmployee &empl : sub.empl) {
-            for (TWorkPeriod &period : empl.workPeriod) {
-                period.list12 = QStringLiteral("23200000-19756");
-                period.stag = QStringLiteral("ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ");
-            }
-        }
-    }
-    return list;
+    return SampleList::generate({.subdivisions = subdivisions,
+                                 .employeesPerSubdivision = employeesPerSubdivision,
+                                 .values = SampleList::Values::SchemaValid});
 }
 
 // A program folder with the shipped data files, a database holding the list, and its exported file.
@@ -102,8 +85,8 @@ struct Exchange
 
 // The generated list of 20,000 employees (a 34 MB file), or, for the memory figures, of
 // subdivisions × employeesPerSubdivision.
-Exchange &exchange(int subdivisions = ListGenerator().subdivisions,
-                   int employeesPerSubdivision = ListGenerator().employeesPerSubdivision)
+Exchange &exchange(int subdivisions = SampleList::Generated().subdivisions,
+                   int employeesPerSubdivision = SampleList::Generated().employeesPerSubdivision)
 {
     static std::map<std::pair<int, int>, std::unique_ptr<Exchange>> instances;
     std::unique_ptr<Exchange> &instance = instances[{subdivisions, employeesPerSubdivision}];

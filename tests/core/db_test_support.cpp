@@ -1,60 +1,58 @@
 #include "db_test_support.h"
 
+#include "SampleList.h"
+
 namespace {
 TWorkPeriod workPeriod(const QString &beg, const QString &end, const QString &post, std::array<QString, 3> basis)
 {
-    TWorkPeriod w;
-    w.period = TPeriod(beg, end);
-    w.post = post;
-    w.post_staff = QStringLiteral("Слесарь-ремонтник");
-    w.list12 = QStringLiteral("2140000а-18455");
+    TWorkPeriod w = SampleList::workPeriod({.begin = beg,
+                                            .end = end,
+                                            .post = post,
+                                            .staffPost = QStringLiteral("Слесарь-ремонтник"),
+                                            .list12 = QStringLiteral("2140000а-18455"),
+                                            .basis = std::move(basis),
+                                            .utClass = QStringLiteral("3.2"),
+                                            .stag = QStringLiteral("ЗП12Б"),
+                                            .rate = QStringLiteral("0.75"),
+                                            .hours = QStringLiteral("36"),
+                                            .factMH = QStringLiteral("5"),
+                                            .factDM = QStringLiteral("12")});
     w.dopTariff = QStringLiteral("О'Т");
-    w.utClass = QStringLiteral("3.2");
-    w.stag = QStringLiteral("ЗП12Б");
-    w.rate = QStringLiteral("0.75");
-    w.hours = QStringLiteral("36");
     w.comment = QStringLiteral("примечание \"в кавычках\"");
-    w.factMH = QStringLiteral("5");
-    w.factDM = QStringLiteral("12");
     w.TerrCond = QStringLiteral("РКС");
-    w.basis = std::move(basis);
     return w;
 }
 }
 
 TTheList sampleList()
 {
-    TTheList list;
+    TTheList list = SampleList::list({.num = QStringLiteral("071-001-000123"),
+                                      .name = QStringLiteral("ООО \"Ромашка\" д'Артаньян"),
+                                      .orgType = QStringLiteral("Бюджетная"),
+                                      .address = QStringLiteral("г. Тула, ул. Ленина, д. 1"),
+                                      .actTypes = {QStringLiteral("01.1"), QStringLiteral("ёлки")},
+                                      .year = QStringLiteral("2023"),
+                                      .period = 12,
+                                      .date = QStringLiteral("15.01.2024"),
+                                      .listType = QStringLiteral("Исходная"),
+                                      .progressiveTotal = true,
+                                      .accPK = 1,
+                                      .dir = TOfficial{-1, QStringLiteral("Иванов И.И."), QStringLiteral("Директор"), QStringLiteral("12-34")},
+                                      .bossOK = TOfficial{-1, QStringLiteral("Петрова П.П."), QStringLiteral("Начальник ОК"), QString()},
+                                      .bossPK = TOfficial{-1, QStringLiteral("О'Коннор"), QStringLiteral("Председатель"), QStringLiteral("1")}});
     list.setNav1(QStringLiteral("01.05.2023"), QStringLiteral("31.10.2023"));
     list.setNav2(QString(), QString());
     list.setOt1(QStringLiteral("1.1.2023"), QStringLiteral("30.04.2023"));
     list.setOt2(QStringLiteral("01.10.2023"), QStringLiteral("31.12.2023"));
-    list.accPK = 1;
-    list.date = QStringLiteral("15.01.2024");
-    list.year = QStringLiteral("2023");
-    list.period = 12;
-    list.isProgrTotal = true;
     list.checkStatus = QStringLiteral("Проверен");
-    list.listType = QStringLiteral("Исходная");
-    list.num = QStringLiteral("071-001-000123");
-    list.name = QStringLiteral("ООО \"Ромашка\" д'Артаньян");
-    list.orgType = QStringLiteral("Бюджетная");
     list.discript = QStringLiteral("описание");
-    list.address = QStringLiteral("г. Тула, ул. Ленина, д. 1");
-    list.actTypes = {QStringLiteral("01.1"), QStringLiteral("ёлки")};
-    list.dir = TOfficial{-1, QStringLiteral("Иванов И.И."), QStringLiteral("Директор"), QStringLiteral("12-34")};
-    list.bossOK = TOfficial{-1, QStringLiteral("Петрова П.П."), QStringLiteral("Начальник ОК"), QString()};
-    list.bossPK = TOfficial{-1, QStringLiteral("О'Коннор"), QStringLiteral("Председатель"), QStringLiteral("1")};
 
-    TSubdivision shop;
-    shop.num = QStringLiteral("12");
-    shop.name = QStringLiteral("Цех");
+    TSubdivision shop = SampleList::subdivision({.num = QStringLiteral("12"), .name = QStringLiteral("Цех"), .section = QStringLiteral("Участок 1")});
     shop.discript = QStringLiteral("основной цех");
     shop.attDate = QStringLiteral("01.02.2020");
     shop.specDate = QStringLiteral("03.04.2021");
     shop.manufName = QStringLiteral("Производство 'А'");
     shop.manufDiscr = QStringLiteral("описание производства");
-    shop.sectName = QStringLiteral("Участок 1");
     shop.sectDiscr = QStringLiteral("описание участка");
     shop.address = QStringLiteral("корпус 2");
     shop.byNameListType = QStringLiteral("Исходная");
@@ -62,47 +60,41 @@ TTheList sampleList()
     shop.setOt2(QStringLiteral("01.11.2023"), QStringLiteral("31.12.2023"));
     shop.actTypes = {QStringLiteral("25.11")};
 
-    TListPosition welder;
-    welder.period = TPeriod(QStringLiteral("01.01.2023"), QString());
-    welder.posType = QStringLiteral("Новая");
+    TListPosition welder = SampleList::position({.profession = QStringLiteral("электрогазосварщик"),
+                                                 .description = QStringLiteral("ручная сварка"),
+                                                 .begin = QStringLiteral("01.01.2023"),
+                                                 .change = QStringLiteral("Новая"),
+                                                 .list12 = QStringLiteral("23200000-19756"),
+                                                 .basis = {QStringLiteral("27-2"), QStringLiteral("28-ПД"), QString()},
+                                                 .utClass = QStringLiteral("3.3"),
+                                                 .okpdtr = QStringLiteral("19756"),
+                                                 .docs = QStringLiteral("штатное расписание"),
+                                                 .total = QStringLiteral("2.5"),
+                                                 .fact = QStringLiteral("2")});
     welder.chStatus = QStringLiteral("ok");
-    welder.proff = QStringLiteral("электрогазосварщик");
-    welder.discr = QStringLiteral("ручная сварка");
     welder.attDate = QStringLiteral("05.05.2019");
     welder.specDate = QStringLiteral("06.06.2020");
-    welder.list12 = QStringLiteral("23200000-19756");
     welder.dopTariff = QStringLiteral("Т2");
-    welder.docs = QStringLiteral("штатное расписание");
-    welder.total = QStringLiteral("2.5");
-    welder.fact = QStringLiteral("2");
-    welder.okpdtr = QStringLiteral("19756");
     welder.TerrCond = QStringLiteral("МКС");
-    welder.utClass = QStringLiteral("3.3");
-    welder.basis = {QStringLiteral("27-2"), QStringLiteral("28-ПД"), QString()};
     shop.pos.push_back(welder);
 
-    TEmployee employee;
-    employee.num = QStringLiteral("112-233-445 95");
-    employee.fam = QStringLiteral("Ёлкин");
-    employee.nam = QStringLiteral("пётр");
-    employee.ot = QStringLiteral("Д'Арк");
-    employee.pensionDate = QStringLiteral("01.01.2030");
-    employee.address = QStringLiteral("ул. Мира");
+    TEmployee employee = SampleList::employee(
+        {.num = QStringLiteral("112-233-445 95"),
+         .fam = QStringLiteral("Ёлкин"),
+         .nam = QStringLiteral("пётр"),
+         .ot = QStringLiteral("Д'Арк"),
+         .birthDate = QStringLiteral("02.03.1970"),
+         .pensionDate = QStringLiteral("01.01.2030"),
+         .address = QStringLiteral("ул. Мира"),
+         .periods = {workPeriod(QStringLiteral("01.01.2023"), QStringLiteral("30.06.2023"), QStringLiteral("Сварщик"),
+                                {QStringLiteral("27-2"), QString(), QString()}),
+                     workPeriod(QStringLiteral("1.7.2023"), QStringLiteral("31.12.2023"), QStringLiteral("сварщик 'старший'"),
+                                {QStringLiteral("27-2"), QStringLiteral("28-ПД"), QStringLiteral("СЕЛО")})}});
     employee.docCheckResult = QStringLiteral("подтверждено");
-    employee.birthDate = QStringLiteral("02.03.1970");
-    employee.workPeriod.push_back(
-        workPeriod(QStringLiteral("01.01.2023"), QStringLiteral("30.06.2023"), QStringLiteral("Сварщик"),
-                   {QStringLiteral("27-2"), QString(), QString()}));
-    employee.workPeriod.push_back(
-        workPeriod(QStringLiteral("1.7.2023"), QStringLiteral("31.12.2023"), QStringLiteral("сварщик 'старший'"),
-                   {QStringLiteral("27-2"), QStringLiteral("28-ПД"), QStringLiteral("СЕЛО")}));
     shop.empl.push_back(employee);
     list.subdiv.push_back(shop);
 
-    TSubdivision office;
-    office.num = QStringLiteral("3");
-    office.name = QStringLiteral("администрация");
-    list.subdiv.push_back(office);
+    list.subdiv.push_back(SampleList::subdivision({.num = QStringLiteral("3"), .name = QStringLiteral("администрация")}));
     return list;
 }
 

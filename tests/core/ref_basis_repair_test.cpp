@@ -1,5 +1,7 @@
 #include "db_test_support.h"
 
+#include "SampleList.h"
+
 #include "app/AppError.h"
 #include "db/ListStore.h"
 #include "ops/BasisCodeRepair.h"
@@ -21,24 +23,17 @@ TLgot lgot(const char *name, const char *beg, const char *end)
 TSubdivision subdivision(const char *num, const char *name, const char *section, const char *positionBasis,
                          const char *periodBasis)
 {
-    TSubdivision s;
-    s.num = u(num);
-    s.name = u(name);
-    s.sectName = u(section);
-    TListPosition position;
-    position.proff = u("Учитель");
-    position.basis = {u(positionBasis), u("27-1"), QString()};
-    s.pos.push_back(position);
-    TEmployee employee;
-    employee.fam = u("Петров");
-    employee.nam = u("Петр");
-    employee.ot = u("Петрович");
-    TWorkPeriod work;
-    work.period = TPeriod(u("01.01.2024"), u("31.12.2024"));
-    work.basis = {u(periodBasis), QString(), QString()};
-    employee.workPeriod.push_back(work);
-    s.empl.push_back(employee);
-    return s;
+    return SampleList::subdivision(
+        {.num = u(num),
+         .name = u(name),
+         .section = u(section),
+         .positions = {SampleList::position({.profession = u("Учитель"), .basis = {u(positionBasis), u("27-1"), QString()}})},
+         .employees = {SampleList::employee(
+             {.fam = u("Петров"),
+              .nam = u("Петр"),
+              .ot = u("Петрович"),
+              .periods = {SampleList::workPeriod(
+                  {.begin = u("01.01.2024"), .end = u("31.12.2024"), .basis = {u(periodBasis), QString(), QString()}})}})}});
 }
 
 class BasisRepairTest : public DbTest

@@ -1,5 +1,7 @@
 #include "db_test_support.h"
 
+#include "SampleList.h"
+
 #include "app/AppError.h"
 #include "db/ListLoader.h"
 #include "db/ListStore.h"
@@ -15,42 +17,29 @@ QString u(const char *text)
 TWorkPeriod work(const char *beg, const char *end, const char *post, const char *basis = "27-2",
                  const char *list12 = "23200000-13786")
 {
-    TWorkPeriod w;
-    w.period = TPeriod(u(beg), u(end));
-    w.post = u(post);
-    w.post_staff = u(post) + u(" (штат)");
-    w.basis = {u(basis), QString(), QString()};
-    w.list12 = u(list12);
+    TWorkPeriod w = SampleList::workPeriod({.begin = u(beg),
+                                            .end = u(end),
+                                            .post = u(post),
+                                            .staffPost = u(post) + u(" (штат)"),
+                                            .list12 = u(list12),
+                                            .basis = {u(basis), QString(), QString()},
+                                            .utClass = u("В3.1")});
     w.dopTariff = u("ДТ");
-    w.utClass = u("В3.1");
     return w;
 }
 
 TEmployee employee(const char *fam, std::vector<TWorkPeriod> periods, int fired = 0)
 {
-    TEmployee e;
-    e.num = u("112-233-445 95");
-    e.fam = u(fam);
-    e.nam = u("Иван");
+    TEmployee e = SampleList::employee({.num = u("112-233-445 95"), .fam = u(fam), .nam = u("Иван"), .periods = std::move(periods)});
     e.fired = fired;
-    e.workPeriod = std::move(periods);
     return e;
 }
 
 TTheList listWith(std::vector<TEmployee> employees)
 {
-    TTheList list;
-    list.num = u("073-001-000001");
-    list.name = u("Завод");
-    list.year = u("2023");
-    list.period = 12;
-    list.isProgrTotal = true;
-    TSubdivision s;
-    s.num = u("1");
-    s.name = u("Котельная");
-    s.empl = std::move(employees);
-    list.subdiv.push_back(std::move(s));
-    return list;
+    return SampleList::list(
+        {.num = u("073-001-000001"), .name = u("Завод"), .year = u("2023"), .period = 12, .progressiveTotal = true},
+        {SampleList::subdivision({.num = u("1"), .name = u("Котельная"), .employees = std::move(employees)})});
 }
 
 QString interval(const TWorkPeriod &w)

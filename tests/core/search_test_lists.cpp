@@ -1,50 +1,34 @@
 #include "search_test_lists.h"
 
+#include "SampleList.h"
+
 namespace SearchTestLists {
 
 TWorkPeriod workPeriod(const QString &profession, const QString &listCode, std::array<QString, 3> basis)
 {
-    TWorkPeriod period;
-    period.period = TPeriod(QStringLiteral("01.01.2023"), QStringLiteral("31.12.2023"));
-    period.post = profession;
-    period.post_staff = profession;
-    period.list12 = listCode;
-    period.basis = std::move(basis);
-    return period;
+    return SampleList::workPeriod({.begin = QStringLiteral("01.01.2023"),
+                                   .end = QStringLiteral("31.12.2023"),
+                                   .post = profession,
+                                   .list12 = listCode,
+                                   .basis = std::move(basis)});
 }
 
 TEmployee employee(const QString &snils, const QString &fam, const QString &nam, const QString &ot,
                    std::vector<TWorkPeriod> periods, const QString &pensionDate)
 {
-    TEmployee result;
-    result.num = snils;
-    result.fam = fam;
-    result.nam = nam;
-    result.ot = ot;
-    result.pensionDate = pensionDate;
-    result.workPeriod = std::move(periods);
-    return result;
+    return SampleList::employee(
+        {.num = snils, .fam = fam, .nam = nam, .ot = ot, .pensionDate = pensionDate, .periods = std::move(periods)});
 }
 
 TSubdivision subdivision(const QString &name, const QString &section, std::vector<TEmployee> employees)
 {
-    TSubdivision result;
-    result.num = name.right(1);
-    result.name = name;
-    result.sectName = section;
-    result.empl = std::move(employees);
-    return result;
+    return SampleList::subdivision({.num = name.right(1), .name = name, .section = section, .employees = std::move(employees)});
 }
 
 TTheList list(const QString &regNum, std::vector<TSubdivision> subdivisions)
 {
-    TTheList result;
-    result.num = regNum;
-    result.name = QStringLiteral("ООО \"Ромашка\"");
-    result.year = QStringLiteral("2024");
-    result.period = 12;
-    result.subdiv = std::move(subdivisions);
-    return result;
+    return SampleList::list({.num = regNum, .name = QStringLiteral("ООО \"Ромашка\""), .year = QStringLiteral("2024"), .period = 12},
+                            std::move(subdivisions));
 }
 
 TTheList employeeSearchList()

@@ -1,16 +1,14 @@
 #include "xml_sample_lists.h"
 
+#include "SampleList.h"
+
 #include <QHash>
 
 namespace {
 TWorkPeriod workPeriod(const QString &beg, const QString &end, const QString &stag, const QString &basis0)
 {
-    TWorkPeriod period;
-    period.period = TPeriod(beg, end);
-    period.post_staff = QStringLiteral("Машинист крана");
-    period.stag = stag;
-    period.basis[0] = basis0;
-    return period;
+    return SampleList::workPeriod(
+        {.begin = beg, .end = end, .staffPost = QStringLiteral("Машинист крана"), .basis = {basis0, QString(), QString()}, .stag = stag});
 }
 
 TSubdivision fullSubdivision()
@@ -128,39 +126,29 @@ TTheList full()
 
 TTheList minimal()
 {
-    TTheList list;
-    list.year = QStringLiteral("2009");
-    list.period = 0;
-    list.date = QStringLiteral("20.01.2010");
-    list.listType = QStringLiteral("ИСХОДНЫЙ");
-    list.num = QStringLiteral("087-001-000124");
-    list.name = QStringLiteral("ЗАО Юг");
-
-    TSubdivision positionsOnly;
-    positionsOnly.num = QStringLiteral("1");
-    positionsOnly.name = QStringLiteral("Цех");
-    TListPosition pos;
-    pos.period = TPeriod(QStringLiteral("01.01.2009"), QString());
-    pos.proff = QStringLiteral("Сварщик");
-    pos.total = QStringLiteral("1");
-    pos.fact = QStringLiteral("1");
-    positionsOnly.pos.push_back(pos);
-    list.subdiv.push_back(positionsOnly);
-
-    TSubdivision staffed;
-    staffed.num = QStringLiteral("2");
-    staffed.name = QStringLiteral("Гараж");
-    TEmployee empl;
-    empl.num = QStringLiteral("112-233-445 95");
-    empl.fam = QStringLiteral("Ли");
-    empl.nam = QStringLiteral("Ян");
-    TWorkPeriod period;
-    period.period = TPeriod(QStringLiteral("01.01.2009"), QStringLiteral("31.12.2009"));
-    period.post_staff = QStringLiteral("Водитель");
-    empl.workPeriod.push_back(period);
-    staffed.empl.push_back(empl);
-    list.subdiv.push_back(staffed);
-    return list;
+    const TSubdivision positionsOnly = SampleList::subdivision(
+        {.num = QStringLiteral("1"),
+         .name = QStringLiteral("Цех"),
+         .positions = {SampleList::position({.profession = QStringLiteral("Сварщик"),
+                                             .begin = QStringLiteral("01.01.2009"),
+                                             .total = QStringLiteral("1"),
+                                             .fact = QStringLiteral("1")})}});
+    const TSubdivision staffed = SampleList::subdivision(
+        {.num = QStringLiteral("2"),
+         .name = QStringLiteral("Гараж"),
+         .employees = {SampleList::employee({.num = QStringLiteral("112-233-445 95"),
+                                             .fam = QStringLiteral("Ли"),
+                                             .nam = QStringLiteral("Ян"),
+                                             .periods = {SampleList::workPeriod({.begin = QStringLiteral("01.01.2009"),
+                                                                                 .end = QStringLiteral("31.12.2009"),
+                                                                                 .staffPost = QStringLiteral("Водитель")})}})}});
+    return SampleList::list({.num = QStringLiteral("087-001-000124"),
+                             .name = QStringLiteral("ЗАО Юг"),
+                             .year = QStringLiteral("2009"),
+                             .period = 0,
+                             .date = QStringLiteral("20.01.2010"),
+                             .listType = QStringLiteral("ИСХОДНЫЙ")},
+                            {positionsOnly, staffed});
 }
 
 QHash<QString, QString> list12Spelling()

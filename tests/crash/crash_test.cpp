@@ -4,7 +4,7 @@
 //
 // Usage: crash_test [SEED [KILLS_PER_OPERATION]]. The seed is printed, so a failure reproduces.
 #include "DatabaseCensus.h"
-#include "ListGenerator.h"
+#include "SampleList.h"
 
 #include "app/AppError.h"
 #include "app/IProgress.h"
@@ -38,30 +38,14 @@ struct Operation
     std::function<void(SqliteConnection &)> run;
 };
 
-// A generated list with classifier values where the generator has free texts, so that its
-// Перечень file passes the schema check of the import.
+// A generated list whose Перечень file passes the schema check of the import.
 TTheList validList(const QString &regNum)
 {
-    ListGenerator generator;
-    generator.subdivisions = 20;
-    generator.positionsPerSubdivision = 5;
-    generator.employeesPerSubdivision = 50;
-    TTheList list = generator.generate();
+    TTheList list = SampleList::generate({.subdivisions = 20,
+                                          .positionsPerSubdivision = 5,
+                                          .employeesPerSubdivision = 50,
+                                          .values = SampleList::Values::SchemaValid});
     list.num = regNum;
-    list.listType = QStringLiteral("ИСХОДНЫЙ");
-    list.orgType = QStringLiteral("ЧАСТНОЕ");
-    for (TSubdivision &sub : list.subdiv) {
-        for (TListPosition &pos : sub.pos) {
-            pos.utClass = QStringLiteral("В3.2");
-            pos.list12 = QStringLiteral("23200000-19756");
-        }
-        for (TEmployee &empl : sub.empl) {
-            for (TWorkPeriod &period : empl.workPeriod) {
-                period.list12 = QStringLiteral("23200000-19756");
-                period.stag = QStringLiteral("ФАКТИЧЕСКИ-ОТРАБОТАННОЕ-ВРЕМЯ");
-            }
-        }
-    }
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "AccessibleNames.h"
 #include "ModalScript.h"
+#include "SampleList.h"
 #include "widgets/TActivityChooser.h"
 #include "mainwindow/TActivitySelectForm.h"
 #include "app/TApplicationShell.h"
@@ -81,32 +82,18 @@ ModalScript::Step officialPhone(const QString &phone)
 
 TTheList storedGeneralData(const QString &regNum, const QString &year, int period)
 {
-    TTheList list;
-    list.listType = QStringLiteral("ИСХОДНЫЙ");
-    list.accPK = 1;
-    list.year = year;
-    list.period = period;
-    list.name = QStringLiteral("ООО Ромашка");
-    list.num = regNum;
-    list.orgType = QStringLiteral("ЧАСТНОЕ");
-    list.actTypes = {QStringLiteral("01.1")};
-    list.dir = TOfficial{-1, QStringLiteral("Иванов И.И."), QStringLiteral("Директор"), QStringLiteral("123")};
-    list.bossOK = TOfficial{-1, QStringLiteral("Петрова П.П."), QStringLiteral("Начальник"), QStringLiteral("456")};
-    list.bossPK = TOfficial{-1, QString(), QString(), QString()};
-    return list;
+    SampleList::Organisation organisation = SampleList::romashka(year, period);
+    organisation.num = regNum;
+    organisation.bossPK = TOfficial{-1, QString(), QString(), QString()};
+    return SampleList::list(organisation);
 }
 
 TSubdivision subdivisionWith(const QString &num, const QString &name, int employees)
 {
-    TSubdivision s;
-    s.num = num;
-    s.name = name;
-    for (int i = 0; i < employees; ++i) {
-        TEmployee e;
-        e.num = QStringLiteral("112-233-445 %1").arg(10 + i);
-        e.fam = QStringLiteral("Работник%1").arg(i);
-        s.empl.push_back(e);
-    }
+    TSubdivision s = SampleList::subdivision({.num = num, .name = name});
+    for (int i = 0; i < employees; ++i)
+        s.empl.push_back(
+            SampleList::employee({.num = QStringLiteral("112-233-445 %1").arg(10 + i), .fam = QStringLiteral("Работник%1").arg(i)}));
     return s;
 }
 

@@ -5,6 +5,8 @@
 #include "namedimport/TNameListLoadForm.h"
 #include "progress/ProtocolWindow.h"
 #include "progress/TProcessForm.h"
+#include "ModalScript.h"
+#include "SampleList.h"
 #include "TestHome.h"
 #include "ui_TNLLoadFromOtherList.h"
 #include "ui_TNameListLoadForm.h"
@@ -27,52 +29,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
-// Runs a step on each modal window that becomes active, in order; keeps what message boxes said.
-class ModalScript
-{
-public:
-    using Step = std::function<void(QWidget *)>;
-
-    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-
-    QStringList messages;
-    bool finished() const { return m_steps.isEmpty(); }
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal == m_last || m_steps.isEmpty())
-            return;
-        m_last = modal;
-        if (!modal)
-            return;
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            messages << box->text();
-        m_steps.takeFirst()(modal);
-    }
-
-    QList<Step> m_steps;
-    QTimer m_timer;
-    QWidget *m_last = nullptr;
-};
-
-ModalScript::Step press(QMessageBox::StandardButton button)
-{
-    return [button](QWidget *modal) { QTest::mouseClick(qobject_cast<QMessageBox *>(modal)->button(button), Qt::LeftButton); };
-}
-
 ModalScript::Step answerYear(const QString &year)
 {
     return [year](QWidget *modal) {
@@ -84,23 +44,17 @@ ModalScript::Step answerYear(const QString &year)
 
 TSubdivision subdivision(const char *num, const char *name)
 {
-    TSubdivision s;
-    s.num = QString::fromUtf8(num);
-    s.name = QString::fromUtf8(name);
-    return s;
+    return SampleList::subdivision({.num = QString::fromUtf8(num), .name = QString::fromUtf8(name)});
 }
 
 TEmployee employee(const char *snils, const char *surname)
 {
-    TEmployee e;
-    e.num = QString::fromUtf8(snils);
-    e.fam = QString::fromUtf8(surname);
-    e.nam = QStringLiteral("Иван");
-    TWorkPeriod period;
-    period.period = TPeriod(QStringLiteral("01.01.2022"), QStringLiteral("31.12.2022"));
-    period.basis[0] = QStringLiteral("27-2");
-    e.workPeriod.push_back(period);
-    return e;
+    return SampleList::employee({.num = QString::fromUtf8(snils),
+                                 .fam = QString::fromUtf8(surname),
+                                 .nam = QStringLiteral("Иван"),
+                                 .periods = {SampleList::workPeriod({.begin = QStringLiteral("01.01.2022"),
+                                                                     .end = QStringLiteral("31.12.2022"),
+                                                                     .basis = {QStringLiteral("27-2"), QString(), QString()}})}});
 }
 }
 
@@ -147,12 +101,9 @@ void NamedListWindowsTest::cleanup()
 
 int NamedListWindowsTest::storeList(const char *regNum, std::vector<TSubdivision> subdivisions)
 {
-    TTheList list;
-    list.num = QString::fromUtf8(regNum);
-    list.name = QStringLiteral("ООО Ромашка");
-    list.year = QStringLiteral("2023");
-    list.period = 12;
-    list.subdiv = std::move(subdivisions);
+    TTheList list = SampleList::list(
+        {.num = QString::fromUtf8(regNum), .name = QStringLiteral("ООО Ромашка"), .year = QStringLiteral("2023"), .period = 12},
+        std::move(subdivisions));
     NullProgress progress;
     ListStore(m_module->connection()).saveListToDB(list, QString(), progress);
     return list.list_id;
@@ -166,7 +117,7 @@ void NamedListWindowsTest::assignsRowsFoundByInsuranceNumberAndStoresThem()
                                         "123-456-790 65,Орлов,Олег,,01.01.2020,31.12.2020,1,,27-1\n");
     TNameListLoadForm form(m_module->connection(), *m_protocol, *m_progress);
     {
-        ModalScript script({press(QMessageBox::Ok)});
+        ModalScript script({ModalScript::press(QMessageBox::Ok)});
         form.LoadFromFile(listId, m_home->writeFile(QStringLiteral("list.txt"), Cp1251::encode(text)));
         form.show();
         QTRY_VERIFY(script.finished());
@@ -229,7 +180,7 @@ void NamedListWindowsTest::aMappedSpreadsheetFillsTheImportWindow()
 
     TNameListLoadForm form(m_module->connection(), *m_protocol, *m_progress);
     {
-        ModalScript script({press(QMessageBox::Ok), press(QMessageBox::Ok)});
+        ModalScript script({ModalScript::press(QMessageBox::Ok), ModalScript::press(QMessageBox::Ok)});
         form.LoadFromTable(listId, file, mapping.sheet(), mapping.mapping());
         form.show();
         QTRY_VERIFY(script.finished());
@@ -287,7 +238,7 @@ void NamedListWindowsTest::aFailedLoadKeepsTheWindowWithItsAssignments()
     QTest::mouseClick(ui->bSelectAll, Qt::LeftButton);
     QTest::mouseClick(ui->bbAdd, Qt::LeftButton);
     QStringList protocolShown;
-    ModalScript script({answerYear(QStringLiteral("2O24")), press(QMessageBox::Ok), answerYear(QStringLiteral("2023")),
+    ModalScript script({answerYear(QStringLiteral("2O24")), ModalScript::press(QMessageBox::Ok), answerYear(QStringLiteral("2023")),
                         [&](QWidget *modal) {
                             QCOMPARE(modal, static_cast<QWidget *>(m_protocol.get()));
                             protocolShown = m_protocol->lines();
@@ -328,7 +279,7 @@ void NamedListWindowsTest::copiesANamedListDraggedOntoASubdivision()
     QCOMPARE(target->text(0), QStringLiteral("5 Новый цех"));
 
     {
-        ModalScript script({press(QMessageBox::Ok)});
+        ModalScript script({ModalScript::press(QMessageBox::Ok)});
         QTest::mouseClick(ui->bStart, Qt::LeftButton);
         QTRY_VERIFY(script.finished());
         QCOMPARE(script.messages, QStringList{QStringLiteral("Нечего загружать!")});
@@ -357,7 +308,7 @@ void NamedListWindowsTest::copiesANamedListDraggedOntoASubdivision()
     QCOMPARE(target->childCount(), 0);
     QVERIFY(dragTo(ui->twTo, target, QEvent::Drop));
 
-    ModalScript script({press(QMessageBox::Ok)});
+    ModalScript script({ModalScript::press(QMessageBox::Ok)});
     QTest::mouseClick(ui->bStart, Qt::LeftButton);
     QTRY_VERIFY(script.finished());
     QCOMPARE(script.messages, QStringList{QStringLiteral("Загрузить записи о 2 работниках в 1 подразделение(-й)?")});

@@ -2,6 +2,7 @@
 #include "editor/EditorTableView.h"
 #include "AccessibleNames.h"
 #include "ModalScript.h"
+#include "SampleList.h"
 #include "preview/ReportPageView.h"
 #include "preview/ReportPreview.h"
 #include "app/TApplicationShell.h"
@@ -43,52 +44,48 @@ namespace {
 
 TWorkPeriod workPeriod(const QString &profession, const QString &basis)
 {
-    TWorkPeriod period;
-    period.period = TPeriod(QStringLiteral("01.01.2023"), QStringLiteral("31.12.2023"));
-    period.post = period.post_staff = profession;
-    period.list12 = QStringLiteral("23200000-19756");
-    period.basis = {basis, QString(), QString()};
-    return period;
+    return SampleList::workPeriod({.begin = QStringLiteral("01.01.2023"),
+                                   .end = QStringLiteral("31.12.2023"),
+                                   .post = profession,
+                                   .list12 = QStringLiteral("23200000-19756"),
+                                   .basis = {basis, QString(), QString()}});
 }
 
 TEmployee employee(const QString &snils, const QString &fam, const QString &nam, const QString &pensionDate,
                    std::vector<TWorkPeriod> periods)
 {
-    TEmployee e;
-    e.num = snils;
-    e.fam = fam;
-    e.nam = nam;
-    e.ot = QStringLiteral("Петрович");
-    e.pensionDate = pensionDate;
-    e.workPeriod = std::move(periods);
-    return e;
+    return SampleList::employee({.num = snils,
+                                 .fam = fam,
+                                 .nam = nam,
+                                 .ot = QStringLiteral("Петрович"),
+                                 .pensionDate = pensionDate,
+                                 .periods = std::move(periods)});
 }
 
 // "Цех 1" holds Ёлкин (pension 01.03.2030; two work periods, the second of another profession) and
 // Яковлев (pension 15.01.2030); "Цех 2", "Участок 3" holds Елкина (pension date unreadable).
 TTheList searchedList()
 {
-    TSubdivision first;
-    first.num = QStringLiteral("1");
-    first.name = QStringLiteral("Цех 1");
-    first.empl = {employee(QStringLiteral("027-040-001 01"), QStringLiteral("Ёлкин"), QStringLiteral("Пётр"), QStringLiteral("01.03.2030"),
-                           {workPeriod(QStringLiteral("Сварщик"), QStringLiteral("27-2")),
-                            workPeriod(QStringLiteral("Электрик"), QStringLiteral("27-1"))}),
-                  employee(QStringLiteral("027-040-002 02"), QStringLiteral("Яковлев"), QStringLiteral("Иван"),
-                           QStringLiteral("15.01.2030"), {workPeriod(QStringLiteral("Токарь"), QStringLiteral("27-2"))})};
-    TSubdivision second;
-    second.num = QStringLiteral("2");
-    second.name = QStringLiteral("Цех 2");
-    second.sectName = QStringLiteral("Участок 3");
-    second.empl = {employee(QStringLiteral("128-040-003 03"), QStringLiteral("Елкина"), QStringLiteral("Мария"),
-                            QStringLiteral("31.02.2030"), {workPeriod(QStringLiteral("Сварщик"), QStringLiteral("27-1"))})};
-    TTheList list;
-    list.name = QStringLiteral("ООО \"Ромашка\"");
-    list.num = QStringLiteral("071-001-000001");
-    list.year = QStringLiteral("2030");
-    list.period = 12;
-    list.subdiv = {first, second};
-    return list;
+    const TSubdivision first = SampleList::subdivision(
+        {.num = QStringLiteral("1"),
+         .name = QStringLiteral("Цех 1"),
+         .employees = {employee(QStringLiteral("027-040-001 01"), QStringLiteral("Ёлкин"), QStringLiteral("Пётр"),
+                                QStringLiteral("01.03.2030"),
+                                {workPeriod(QStringLiteral("Сварщик"), QStringLiteral("27-2")),
+                                 workPeriod(QStringLiteral("Электрик"), QStringLiteral("27-1"))}),
+                       employee(QStringLiteral("027-040-002 02"), QStringLiteral("Яковлев"), QStringLiteral("Иван"),
+                                QStringLiteral("15.01.2030"), {workPeriod(QStringLiteral("Токарь"), QStringLiteral("27-2"))})}});
+    const TSubdivision second = SampleList::subdivision(
+        {.num = QStringLiteral("2"),
+         .name = QStringLiteral("Цех 2"),
+         .section = QStringLiteral("Участок 3"),
+         .employees = {employee(QStringLiteral("128-040-003 03"), QStringLiteral("Елкина"), QStringLiteral("Мария"),
+                                QStringLiteral("31.02.2030"), {workPeriod(QStringLiteral("Сварщик"), QStringLiteral("27-1"))})}});
+    return SampleList::list({.num = QStringLiteral("071-001-000001"),
+                             .name = QStringLiteral("ООО \"Ромашка\""),
+                             .year = QStringLiteral("2030"),
+                             .period = 12},
+                            {first, second});
 }
 
 QStringList column(const QTableView *table, int column)

@@ -1,6 +1,7 @@
 #include "editor/EditorTableView.h"
 #include "AccessibleNames.h"
 #include "ModalScript.h"
+#include "SampleList.h"
 #include "app/TApplicationShell.h"
 #include "mainwindow/TMainForm.h"
 #include "editor/TSubdivisionForm.h"
@@ -48,29 +49,23 @@ QString firstText(const QString &sql)
 // A stored yearly list of 2023 with one subdivision holding one position and one employee.
 int storeSampleList()
 {
-    TTheList list;
-    list.listType = QStringLiteral("ИСХОДНЫЙ");
-    list.year = QStringLiteral("2023");
-    list.period = 12;
-    list.name = QStringLiteral("ООО Ромашка");
-    list.num = QStringLiteral("000-000-065754");
-    list.orgType = QStringLiteral("ЧАСТНОЕ");
-    TSubdivision subdivision;
-    subdivision.num = QStringLiteral("7");
-    subdivision.name = QStringLiteral("Литейный цех");
-    TListPosition position;
-    position.proff = QStringLiteral("Литейщик");
-    subdivision.pos.push_back(position);
-    TEmployee employee;
-    employee.num = QStringLiteral("112-233-445 95");
-    employee.fam = QStringLiteral("Петров");
-    employee.nam = QStringLiteral("Пётр");
-    TWorkPeriod period;
-    period.post_staff = QStringLiteral("Литейщик");
-    period.period = TPeriod(QStringLiteral("01.01.2023"), QStringLiteral("31.12.2023"));
-    employee.workPeriod.push_back(period);
-    subdivision.empl.push_back(employee);
-    list.subdiv.push_back(subdivision);
+    const TSubdivision subdivision = SampleList::subdivision(
+        {.num = QStringLiteral("7"),
+         .name = QStringLiteral("Литейный цех"),
+         .positions = {SampleList::position({.profession = QStringLiteral("Литейщик")})},
+         .employees = {SampleList::employee({.num = QStringLiteral("112-233-445 95"),
+                                             .fam = QStringLiteral("Петров"),
+                                             .nam = QStringLiteral("Пётр"),
+                                             .periods = {SampleList::workPeriod({.begin = QStringLiteral("01.01.2023"),
+                                                                                 .end = QStringLiteral("31.12.2023"),
+                                                                                 .staffPost = QStringLiteral("Литейщик")})}})}});
+    TTheList list = SampleList::list({.num = QStringLiteral("000-000-065754"),
+                                      .name = QStringLiteral("ООО Ромашка"),
+                                      .orgType = QStringLiteral("ЧАСТНОЕ"),
+                                      .year = QStringLiteral("2023"),
+                                      .period = 12,
+                                      .listType = QStringLiteral("ИСХОДНЫЙ")},
+                                     {subdivision});
     NullProgress progress;
     ListStore(database()).saveListToDB(list, QString(), progress);
     return list.list_id;

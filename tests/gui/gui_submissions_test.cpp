@@ -1,4 +1,5 @@
 #include "ModalScript.h"
+#include "SampleList.h"
 #include "app/TApplicationShell.h"
 #include "mainwindow/TMainForm.h"
 #include "progress/ProtocolWindow.h"
@@ -41,19 +42,9 @@ SqliteConnection &database()
 
 TTheList generalData()
 {
-    TTheList list;
-    list.listType = u("ИСХОДНЫЙ");
-    list.accPK = 1;
-    list.year = u("2023");
-    list.period = 12;
-    list.name = u("ООО Ромашка");
-    list.num = u("000-000-065754");
-    list.orgType = u("ЧАСТНОЕ");
-    list.actTypes = {u("01.1")};
-    list.dir = TOfficial{-1, u("Иванов И.И."), u("Директор"), u("123")};
-    list.bossOK = TOfficial{-1, u("Петрова П.П."), u("Начальник"), u("456")};
-    list.bossPK = TOfficial{-1, QString(), QString(), QString()};
-    return list;
+    SampleList::Organisation organisation = SampleList::romashka();
+    organisation.bossPK = TOfficial{-1, QString(), QString(), QString()};
+    return SampleList::list(organisation);
 }
 
 // The same organisation, year and period with one subdivision of one position: stored, it adds
@@ -61,18 +52,14 @@ TTheList generalData()
 TTheList laterSubdivision()
 {
     TTheList list = generalData();
-    TSubdivision forge;
-    forge.num = u("2");
-    forge.name = u("Кузнечный цех");
-    TListPosition smith;
-    smith.proff = u("Кузнец");
-    smith.total = u("1");
-    smith.fact = u("0");
-    smith.basis[0] = u("27-2");
-    smith.list12 = u("2010100а");
-    smith.period.fBeg = u("01.01.2000");
-    forge.pos.push_back(smith);
-    list.subdiv.push_back(forge);
+    list.subdiv.push_back(SampleList::subdivision({.num = u("2"),
+                                                   .name = u("Кузнечный цех"),
+                                                   .positions = {SampleList::position({.profession = u("Кузнец"),
+                                                                                       .begin = u("01.01.2000"),
+                                                                                       .list12 = u("2010100а"),
+                                                                                       .basis = {u("27-2"), QString(), QString()},
+                                                                                       .total = u("1"),
+                                                                                       .fact = u("0")})}}));
     return list;
 }
 

@@ -49,7 +49,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
@@ -57,49 +56,6 @@
 #include <memory>
 
 namespace {
-
-// Runs once on the next modal window that comes up (a message box, the wizard, the periods
-// window), noting a message box's text.
-class OnNextModal
-{
-public:
-    explicit OnNextModal(std::function<void(QWidget *)> step) : m_step(std::move(step))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-
-    QString message;
-    bool done() const { return m_done; }
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (m_done || !modal || modal == m_ignored)
-            return;
-        m_done = true;
-        m_timer.stop();
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            message = box->text();
-        m_step(modal);
-    }
-
-    std::function<void(QWidget *)> m_step;
-    QTimer m_timer;
-    QWidget *m_ignored = QApplication::activeModalWidget();
-    bool m_done = false;
-};
-
-std::function<void(QWidget *)> press(QMessageBox::StandardButton button)
-{
-    return [button](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY2(box, qPrintable(modal->metaObject()->className()));
-        box->button(button)->click();
-    };
-}
 
 // A masked field is typed from its start.
 void typeMasked(QLineEdit *edit, const QString &digits)
@@ -199,7 +155,6 @@ private:
     void saveTheFile();
     void clickNode(WizardPageKind kind);
     static ModalScript::Step readProtocol(QString &title);
-    static ModalScript::Step wizardItself();
     void walkThroughTheWizard();
     void checkTheListInTheMainWindow();
 
@@ -354,7 +309,7 @@ void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, c
     QVERIFY(!page->ui()->bAddEmpl->isEnabled());
     QVERIFY2(m_wizard->ui()->lStatus->text().contains(page->ui()->bPeriod->text()), qPrintable(m_wizard->ui()->lStatus->text()));
 
-    OnNextModal periods([profession, year = m_year](QWidget *modal) {
+    ModalScript periods({[profession, year = m_year](QWidget *modal) {
         auto *form = qobject_cast<WorkPeriodsDialog *>(modal);
         QVERIFY2(form, qPrintable(modal->metaObject()->className()));
         QCOMPARE(form->ui()->cbProf->count(), 2);
@@ -367,9 +322,9 @@ void WizardWindowTest::enterEmployee(const QString &snils, const QString &fam, c
         QVERIFY(!form->ui()->cbPosBasis1->currentText().isEmpty()); // the position's bases came along
         QVERIFY(form->ui()->bAddPeriod->isEnabled());
         QTest::mouseClick(form->ui()->bClose, Qt::LeftButton);
-    });
+    }});
     QTest::mouseClick(page->ui()->bPeriod, Qt::LeftButton);
-    QVERIFY(periods.done());
+    QVERIFY(periods.finished());
     QCOMPARE(page->ui()->DBGrid1->rowCount(), 1);
     QCOMPARE(page->ui()->DBMemo1->toPlainText(), profession);
     QVERIFY(m_wizard->ui()->bNext->isEnabled());
@@ -396,13 +351,6 @@ void WizardWindowTest::clickNode(WizardPageKind kind)
     QFAIL("no node of the page");
 }
 
-// The scripts of the save run inside the wizard's own modal loop: their first step only notes the
-// wizard (the test waits until it has), so that the others answer the windows that come up over it.
-ModalScript::Step WizardWindowTest::wizardItself()
-{
-    return [](QWidget *modal) { QVERIFY2(qobject_cast<DataEntryWizard *>(modal), qPrintable(modal->metaObject()->className())); };
-}
-
 // Closes the protocol of the check, noting its title.
 ModalScript::Step WizardWindowTest::readProtocol(QString &title)
 {
@@ -423,8 +371,7 @@ void WizardWindowTest::saveTheFile()
     // The general data are checked as the main window's save checks them: no file without the
     // director's telephone.
     {
-        ModalScript script({wizardItself(), ModalScript::press(QMessageBox::Ok)});
-        QTRY_COMPARE(script.stepsRun(), 1);
+        ModalScript script({ModalScript::press(QMessageBox::Ok)});
         QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
         QVERIFY(script.finished());
         QCOMPARE(script.messages, QStringList{QStringLiteral("Укажите телефон руководителя!")});
@@ -445,8 +392,7 @@ void WizardWindowTest::saveTheFile()
     earlier.close();
     QString title;
     {
-        ModalScript script({wizardItself(), readProtocol(title), ModalScript::press(QMessageBox::No)});
-        QTRY_COMPARE(script.stepsRun(), 1);
+        ModalScript script({readProtocol(title), ModalScript::press(QMessageBox::No)});
         QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
         QVERIFY(script.finished());
         QCOMPARE(title, QStringLiteral("Имеются следующие предупреждения. Перечень может быть сохранен."));
@@ -456,9 +402,7 @@ void WizardWindowTest::saveTheFile()
     QCOMPARE(earlier.readAll(), QByteArray("earlier"));
     earlier.close();
 
-    ModalScript script({wizardItself(), readProtocol(title), ModalScript::press(QMessageBox::Yes),
-                        ModalScript::press(QMessageBox::Cancel)});
-    QTRY_COMPARE(script.stepsRun(), 1);
+    ModalScript script({readProtocol(title), ModalScript::press(QMessageBox::Yes), ModalScript::press(QMessageBox::Cancel)});
     QTest::mouseClick(page->ui()->bSave, Qt::LeftButton);
     QVERIFY(script.finished());
     const QString saved = script.messages.value(1);
@@ -495,9 +439,10 @@ void WizardWindowTest::walkThroughTheWizard()
     if (QTest::currentTestFailed())
         return;
     {
-        OnNextModal question(press(QMessageBox::Cancel));
+        ModalScript question({ModalScript::press(QMessageBox::Cancel)});
         next();
-        QCOMPARE(question.message, WizardFlow::nextSubdivisionQuestion());
+        QVERIFY(question.finished());
+        QCOMPARE(question.messages.value(0), WizardFlow::nextSubdivisionQuestion());
     }
     QCOMPARE(currentNode(), QStringLiteral("5. Печать перечня"));
     next();
@@ -524,7 +469,7 @@ void WizardWindowTest::walkThroughTheWizard()
 void WizardWindowTest::aWholeSmallListIsEnteredFromAnEmptyProgramFolder()
 {
     bool walked = false;
-    OnNextModal walk([this, &walked](QWidget *modal) {
+    ModalScript walk({[this, &walked](QWidget *modal) {
         m_wizard = qobject_cast<DataEntryWizard *>(modal);
         QVERIFY2(m_wizard, qPrintable(modal->metaObject()->className()));
         walkThroughTheWizard();
@@ -532,7 +477,7 @@ void WizardWindowTest::aWholeSmallListIsEnteredFromAnEmptyProgramFolder()
         if (m_wizard->isVisible())
             m_wizard->reject();
         walked = true;
-    });
+    }});
 
     m_shell = std::make_unique<TApplicationShell>(*static_cast<TalvenApplication *>(qApp), m_home->path());
     m_shell->openWizardWhenNoList(true);
@@ -653,15 +598,15 @@ void WizardWindowTest::theToolButtonOpensTheWizardAndCancelLeavesNoListBehind()
     QVERIFY(tool->isVisible() && tool->isEnabled());
     SqliteConnection &db = m_shell->database()->connection();
     int listsWhileOpen = -1;
-    OnNextModal cancel([this, &db, &listsWhileOpen](QWidget *modal) {
+    ModalScript cancel({[this, &db, &listsWhileOpen](QWidget *modal) {
         m_wizard = qobject_cast<DataEntryWizard *>(modal);
         QVERIFY(m_wizard);
         next();
         listsWhileOpen = db.scalarInt(QStringLiteral("select count(*) from List"));
         QTest::mouseClick(m_wizard->ui()->bCancel, Qt::LeftButton);
-    });
+    }});
     tool->trigger();
-    QVERIFY(cancel.done());
+    QVERIFY(cancel.finished());
     QCOMPARE(listsWhileOpen, 1);
     QCOMPARE(db.scalarInt(QStringLiteral("select count(*) from List")), 0);
     QCOMPARE(form->currentListId, -1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TTheList.h"
+#include "SampleList.h"
 
 // A small list that shows what the prints must get right: an organisation name with quotes and
 // "<", a subdivision whose named list counts other than its effective actual head count (two
@@ -12,70 +12,62 @@ namespace ReportSampleList {
 inline TWorkPeriod period(const QString &begin, const QString &end, const QString &post, std::array<QString, 3> basis,
                           const QString &stag = {}, const QString &rate = {}, const QString &hours = {})
 {
-    TWorkPeriod p;
-    p.period = TPeriod(begin, end);
-    p.post = post;
-    p.post_staff = post;
-    p.list12 = QStringLiteral("1110100а-1753а");
-    p.utClass = QStringLiteral("3.2");
-    p.basis = std::move(basis);
-    p.stag = stag;
-    p.rate = rate;
-    p.hours = hours;
-    return p;
+    return SampleList::workPeriod({.begin = begin,
+                                   .end = end,
+                                   .post = post,
+                                   .list12 = QStringLiteral("1110100а-1753а"),
+                                   .basis = std::move(basis),
+                                   .utClass = QStringLiteral("3.2"),
+                                   .stag = stag,
+                                   .rate = rate,
+                                   .hours = hours});
 }
 
 inline TEmployee employee(const QString &num, const QString &fam, const QString &nam, const QString &ot,
                           std::vector<TWorkPeriod> periods)
 {
-    TEmployee e;
-    e.num = num;
-    e.fam = fam;
-    e.nam = nam;
-    e.ot = ot;
-    e.birthDate = QStringLiteral("12.04.1970");
-    e.pensionDate = QStringLiteral("12.04.2025");
-    e.address = QStringLiteral("г. Тула");
-    e.workPeriod = std::move(periods);
-    return e;
+    return SampleList::employee({.num = num,
+                                 .fam = fam,
+                                 .nam = nam,
+                                 .ot = ot,
+                                 .birthDate = QStringLiteral("12.04.1970"),
+                                 .pensionDate = QStringLiteral("12.04.2025"),
+                                 .address = QStringLiteral("г. Тула"),
+                                 .periods = std::move(periods)});
 }
 
 inline TListPosition position(const QString &profession, const QString &begin, const QString &fact,
                               std::array<QString, 3> basis)
 {
-    TListPosition p;
-    p.proff = profession;
-    p.period = TPeriod(begin, QString());
-    p.total = QStringLiteral("3.5");
-    p.fact = fact;
-    p.list12 = QStringLiteral("1110100а-1753а");
-    p.okpdtr = QStringLiteral("Плавильщик металла и сплавов");
-    p.docs = QStringLiteral("Штатное расписание");
-    p.discr = QStringLiteral("Плавка металла");
-    p.utClass = QStringLiteral("3.2");
-    p.basis = std::move(basis);
-    return p;
+    return SampleList::position({.profession = profession,
+                                 .description = QStringLiteral("Плавка металла"),
+                                 .begin = begin,
+                                 .list12 = QStringLiteral("1110100а-1753а"),
+                                 .basis = std::move(basis),
+                                 .utClass = QStringLiteral("3.2"),
+                                 .okpdtr = QStringLiteral("Плавильщик металла и сплавов"),
+                                 .docs = QStringLiteral("Штатное расписание"),
+                                 .total = QStringLiteral("3.5"),
+                                 .fact = fact});
 }
 
 inline TTheList make()
 {
-    TTheList list;
-    list.num = QStringLiteral("071-001-000123");
-    list.name = QStringLiteral("ООО \"Завод 'Прогресс' <Север>\"");
-    list.year = QStringLiteral("2023");
-    list.period = 12;
-    list.date = QStringLiteral("15.01.2024");
-    list.listType = QStringLiteral("ИСХОДНЫЙ");
-    list.orgType = QStringLiteral("Коммерческая");
-    list.actTypes = {QStringLiteral("24.10"), QStringLiteral("25.11")};
-    list.dir = TOfficial{-1, QStringLiteral("Иванов Иван Иванович"), QStringLiteral("Генеральный директор"), {}};
-    list.bossOK = TOfficial{-1, QStringLiteral("Петрова Анна Сергеевна"), QString(), {}};
-    list.bossPK = TOfficial{-1, QStringLiteral("Сидоров Олег Петрович"), QStringLiteral("Председатель"), {}};
+    TTheList list = SampleList::list(
+        {.num = QStringLiteral("071-001-000123"),
+         .name = QStringLiteral("ООО \"Завод 'Прогресс' <Север>\""),
+         .orgType = QStringLiteral("Коммерческая"),
+         .actTypes = {QStringLiteral("24.10"), QStringLiteral("25.11")},
+         .year = QStringLiteral("2023"),
+         .period = 12,
+         .date = QStringLiteral("15.01.2024"),
+         .listType = QStringLiteral("ИСХОДНЫЙ"),
+         .dir = TOfficial{-1, QStringLiteral("Иванов Иван Иванович"), QStringLiteral("Генеральный директор"), {}},
+         .bossOK = TOfficial{-1, QStringLiteral("Петрова Анна Сергеевна"), QString(), {}},
+         .bossPK = TOfficial{-1, QStringLiteral("Сидоров Олег Петрович"), QStringLiteral("Председатель"), {}}});
 
-    TSubdivision foundry;
-    foundry.num = QStringLiteral("1");
-    foundry.name = QStringLiteral("Литейный цех");
-    foundry.sectName = QStringLiteral("Участок плавки");
+    TSubdivision foundry = SampleList::subdivision(
+        {.num = QStringLiteral("1"), .name = QStringLiteral("Литейный цех"), .section = QStringLiteral("Участок плавки")});
     foundry.manufName = QStringLiteral("Литейное производство");
     foundry.pos = {position(QStringLiteral("Плавильщик"), QStringLiteral("01.01.2020"), QStringLiteral("3"),
                             {QStringLiteral("27-1"), QString(), QString()}),
@@ -101,9 +93,7 @@ inline TTheList make()
     foundry.empl[2].workPeriod[0].factMH = QStringLiteral("10");
     foundry.empl[2].workPeriod[0].factDM = QStringLiteral("5");
 
-    TSubdivision divers;
-    divers.num = QStringLiteral("2");
-    divers.name = QStringLiteral("Водолазная станция");
+    TSubdivision divers = SampleList::subdivision({.num = QStringLiteral("2"), .name = QStringLiteral("Водолазная станция")});
     TListPosition diver = position(QStringLiteral("Водолаз"), QStringLiteral("01.01.2019"), QStringLiteral("2"),
                                    {QStringLiteral("ВОДОЛАЗ"), QString(), QString()});
     diver.okpdtr = QStringLiteral("Водолаз");
@@ -119,10 +109,8 @@ inline TTheList make()
     divers.empl[0].workPeriod[0].factDM = QStringLiteral("30");
     divers.empl[1].workPeriod[0].factDM = QStringLiteral("30");
 
-    TSubdivision apparatus;
-    apparatus.num = QStringLiteral("10");
-    apparatus.name = QStringLiteral("Аппаратный цех");
-    apparatus.sectName = QStringLiteral("Участок 3");
+    TSubdivision apparatus = SampleList::subdivision(
+        {.num = QStringLiteral("10"), .name = QStringLiteral("Аппаратный цех"), .section = QStringLiteral("Участок 3")});
     apparatus.pos = {position(QStringLiteral("Аппаратчик"), QStringLiteral("01.01.2018"), QStringLiteral("2"),
                               {QStringLiteral("27-2"), QString(), QString()})};
 
