@@ -59,8 +59,12 @@ bool readDate(const QString &text, int firstYear, int lastYear, QDate &result)
     DateParts parts;
     if (!readPlainDate(text, parts) && !readDateByPattern(text, parts))
         return false;
+    // A valid date has the year it was made with: the bounds are applied to that, which spares
+    // two conversions of the day number back into a calendar date.
+    if (parts.year < firstYear || parts.year > lastYear)
+        return false;
     const QDate date(parts.year, parts.month, parts.day);
-    if (!date.isValid() || date.year() < firstYear || date.year() > lastYear)
+    if (!date.isValid())
         return false;
     result = date;
     return true;

@@ -2,6 +2,8 @@
 
 #include "TableColumns.h"
 
+#include <utility>
+
 TEditorTable::TEditorTable(Kind kind, const QStringList &titles) : m_kind(kind), m_columnCount(int(titles.size()))
 {
     Row header = emptyRow();
@@ -47,8 +49,7 @@ TEditorTable TEditorTable::nameList()
 TEditorTable::Row TEditorTable::emptyRow() const
 {
     Row row;
-    for (int i = 0; i < m_columnCount; ++i)
-        row.cells.append(QString());
+    row.cells.resize(m_columnCount);
     return row;
 }
 
@@ -62,10 +63,12 @@ void TEditorTable::setCell(int row, int column, const QString &text)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columnCount)
         return;
-    QString &cell = m_rows[row].cells[column];
-    if (cell == text)
+    // Compared before the cells are written to: a row's cells may be shared with a snapshot of
+    // the table, and writing would copy them even when nothing changes.
+    QStringList &cells = m_rows[row].cells;
+    if (std::as_const(cells)[column] == text)
         return;
-    cell = text;
+    cells[column] = text;
     if (m_changeLog)
         m_changeLog->cellChanged(row, column);
 }

@@ -12,7 +12,7 @@ TTableSnapshot::Key TTableSnapshot::keyOf(const TEditorTable &table, int row)
 
 TTableSnapshot::Image TTableSnapshot::imageOf(const TEditorTable &table, int row)
 {
-    return {table.rowCells(row).mid(2), table.data(row).id, table.data(row).rowType,
+    return {table.rowCells(row), table.data(row).id, table.data(row).rowType,
             !table.isPositions() && table.isFired(row)};
 }
 
@@ -20,8 +20,8 @@ bool TTableSnapshot::matches(const Image &image, const TEditorTable &table, int 
 {
     const QStringList &cells = table.rowCells(row);
     return image.id == table.data(row).id && image.rowType == table.data(row).rowType
-           && image.fired == (!table.isPositions() && table.isFired(row)) && cells.size() - 2 == image.cells.size()
-           && std::equal(image.cells.begin(), image.cells.end(), cells.begin() + 2);
+           && image.fired == (!table.isPositions() && table.isFired(row)) && cells.size() == image.cells.size()
+           && (cells.isSharedWith(image.cells) || std::equal(image.cells.begin() + 2, image.cells.end(), cells.begin() + 2));
 }
 
 void TTableSnapshot::take(const TEditorTable &table)

@@ -22,7 +22,9 @@ private:
     // The row number is left out: renumbering after an insert or delete changes no stored data.
     struct Image
     {
-        QStringList cells; // from column 2 on
+        // The row's cells, shared with the table until either is changed; columns 0 and 1 (the
+        // mark and the row number) are not compared.
+        QStringList cells;
         int id = -1;
         int rowType = 0;
         bool fired = false; // always false in the positions table
