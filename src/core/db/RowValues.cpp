@@ -48,15 +48,18 @@ int RowValues::toInteger(const QString &text)
 
 int RowValues::insert(SqliteConnection &connection, const char *table) const
 {
-    QStringList columns;
-    QStringList marks;
-    for (const auto &value : m_values) {
-        columns << QString::fromLatin1(value.first);
-        marks << QStringLiteral("?");
-    }
-    SqliteStatement &statement = connection.cached(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                       .arg(QString::fromLatin1(table), columns.join(QLatin1Char(',')),
-                                                            marks.join(QLatin1Char(','))));
+    // The text is made in one buffer: a large store writes hundreds of thousands of rows, and the
+    // text is only the key of the statement prepared for the first of them.
+    QString sql;
+    sql.reserve(64 + 24 * static_cast<qsizetype>(m_values.size()));
+    sql += QLatin1String("INSERT INTO ") + QLatin1String(table) + QLatin1String(" (");
+    for (size_t i = 0; i < m_values.size(); ++i)
+        sql += (i ? QLatin1String(",") : QLatin1String()) + QLatin1String(m_values[i].first);
+    sql += QLatin1String(") VALUES (");
+    for (size_t i = 0; i < m_values.size(); ++i)
+        sql += i ? QLatin1String(",?") : QLatin1String("?");
+    sql += QLatin1Char(')');
+    SqliteStatement &statement = connection.cached(sql);
     int index = 1;
     for (const auto &value : m_values)
         statement.bind(index++, value.second);

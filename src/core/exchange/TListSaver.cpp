@@ -18,6 +18,7 @@
 #include "reference/ReferenceDataLoader.h"
 #include "xml/XmlSchema.h"
 #include "xml/XmlStreamReader.h"
+#include "xml/XmlValidatingWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,19 +34,24 @@ QString schemaFile(const QString &programFolder)
                                         : QDir(ProgramDir::shippedDataDir()).filePath(QFileInfo(installed).fileName());
 }
 
-// A file we would refuse to import is not written: the composed file is read back against the
-// schema before it takes the target's place.
-void checkAgainstSchema(const QString &schemaFile, const QString &fileName, const QString &path)
+[[noreturn]] void refuse(const QString &path, const XmlProblem &problem)
 {
-    const XmlSchema schema(schemaFile);
-    XmlStreamReader reader(&schema);
-    if (reader.open(fileName) && reader.readToEnd())
-        return;
-    const XmlProblem &problem = reader.problem();
     throw AppError(QStringLiteral("Файл %1 не сохранен: Перечень не соответствует формату xml.\n%2\nСтрока %3, позиция %4")
                        .arg(QDir::toNativeSeparators(path), problem.reason)
                        .arg(problem.line)
                        .arg(problem.column));
+}
+
+// A file we would refuse to import is not written: the bytes are checked against the schema as
+// they are written, before the file takes the target's place. Only a refused file is read back, by
+// the reader that tells the line and column of the offending tag; should it find nothing, the
+// problem found while writing is told.
+void refuseInvalid(const XmlSchema &schema, const QString &fileName, const QString &path, const XmlProblem &found)
+{
+    XmlStreamReader reader(&schema);
+    if (reader.open(fileName) && reader.readToEnd())
+        refuse(path, found);
+    refuse(path, reader.problem());
 }
 
 // The file is written beside the target and renamed over it at the end (SafeFileWriter). A
@@ -56,17 +62,20 @@ void writeFile(const QString &folder, const QString &fileName, const QString &sc
     if (!QFileInfo(folder).isDir())
         throw AppError(QStringLiteral("Папка %1 не найдена. Файл не сохранен.").arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(fileName);
+    const XmlSchema schema(schemaFile);
     SafeFileWriter file(path, SafeFileWriter::leftoversOf(PerechFileName::anyList()));
     const auto notSaved = [&] {
         return AppError(QStringLiteral("Файл %1 не сохранен: %2.").arg(QDir::toNativeSeparators(path), file.failure()));
     };
     if (!file.open())
         throw notSaved();
-    if (!write(file) && file.failure().isEmpty())
+    XmlValidatingWriter checked(file, schema);
+    if (!write(checked) && file.failure().isEmpty())
         throw AppError(QStringLiteral("Файл %1 не сохранен.").arg(QDir::toNativeSeparators(path)));
     if (!file.failure().isEmpty())
         throw notSaved();
-    checkAgainstSchema(schemaFile, file.temporaryFile(), path);
+    if (!checked.finish())
+        refuseInvalid(schema, file.temporaryFile(), path, *checked.problem());
     if (!file.commit())
         throw notSaved();
 }
@@ -82,7 +91,8 @@ QString TListSaver::save(SqliteConnection &db, const QString &folder, int listId
     if (!ListQueries(db).listExists(listId))
         throw AppError(QStringLiteral("Перечень с кодом %1 не найден в базе данных.").arg(listId));
     TTheList list;
-    ListLoader(db, employeeOrderOf(ProgramSettings::inFolder(m_programFolder))).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
+    const EmployeeOrder order = employeeOrderOf(ProgramSettings::inFolder(m_programFolder));
+    ListLoader(db, order).loadOrgFromDB(listId, ListLoader::allSubdivisions, list, m_progress);
     return saveList(folder, list, checkMark);
 }
 

@@ -100,6 +100,7 @@ void NameListStore::begin(const QString &year, Protocol protocol)
     m_protocol = std::move(protocol);
     m_lastSubdivId = -1;
     m_employees.clear();
+    m_professions.clear();
     m_stored = 0;
     m_skipped = 0;
 }
@@ -188,6 +189,17 @@ int NameListStore::insertEmployee(int subdivId, const TEmplData &row)
 }
 
 QString NameListStore::matchedProfession(int subdivId, const TEmplData &row)
+{
+    const QChar separator(0x1F);
+    const QString key = QString::number(subdivId) + separator + row.ListCode + separator + row.Profession + separator + row.Code
+                      + separator + row.AddCode;
+    const auto known = m_professions.constFind(key);
+    if (known != m_professions.cend())
+        return *known;
+    return *m_professions.insert(key, positionProfession(subdivId, row));
+}
+
+QString NameListStore::positionProfession(int subdivId, const TEmplData &row)
 {
     const QStringList wanted = QStringList{row.Code, row.AddCode};
     QSet<QString> toFind;

@@ -46,7 +46,12 @@ private:
     QHash<QString, int> &employeesOf(int subdivId);
     bool periodPresent(int emplId, const TEmplData &row);
     int insertEmployee(int subdivId, const TEmplData &row);
+    // positionProfession() asked of the database once per subdivision, list code, profession and
+    // bases: the load adds no positions, and the rows of a file repeat a few of these.
     QString matchedProfession(int subdivId, const TEmplData &row);
+    // The profession of the subdivision's position of the row's list code that has all the row's
+    // bases and, when the row names a profession, that name (case aside); else the row's own.
+    QString positionProfession(int subdivId, const TEmplData &row);
     // The work period and its bases.
     void insertPeriod(int emplId, const TEmplData &row);
 
@@ -56,6 +61,7 @@ private:
     Protocol m_protocol;
     int m_lastSubdivId = -1;
     QHash<int, QHash<QString, int>> m_employees;
+    QHash<QString, QString> m_professions;
     int m_stored = 0;
     int m_skipped = 0;
 };

@@ -14,8 +14,9 @@ bool XmlAttributeGuard::pass(const char *bytes, qint64 size)
     return !m_refused;
 }
 
-// Text and quoted values are most of a document: they are crossed in one search for the byte
-// that ends them, counting the lines on the way.
+// Text and quoted values are crossed in one search for the byte that ends them, counting the lines
+// on the way; inside a tag only a quote, an equals sign, the tag's end and a line break change
+// anything, so the names between them are passed over without a step for each byte.
 const char *XmlAttributeGuard::skipPlain(const char *from, const char *end)
 {
     char stop = 0;
@@ -23,12 +24,25 @@ const char *XmlAttributeGuard::skipPlain(const char *from, const char *end)
         stop = '<';
     else if (m_state == State::Quoted)
         stop = m_quote;
+    else if (m_state == State::Tag || m_state == State::EndTag)
+        return skipInTag(from, end);
     else
         return from;
     const void *found = std::memchr(from, stop, static_cast<size_t>(end - from));
     const char *to = found ? static_cast<const char *>(found) : end;
     m_line += static_cast<int>(std::count(from, to, '\n'));
     return to;
+}
+
+const char *XmlAttributeGuard::skipInTag(const char *from, const char *end) const
+{
+    const bool endTag = m_state == State::EndTag;
+    for (const char *at = from; at < end; ++at) {
+        const char byte = *at;
+        if (byte == '>' || byte == '\n' || (!endTag && (byte == '"' || byte == '\'' || byte == '=')))
+            return at;
+    }
+    return end;
 }
 
 void XmlAttributeGuard::step(char byte)

@@ -36,6 +36,8 @@ private:
 
     // Moves over the bytes up to the end of the current state's plain run; returns where it stopped.
     const char *skipPlain(const char *from, const char *end);
+    // Within a start or end tag: up to the next byte that a step would act on.
+    const char *skipInTag(const char *from, const char *end) const;
     void step(char byte);
 
     State m_state = State::Text;
