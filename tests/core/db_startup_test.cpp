@@ -1,4 +1,5 @@
 #include "db_test_support.h"
+#include "FolderFiles.h"
 
 #include "app/IniFile.h"
 #include "app/TEXEVersionData.h"
@@ -12,7 +13,6 @@
 #include "db/SqliteError.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <functional>
 #include <sys/wait.h>
@@ -120,22 +120,6 @@ TEST_F(DbTest, AnotherRunningCopyPreventsCompaction)
     EXPECT_GT(freePages * 4, allPages);
 }
 
-namespace {
-// Every file below the folder with its size and last change, to see that nothing was written.
-QStringList filesOf(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo file(it.next());
-        files << file.filePath() + QLatin1Char(' ') + QString::number(file.size()) + QLatin1Char(' ')
-                + file.lastModified().toString(Qt::ISODateWithMs);
-    }
-    files.sort();
-    return files;
-}
-}
-
 // A second copy of the program on the folder only looks: it reads the stored lists, writes nothing
 // into the folder (no backup, no version, no upgrade), and a command that would change the
 // database is refused before anything changes, with the reason.
@@ -144,7 +128,7 @@ TEST_F(DbTest, AViewOnlyModuleReadsTheListsAndWritesNothing)
     storeSample(db());
     const int lists = count(QStringLiteral("select count(*) from List"));
     db().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    const QStringList before = filesOf(m_home.path());
+    const QStringList before = folderFiles(m_home.path());
 
     TListDBModule viewer(m_home.path(), TLogger::instance(), FolderAccess::ViewOnly);
     EXPECT_TRUE(viewer.viewOnly());
@@ -160,7 +144,7 @@ TEST_F(DbTest, AViewOnlyModuleReadsTheListsAndWritesNothing)
     }
     EXPECT_THROW(viewer.connection().exec(QStringLiteral("update List set name = 'X'")), SqliteError);
 
-    EXPECT_EQ(filesOf(m_home.path()), before);
+    EXPECT_EQ(folderFiles(m_home.path()), before);
     EXPECT_EQ(count(QStringLiteral("select count(*) from List")), lists);
 }
 

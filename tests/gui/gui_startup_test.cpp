@@ -5,6 +5,7 @@
 #include "app/TalvenApplication.h"
 
 #include "ReportSampleList.h"
+#include "FolderFiles.h"
 
 #include "app/AppError.h"
 #include "app/IProgress.h"
@@ -21,7 +22,6 @@
 #include <QClipboard>
 #include <QAction>
 #include <QDir>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -135,20 +135,6 @@ void StartupTest::aSecondCopyOnTheSameFolderMayEnd()
 }
 
 namespace {
-// Every file below the folder with its size and last change, to see that nothing was written.
-QStringList filesOf(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo file(it.next());
-        files << file.filePath() + QLatin1Char(' ') + QString::number(file.size()) + QLatin1Char(' ')
-                + file.lastModified().toString(Qt::ISODateWithMs);
-    }
-    files.sort();
-    return files;
-}
-
 QAction *command(QWidget *window, const char *name)
 {
     return window->findChild<QAction *>(QString::fromLatin1(name));
@@ -168,7 +154,7 @@ void StartupTest::aSecondCopyOnTheSameFolderMayOnlyLook()
     NullProgress progress;
     ListStore(first.database()->connection()).saveListToDB(list, QString(), progress);
     first.database()->connection().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    const QStringList filesBefore = filesOf(home.path());
+    const QStringList filesBefore = folderFiles(home.path());
 
     TApplicationShell second(*app, home.path());
     ModalScript script({ModalScript::press(QMessageBox::Open)});
@@ -197,7 +183,7 @@ void StartupTest::aSecondCopyOnTheSameFolderMayOnlyLook()
     QCOMPARE(refusal.messages, QStringList{ViewOnlyCommands::refusal()});
 
     window->close();
-    QCOMPARE(filesOf(home.path()), filesBefore);
+    QCOMPARE(folderFiles(home.path()), filesBefore);
     QVERIFY(first.mainForm()->isVisible());
     first.mainForm()->close();
 }
